@@ -1,0 +1,164 @@
+#include "gamedata/HistoryFile.h"
+
+#include "gamedata/DataError.h"
+#include "gamedata/Encoding.h"
+#include "gamedata/RecordFile.h"
+
+#include <algorithm>
+
+namespace gamedata {
+
+namespace {
+
+constexpr std::uint8_t kEndMark = 255;
+
+// A bounded cursor over the file; every read names the record it was reading when it fails.
+class Reader {
+public:
+    Reader(std::span<const std::byte> bytes, const std::string& fileName) : bytes_(bytes), fileName_(fileName) {}
+
+    void setRecord(std::size_t record) { record_ = record; }
+    std::size_t remaining() const { return bytes_.size() - pos_; }
+
+    std::uint8_t byte(const char* what) {
+        if (pos_ >= bytes_.size()) fail(std::string("the file ends early, in the ") + what);
+        return std::to_integer<std::uint8_t>(bytes_[pos_++]);
+    }
+
+    template <std::size_t N> std::size_t text(Text<N>& field, const char* what) {
+        const std::size_t length = byte(what);
+        if (length > N)
+            fail(std::string("the ") + what + " is " + std::to_string(length) + " bytes long; its field holds " +
+                 std::to_string(N));
+        if (remaining() < length) fail(std::string("the file ends early, in the ") + what);
+        field.fill('\0');
+        std::transform(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                       bytes_.begin() + static_cast<std::ptrdiff_t>(pos_ + length), field.begin(),
+                       [](std::byte b) { return static_cast<char>(b); });
+        pos_ += length;
+        return length;
+    }
+
+    [[noreturn]] void fail(const std::string& what) const {
+        throw DataError(fileName_ + ": history record " + std::to_string(record_) + ": " + what + ".");
+    }
+
+private:
+    std::span<const std::byte> bytes_;
+    const std::string& fileName_;
+    std::size_t pos_ = 0;
+    std::size_t record_ = 0;
+};
+
+HistoryRecord readHistory(Reader& in, bool caps) {
+    HistoryRecord h;
+    in.text(h.HistoryName, "name");
+    in.text(h.HistoryNation, "nation");
+    in.text(h.HistoryBirthdate, "birth date");
+    if (caps) {
+        h.HistoryCaps = in.byte("caps");
+        h.HistoryGoals = in.byte("goals");
+    }
+    for (std::uint8_t season = in.byte("seasons"); season != kEndMark; season = in.byte("seasons")) {
+        if (h.Seasons.size() == kMaxSeasons) in.fail("more than 70 seasons");
+        SeasonEntry e;
+        e.Season = season;
+        // Length 0 after the first season repeats the club before it.
+        if (in.text(e.Club, "club") == 0 && !h.Seasons.empty()) e.Club = h.Seasons.back().Club;
+        e.Appearances = in.byte("appearances");
+        e.Goals = in.byte("goals");
+        h.Seasons.push_back(e);
+    }
+    return h;
+}
+
+// Characters before the first byte below 32, within the field.
+template <std::size_t N> std::size_t storedLength(const Text<N>& field) {
+    const auto end = std::find_if(field.begin(), field.end(), [](char c) { return static_cast<std::uint8_t>(c) < 32; });
+    return static_cast<std::size_t>(end - field.begin());
+}
+
+template <std::size_t N> void putText(Bytes& out, const Text<N>& field, std::size_t length) {
+    out.push_back(static_cast<std::byte>(length));
+    for (std::size_t i = 0; i < length; ++i) out.push_back(static_cast<std::byte>(field[i]));
+}
+
+void writeHistory(Bytes& out, const HistoryRecord& h, bool caps) {
+    putText(out, h.HistoryName, storedLength(h.HistoryName));
+    putText(out, h.HistoryNation, storedLength(h.HistoryNation));
+    putText(out, h.HistoryBirthdate, storedLength(h.HistoryBirthdate));
+    if (caps) {
+        out.push_back(static_cast<std::byte>(h.HistoryCaps));
+        out.push_back(static_cast<std::byte>(h.HistoryGoals));
+    }
+    for (std::size_t s = 0; s < h.Seasons.size(); ++s) {
+        const SeasonEntry& e = h.Seasons[s];
+        out.push_back(static_cast<std::byte>(e.Season));
+        const bool repeated = s > 0 && e.Club == h.Seasons[s - 1].Club;
+        putText(out, e.Club, repeated ? 0 : storedLength(e.Club));
+        out.push_back(static_cast<std::byte>(e.Appearances));
+        out.push_back(static_cast<std::byte>(e.Goals));
+    }
+    out.push_back(static_cast<std::byte>(kEndMark));
+}
+
+} // namespace
+
+std::vector<HistoryRecord> decodeHistories(std::span<const std::byte> file, bool capsHistory,
+                                           const std::string& fileName, platform::Progress* progress) {
+    if (file.size() < 2) throw DataError(fileName + ": the file is too short to hold its record count.");
+    const std::size_t n = std::to_integer<std::size_t>(file[0]) + 256 * std::to_integer<std::size_t>(file[1]);
+    if (n > kHistoryCapacity)
+        throw DataError(fileName + ": the file holds " + std::to_string(n) +
+                        " histories; the history table holds at most " + std::to_string(kHistoryCapacity) + ".");
+    Reader in(file.subspan(2), fileName);
+    std::vector<HistoryRecord> out;
+    out.reserve(n);
+    int shown = -1;
+    for (std::size_t i = 1; i <= n; ++i) {
+        const int percent = percentOf(static_cast<std::int64_t>(i), static_cast<std::int64_t>(n));
+        if (progress && percent != shown) progress->setValue(shown = percent);
+        in.setRecord(i);
+        out.push_back(readHistory(in, capsHistory));
+    }
+    if (in.remaining() != 0)
+        throw DataError(fileName + ": " + std::to_string(in.remaining()) + " bytes follow the last of its " +
+                        std::to_string(n) + " history records.");
+    return out;
+}
+
+Bytes encodeHistories(std::span<const HistoryRecord> records, bool capsHistory, platform::Progress* progress) {
+    if (records.size() > kHistoryCapacity) throw DataError("More histories than the history table holds.");
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (records[i].Seasons.size() > kMaxSeasons)
+            throw DataError("History \"" + std::string(textOf(records[i].HistoryName)) + "\" has more than 70 seasons.");
+    Bytes out;
+    out.reserve(2 + records.size() * 160);
+    out.push_back(static_cast<std::byte>(records.size() % 256));
+    out.push_back(static_cast<std::byte>(records.size() / 256));
+    int shown = -1;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const int percent = percentOf(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(records.size()));
+        if (progress && percent != shown) progress->setValue(shown = percent);
+        writeHistory(out, records[i], capsHistory);
+    }
+    return out;
+}
+
+std::vector<HistoryRecord> LoadHistories(const HistoryFormat& format, platform::Progress& progress) {
+    progress.setLabel("Loading Player Histories: ");
+    return decodeHistories(readFile(format.file), format.CapsHistory, displayName(format.file), &progress);
+}
+
+PendingFile encodeHistoryFile(const HistoryFormat& format, std::span<const HistoryRecord> records,
+                              platform::Progress& progress) {
+    progress.setLabel("Writing Player Histories: ");
+    return {format.file, encodeHistories(records, format.CapsHistory, &progress)};
+}
+
+void SaveHistories(const HistoryFormat& format, std::span<const HistoryRecord> records, platform::Progress& progress) {
+    const PendingFile file = encodeHistoryFile(format, records, progress);
+    replaceFilesAtomically(std::span(&file, 1));
+}
+
+} // namespace gamedata

@@ -1,0 +1,42 @@
+#include "gamedata/Layout.h"
+
+#include <algorithm>
+
+namespace gamedata::detail {
+
+void decodeFields(const Layout& layout, std::span<const std::byte> in, std::byte* record) {
+    for (const FieldDesc& f : layout.fields) {
+        const auto bytes = in.subspan(f.fileOffset, f.width);
+        std::byte* member = record + f.memberOffset;
+        switch (f.encoding) {
+        case Encoding::Byte: storeMember(member, f.memberType, std::to_integer<std::uint8_t>(bytes[0])); break;
+        case Encoding::Pair: storeMember(member, f.memberType, readPair(bytes.first<2>())); break;
+        case Encoding::PairMinusOne: {
+            const int v = readPair(bytes.first<2>());
+            storeMember(member, f.memberType, v == 255 ? -1 : v);
+            break;
+        }
+        case Encoding::Quad: storeMember(member, f.memberType, readQuad(bytes.first<4>())); break;
+        case Encoding::Text:
+        case Encoding::Kept: std::copy(bytes.begin(), bytes.end(), member); break;
+        }
+    }
+}
+
+void encodeFields(const Layout& layout, const std::byte* record, std::span<std::byte> out) {
+    std::fill(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(layout.recordSize), std::byte{0});
+    for (const FieldDesc& f : layout.fields) {
+        const auto bytes = out.subspan(f.fileOffset, f.width);
+        const std::byte* member = record + f.memberOffset;
+        switch (f.encoding) {
+        case Encoding::Byte: bytes[0] = static_cast<std::byte>(static_cast<std::uint8_t>(loadMember(member, f.memberType))); break;
+        case Encoding::Pair:
+        case Encoding::PairMinusOne: writePair(bytes.first<2>(), loadMember(member, f.memberType)); break;
+        case Encoding::Quad: writeQuad(bytes.first<4>(), loadMember(member, f.memberType)); break;
+        case Encoding::Text:
+        case Encoding::Kept: std::copy(member, member + f.width, bytes.begin()); break;
+        }
+    }
+}
+
+} // namespace gamedata::detail

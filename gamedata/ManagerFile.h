@@ -1,0 +1,29 @@
+#pragma once
+#include "gamedata/DataSetFormat.h"
+#include "gamedata/FileIO.h"
+#include "gamedata/Records.h"
+#include "platform/Progress.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace gamedata {
+
+/// Decodes one manager record (the format's record size in bytes) by the layout the format selects.
+ManagerRecord ReadManagerRecord(std::span<const std::byte> bytes, const ManagerFormat& format);
+
+/// Encodes one manager record into the format's record size in bytes.
+void WriteManagerRecord(const ManagerRecord& record, const ManagerFormat& format, std::span<std::byte> out);
+
+std::vector<ManagerRecord> decodeManagerFile(std::span<const std::byte> file, const ManagerFormat& format,
+                                       const std::string& fileName, platform::Progress* progress = nullptr);
+
+std::vector<ManagerRecord> LoadManagers(const ManagerFormat& format, platform::Progress& progress);
+
+/// mgdata.db1's new contents: its header as on disk, then every record.
+PendingFile encodeManagers(const ManagerFormat& format, std::span<const ManagerRecord> records, platform::Progress& progress);
+
+void SaveManagers(const ManagerFormat& format, std::span<const ManagerRecord> records, platform::Progress& progress);
+
+} // namespace gamedata

@@ -1,0 +1,82 @@
+#pragma once
+// Shared reading and writing of the fixed-record files (header, then records back to back).
+#include "gamedata/DataError.h"
+#include "gamedata/Encoding.h"
+#include "gamedata/FileIO.h"
+#include "gamedata/Layout.h"
+#include "platform/Progress.h"
+
+#include <string>
+#include <vector>
+
+namespace gamedata::detail {
+
+/// Checks a fixed-record file's shape and returns its number of records.
+std::size_t checkedRecordCount(std::size_t fileSize, std::size_t headerSize, std::size_t recordSize,
+                               const std::string& fileName, std::size_t capacityLeft, std::string_view tableName,
+                               std::size_t capacity);
+
+template <class Record, class Decode>
+void decodeRecords(std::span<const std::byte> file, std::size_t headerSize, std::size_t recordSize,
+                   std::size_t count, platform::Progress* progress, std::vector<Record>& out, Decode decode) {
+    int shown = -1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = headerSize + i * recordSize;
+        out.push_back(decode(file.subspan(at, recordSize)));
+        const int percent = percentOf(static_cast<std::int64_t>(at + recordSize), static_cast<std::int64_t>(file.size()));
+        if (progress && percent != shown) progress->setValue(shown = percent);
+    }
+}
+
+/// The header of the file currently on disk, which a save writes back byte for byte.
+Bytes headerOnDisk(const std::filesystem::path& path, std::size_t headerSize);
+
+/// Reports i / n * 100 when it changes.
+class PercentReporter {
+public:
+    PercentReporter(platform::Progress& progress, std::size_t total) : progress_(progress), total_(total) {}
+    void step(std::size_t done) {
+        const int p = percentOf(static_cast<std::int64_t>(done), static_cast<std::int64_t>(total_));
+        if (p != shown_) progress_.setValue(shown_ = p);
+    }
+
+private:
+    platform::Progress& progress_;
+    std::size_t total_;
+    int shown_ = -1;
+};
+
+} // namespace gamedata::detail
+
+namespace gamedata::detail {
+
+/// Decodes a one-file kind (teams, managers) with its capacity check.
+template <class Record, class Read>
+std::vector<Record> decodeFixedFile(std::span<const std::byte> file, std::size_t headerSize, std::size_t recordSize,
+                                    const std::string& fileName, std::string_view tableName, std::size_t capacity,
+                                    platform::Progress* progress, Read read) {
+    const std::size_t count =
+        checkedRecordCount(file.size(), headerSize, recordSize, fileName, capacity, tableName, capacity);
+    std::vector<Record> out;
+    out.reserve(count);
+    decodeRecords(file, headerSize, recordSize, count, progress, out, read);
+    return out;
+}
+
+/// The new contents of a one-file kind: its header as on disk, then every record.
+template <class Record, class Write>
+PendingFile encodeFixedFile(const std::filesystem::path& path, std::size_t headerSize, std::size_t recordSize,
+                            std::span<const Record> records, const std::string& label, platform::Progress& progress,
+                            Write write) {
+    PendingFile out{path, headerOnDisk(path, headerSize)};
+    progress.setLabel(label);
+    out.bytes.resize(headerSize + records.size() * recordSize);
+    PercentReporter report(progress, records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        write(records[i], std::span(out.bytes).subspan(headerSize + i * recordSize, recordSize));
+        report.step(i + 1);
+    }
+    return out;
+}
+
+} // namespace gamedata::detail

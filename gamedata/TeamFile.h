@@ -1,0 +1,29 @@
+#pragma once
+#include "gamedata/DataSetFormat.h"
+#include "gamedata/FileIO.h"
+#include "gamedata/Records.h"
+#include "platform/Progress.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace gamedata {
+
+/// Decodes one team record (the format's record size in bytes) by the layout the format selects.
+TeamRecord ReadTeamRecord(std::span<const std::byte> bytes, const TeamFormat& format);
+
+/// Encodes one team record into the format's record size in bytes.
+void WriteTeamRecord(const TeamRecord& record, const TeamFormat& format, std::span<std::byte> out);
+
+std::vector<TeamRecord> decodeTeamFile(std::span<const std::byte> file, const TeamFormat& format,
+                                       const std::string& fileName, platform::Progress* progress = nullptr);
+
+std::vector<TeamRecord> LoadTeams(const TeamFormat& format, platform::Progress& progress);
+
+/// tmdata.db1's new contents: its header as on disk, then every record.
+PendingFile encodeTeams(const TeamFormat& format, std::span<const TeamRecord> records, platform::Progress& progress);
+
+void SaveTeams(const TeamFormat& format, std::span<const TeamRecord> records, platform::Progress& progress);
+
+} // namespace gamedata

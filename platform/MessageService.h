@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace platform {
+
+/// The four message kinds and the input box the programs talk to the user through.
+/// Texts are UTF-8; "\n" is a line break.
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+
+    virtual void error(const std::string& text) = 0;
+    virtual void information(const std::string& text) = 0;
+    virtual void warning(const std::string& text) = 0;
+    /// Warning with Yes and No; true on Yes.
+    virtual bool warningYesNo(const std::string& text) = 0;
+    /// Confirmation with Yes and No; true on Yes.
+    virtual bool confirmYesNo(const std::string& text) = 0;
+    /// Confirmation with OK and Cancel; true on OK.
+    virtual bool confirmOkCancel(const std::string& text) = 0;
+    /// One-line input box with an empty default; an empty answer or Cancel is "no answer".
+    virtual std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt) = 0;
+};
+
+} // namespace platform

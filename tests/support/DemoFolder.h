@@ -1,0 +1,10 @@
+#pragma once
+#include <filesystem>
+
+namespace fixtures {
+
+/// The demo game folder: players.db1 (version 48), tmdata.db1 (1024-byte records), mgdata.db1 (248-byte
+/// records) and plhist98.bin, plus what each program needs to start on it.
+void writeDemoFolder(const std::filesystem::path& folder);
+
+} // namespace fixtures

@@ -1,0 +1,32 @@
+// tqtool: inspection and batch work on the game's database files from the command line.
+#include "Commands.h"
+
+#include <CLI/CLI.hpp>
+
+#include <exception>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    CLI::App app{"Inspect and rewrite the game's database files."};
+    app.require_subcommand(1);
+    std::string folder, kind;
+
+    auto* info = app.add_subcommand("info", "Show each kind's files, layout and record count.");
+    info->add_option("FOLDER", folder, "data set folder")->required();
+    auto* dump = app.add_subcommand("dump", "Print one kind's records as JSON, in file order.");
+    dump->add_option("FOLDER", folder, "data set folder")->required();
+    dump->add_option("KIND", kind, "players, teams, managers or histories")->required();
+    auto* resave = app.add_subcommand("resave", "Load every kind present and save it back.");
+    resave->add_option("FOLDER", folder, "data set folder")->required();
+
+    CLI11_PARSE(app, argc, argv);
+    try {
+        if (info->parsed()) tqtool::info(folder, std::cout);
+        else if (dump->parsed()) tqtool::dump(folder, kind, std::cout);
+        else if (resave->parsed()) tqtool::resave(folder, std::cout);
+    } catch (const std::exception& e) {
+        std::cerr << "tqtool: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
