@@ -50,8 +50,8 @@ private:
     std::size_t record_ = 0;
 };
 
-HistoryRecord readHistory(Reader& in, bool caps) {
-    HistoryRecord h;
+void readHistory(Reader& in, bool caps, HistoryRecord& h) {
+    h.Seasons.clear();
     in.text(h.HistoryName, "name");
     in.text(h.HistoryNation, "nation");
     in.text(h.HistoryBirthdate, "birth date");
@@ -69,7 +69,6 @@ HistoryRecord readHistory(Reader& in, bool caps) {
         e.Goals = in.byte("goals");
         h.Seasons.push_back(e);
     }
-    return h;
 }
 
 // Characters before the first byte below 32, within the field.
@@ -106,25 +105,35 @@ void writeHistory(Bytes& out, const HistoryRecord& h, bool caps) {
 
 std::vector<HistoryRecord> decodeHistories(std::span<const std::byte> file, bool capsHistory,
                                            const std::string& fileName, platform::Progress* progress) {
+    std::vector<HistoryRecord> table;
+    decodeHistories(file, capsHistory, fileName, progress, table);
+    return table;
+}
+
+void decodeHistories(std::span<const std::byte> file, bool capsHistory, const std::string& fileName,
+                     platform::Progress* progress, std::vector<HistoryRecord>& out) {
     if (file.size() < 2) throw DataError(fileName + ": the file is too short to hold its record count.");
     const std::size_t n = std::to_integer<std::size_t>(file[0]) + 256 * std::to_integer<std::size_t>(file[1]);
     if (n > kHistoryCapacity)
         throw DataError(fileName + ": the file holds " + std::to_string(n) +
                         " histories; the history table holds at most " + std::to_string(kHistoryCapacity) + ".");
     Reader in(file.subspan(2), fileName);
-    std::vector<HistoryRecord> out;
-    out.reserve(n);
+    // Records of the table keep their season storage from load to load.
+    std::vector<HistoryRecord> read;
+    out.swap(read);
+    out.resize(n);
     int shown = -1;
     for (std::size_t i = 1; i <= n; ++i) {
         const int percent = percentOf(static_cast<std::int64_t>(i), static_cast<std::int64_t>(n));
         if (progress && percent != shown) progress->setValue(shown = percent);
         in.setRecord(i);
-        out.push_back(readHistory(in, capsHistory));
+        HistoryRecord& h = out[i - 1];
+        if (i <= read.size()) h.Seasons.swap(read[i - 1].Seasons);
+        readHistory(in, capsHistory, h);
     }
     if (in.remaining() != 0)
         throw DataError(fileName + ": " + std::to_string(in.remaining()) + " bytes follow the last of its " +
                         std::to_string(n) + " history records.");
-    return out;
 }
 
 Bytes encodeHistories(std::span<const HistoryRecord> records, bool capsHistory, platform::Progress* progress) {
@@ -146,8 +155,14 @@ Bytes encodeHistories(std::span<const HistoryRecord> records, bool capsHistory, 
 }
 
 std::vector<HistoryRecord> LoadHistories(const HistoryFormat& format, platform::Progress& progress) {
+    std::vector<HistoryRecord> table;
+    LoadHistories(format, progress, table);
+    return table;
+}
+
+void LoadHistories(const HistoryFormat& format, platform::Progress& progress, std::vector<HistoryRecord>& table) {
     progress.setLabel("Loading Player Histories: ");
-    return decodeHistories(readFile(format.file), format.CapsHistory, displayName(format.file), &progress);
+    decodeHistories(readFile(format.file), format.CapsHistory, displayName(format.file), &progress, table);
 }
 
 PendingFile encodeHistoryFile(const HistoryFormat& format, std::span<const HistoryRecord> records,

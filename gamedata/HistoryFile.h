@@ -16,12 +16,16 @@ namespace gamedata {
 /// bytes after the last record.
 std::vector<HistoryRecord> decodeHistories(std::span<const std::byte> file, bool capsHistory,
                                            const std::string& fileName, platform::Progress* progress = nullptr);
+void decodeHistories(std::span<const std::byte> file, bool capsHistory, const std::string& fileName,
+                     platform::Progress* progress, std::vector<HistoryRecord>& table);
 
 /// Encodes histories as the file holds them; a club equal to the season before it is written with length 0.
 Bytes encodeHistories(std::span<const HistoryRecord> records, bool capsHistory,
                       platform::Progress* progress = nullptr);
 
 std::vector<HistoryRecord> LoadHistories(const HistoryFormat& format, platform::Progress& progress);
+/// The same into a table that keeps its memory from load to load.
+void LoadHistories(const HistoryFormat& format, platform::Progress& progress, std::vector<HistoryRecord>& table);
 
 PendingFile encodeHistoryFile(const HistoryFormat& format, std::span<const HistoryRecord> records,
                               platform::Progress& progress);

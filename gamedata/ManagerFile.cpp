@@ -23,14 +23,26 @@ void WriteManagerRecord(const ManagerRecord& record, const ManagerFormat& format
 
 std::vector<ManagerRecord> decodeManagerFile(std::span<const std::byte> file, const ManagerFormat& format,
                                        const std::string& fileName, platform::Progress* progress) {
-    return detail::decodeFixedFile<ManagerRecord>(file, format.headerSize, format.recordSize, fileName, "manager",
-                                               kManagerCapacity, progress,
-                                               [&](std::span<const std::byte> b) { return ReadManagerRecord(b, format); });
+    std::vector<ManagerRecord> table;
+    detail::appendFixedFile(file, format.headerSize, format.recordSize, fileName, "manager", kManagerCapacity,
+                            progress, table,
+                            [&](std::span<const std::byte> b, ManagerRecord& r) { decodeRecord(layoutOf(format), b, r); });
+    return table;
 }
 
 std::vector<ManagerRecord> LoadManagers(const ManagerFormat& format, platform::Progress& progress) {
+    std::vector<ManagerRecord> table;
+    LoadManagers(format, progress, table);
+    return table;
+}
+
+void LoadManagers(const ManagerFormat& format, platform::Progress& progress, std::vector<ManagerRecord>& table) {
     progress.setLabel("Loading Managers: ");
-    return decodeManagerFile(readFile(format.file), format, displayName(format.file), &progress);
+    table.clear();
+    const Bytes bytes = readFile(format.file);
+    detail::appendFixedFile(bytes, format.headerSize, format.recordSize, displayName(format.file), "manager",
+                            kManagerCapacity, &progress, table,
+                            [&](std::span<const std::byte> b, ManagerRecord& r) { decodeRecord(layoutOf(format), b, r); });
 }
 
 PendingFile encodeManagers(const ManagerFormat& format, std::span<const ManagerRecord> records, platform::Progress& progress) {

@@ -20,6 +20,8 @@ std::vector<ManagerRecord> decodeManagerFile(std::span<const std::byte> file, co
                                        const std::string& fileName, platform::Progress* progress = nullptr);
 
 std::vector<ManagerRecord> LoadManagers(const ManagerFormat& format, platform::Progress& progress);
+/// The same into a table that keeps its memory from load to load.
+void LoadManagers(const ManagerFormat& format, platform::Progress& progress, std::vector<ManagerRecord>& table);
 
 /// mgdata.db1's new contents: its header as on disk, then every record.
 PendingFile encodeManagers(const ManagerFormat& format, std::span<const ManagerRecord> records, platform::Progress& progress);

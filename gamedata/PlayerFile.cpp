@@ -16,39 +16,38 @@ void WritePlayerRecord(const PlayerRecord& record, const PlayerFormat& format, s
     encodeRecord(playerLayout(format.SingleFilePlayers, format.PlayerVersion), record, out);
 }
 
-std::vector<PlayerRecord> decodePlayerFile(std::span<const std::byte> file, const PlayerFormat& format, int fileNo,
-                                           const std::string& fileName, std::size_t capacityLeft,
-                                           platform::Progress* progress) {
+void appendPlayerFile(std::span<const std::byte> file, const PlayerFormat& format, int fileNo,
+                      const std::string& fileName, std::vector<PlayerRecord>& out, platform::Progress* progress) {
     const Layout& layout = playerLayout(format.SingleFilePlayers, format.PlayerVersion);
     if (layout.recordSize != format.recordSize)
         throw DataError(fileName + ": version byte " + std::to_string(format.PlayerVersion) +
                         " is not supported in a single player file; players.db1 is read only in its version 48 "
                         "layout of 215-byte records.");
     const std::size_t count = detail::checkedRecordCount(file.size(), format.headerSize, format.recordSize, fileName,
-                                                         capacityLeft, "player", kPlayerCapacity);
-    std::vector<PlayerRecord> out;
-    out.reserve(count);
+                                                         kPlayerCapacity - std::min(out.size(), kPlayerCapacity),
+                                                         "player", kPlayerCapacity);
     detail::decodeRecords(file, format.headerSize, format.recordSize, count, progress, out,
-                          [&](std::span<const std::byte> b) {
-                              PlayerRecord r = ReadPlayerRecord(b, format);
+                          [&](std::span<const std::byte> b, PlayerRecord& r) {
+                              decodeRecord(layout, b, r);
                               r.PlayerFileno = fileNo;
-                              return r;
                           });
-    return out;
 }
 
 std::vector<PlayerRecord> LoadPlayers(const PlayerFormat& format, platform::Progress& progress) {
     std::vector<PlayerRecord> all;
+    LoadPlayers(format, progress, all);
+    return all;
+}
+
+void LoadPlayers(const PlayerFormat& format, platform::Progress& progress, std::vector<PlayerRecord>& all) {
+    all.clear();
     for (int n = 1; n <= format.fileCount(); ++n) {
         const auto& path = format.files[static_cast<std::size_t>(n - 1)];
         progress.setLabel("Loading Players(" + std::to_string(n) + "): ");
         const Bytes bytes = readFile(path);
-        auto records =
-            decodePlayerFile(bytes, format, n, displayName(path), kPlayerCapacity - all.size(), &progress);
-        if (all.empty()) all.reserve(records.size() * static_cast<std::size_t>(format.fileCount()));
-        all.insert(all.end(), records.begin(), records.end());
+        if (n == 1) all.reserve(std::min(kPlayerCapacity, bytes.size() / format.recordSize * static_cast<std::size_t>(format.fileCount())));
+        appendPlayerFile(bytes, format, n, displayName(path), all, &progress);
     }
-    return all;
 }
 
 namespace {
@@ -71,10 +70,13 @@ std::vector<PendingFile> encodePlayers(const PlayerFormat& format, std::span<con
     }
     if (records.size() > kPlayerCapacity) throw DataError("More players than the player table holds.");
 
+    std::vector<std::size_t> perFile(static_cast<std::size_t>(files), 0);
+    for (const PlayerRecord& r : records) ++perFile[static_cast<std::size_t>(r.PlayerFileno - 1)];
     std::vector<PendingFile> out;
     for (int n = 1; n <= files; ++n) {
         const auto& path = format.files[static_cast<std::size_t>(n - 1)];
         out.push_back({path, detail::headerOnDisk(path, format.headerSize)});
+        out.back().bytes.reserve(format.headerSize + perFile[static_cast<std::size_t>(n - 1)] * format.recordSize);
     }
     progress.setLabel("Writing Players(all): ");
     detail::PercentReporter report(progress, records.size());

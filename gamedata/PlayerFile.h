@@ -16,13 +16,15 @@ PlayerRecord ReadPlayerRecord(std::span<const std::byte> bytes, const PlayerForm
 /// Encodes one player record into the format's record size in bytes.
 void WritePlayerRecord(const PlayerRecord& record, const PlayerFormat& format, std::span<std::byte> out);
 
-/// The records of one player file's bytes, numbered as file `fileNo`; at most `capacityLeft` of them.
-std::vector<PlayerRecord> decodePlayerFile(std::span<const std::byte> file, const PlayerFormat& format, int fileNo,
-                                           const std::string& fileName, std::size_t capacityLeft,
-                                           platform::Progress* progress = nullptr);
+/// Appends the records of one player file's bytes to `out`, checking the table's capacity over all of them.
+void appendPlayerFile(std::span<const std::byte> file, const PlayerFormat& format, int fileNo,
+                      const std::string& fileName, std::vector<PlayerRecord>& out,
+                      platform::Progress* progress = nullptr);
 
 /// Every player file of the format, in file order.
 std::vector<PlayerRecord> LoadPlayers(const PlayerFormat& format, platform::Progress& progress);
+/// The same into a table that keeps its memory from load to load.
+void LoadPlayers(const PlayerFormat& format, platform::Progress& progress, std::vector<PlayerRecord>& table);
 
 /// The new contents of every player file: each file's header as it is on disk, then the records whose
 /// PlayerFileno names it, in table order. Refuses a record whose file number names no player file.

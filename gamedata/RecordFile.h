@@ -16,15 +16,20 @@ std::size_t checkedRecordCount(std::size_t fileSize, std::size_t headerSize, std
                                const std::string& fileName, std::size_t capacityLeft, std::string_view tableName,
                                std::size_t capacity);
 
+/// Appends `count` records decoded in place at the end of `out` (no temporary copies of the large records).
 template <class Record, class Decode>
 void decodeRecords(std::span<const std::byte> file, std::size_t headerSize, std::size_t recordSize,
                    std::size_t count, platform::Progress* progress, std::vector<Record>& out, Decode decode) {
+    const std::size_t first = out.size();
+    out.resize(first + count);
     int shown = -1;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t at = headerSize + i * recordSize;
-        out.push_back(decode(file.subspan(at, recordSize)));
-        const int percent = percentOf(static_cast<std::int64_t>(at + recordSize), static_cast<std::int64_t>(file.size()));
-        if (progress && percent != shown) progress->setValue(shown = percent);
+        decode(file.subspan(at, recordSize), out[first + i]);
+        if (progress) {
+            const int percent = percentOf(static_cast<std::int64_t>(at + recordSize), static_cast<std::int64_t>(file.size()));
+            if (percent != shown) progress->setValue(shown = percent);
+        }
     }
 }
 
@@ -50,17 +55,14 @@ private:
 
 namespace gamedata::detail {
 
-/// Decodes a one-file kind (teams, managers) with its capacity check.
+/// Appends a one-file kind's records (teams, managers) after checking the file's shape and the capacity.
 template <class Record, class Read>
-std::vector<Record> decodeFixedFile(std::span<const std::byte> file, std::size_t headerSize, std::size_t recordSize,
-                                    const std::string& fileName, std::string_view tableName, std::size_t capacity,
-                                    platform::Progress* progress, Read read) {
+void appendFixedFile(std::span<const std::byte> file, std::size_t headerSize, std::size_t recordSize,
+                     const std::string& fileName, std::string_view tableName, std::size_t capacity,
+                     platform::Progress* progress, std::vector<Record>& out, Read read) {
     const std::size_t count =
         checkedRecordCount(file.size(), headerSize, recordSize, fileName, capacity, tableName, capacity);
-    std::vector<Record> out;
-    out.reserve(count);
     decodeRecords(file, headerSize, recordSize, count, progress, out, read);
-    return out;
 }
 
 /// The new contents of a one-file kind: its header as on disk, then every record.

@@ -23,14 +23,26 @@ void WriteTeamRecord(const TeamRecord& record, const TeamFormat& format, std::sp
 
 std::vector<TeamRecord> decodeTeamFile(std::span<const std::byte> file, const TeamFormat& format,
                                        const std::string& fileName, platform::Progress* progress) {
-    return detail::decodeFixedFile<TeamRecord>(file, format.headerSize, format.recordSize, fileName, "team",
-                                               kTeamCapacity, progress,
-                                               [&](std::span<const std::byte> b) { return ReadTeamRecord(b, format); });
+    std::vector<TeamRecord> table;
+    detail::appendFixedFile(file, format.headerSize, format.recordSize, fileName, "team", kTeamCapacity,
+                            progress, table,
+                            [&](std::span<const std::byte> b, TeamRecord& r) { decodeRecord(layoutOf(format), b, r); });
+    return table;
 }
 
 std::vector<TeamRecord> LoadTeams(const TeamFormat& format, platform::Progress& progress) {
+    std::vector<TeamRecord> table;
+    LoadTeams(format, progress, table);
+    return table;
+}
+
+void LoadTeams(const TeamFormat& format, platform::Progress& progress, std::vector<TeamRecord>& table) {
     progress.setLabel("Loading Teams: ");
-    return decodeTeamFile(readFile(format.file), format, displayName(format.file), &progress);
+    table.clear();
+    const Bytes bytes = readFile(format.file);
+    detail::appendFixedFile(bytes, format.headerSize, format.recordSize, displayName(format.file), "team",
+                            kTeamCapacity, &progress, table,
+                            [&](std::span<const std::byte> b, TeamRecord& r) { decodeRecord(layoutOf(format), b, r); });
 }
 
 PendingFile encodeTeams(const TeamFormat& format, std::span<const TeamRecord> records, platform::Progress& progress) {

@@ -20,6 +20,8 @@ std::vector<TeamRecord> decodeTeamFile(std::span<const std::byte> file, const Te
                                        const std::string& fileName, platform::Progress* progress = nullptr);
 
 std::vector<TeamRecord> LoadTeams(const TeamFormat& format, platform::Progress& progress);
+/// The same into a table that keeps its memory from load to load.
+void LoadTeams(const TeamFormat& format, platform::Progress& progress, std::vector<TeamRecord>& table);
 
 /// tmdata.db1's new contents: its header as on disk, then every record.
 PendingFile encodeTeams(const TeamFormat& format, std::span<const TeamRecord> records, platform::Progress& progress);

@@ -174,9 +174,12 @@ TEST(FixedRecordFiles, MalformedFilesAreRefusedWithTheFileAndTheProblem) {
 
 TEST(FixedRecordFiles, PlayerCapacityCountsEveryFile) {
     const auto format = fixtures::splitPlayerFormat(46, false);
-    Bytes file(617 + 10 * 191);
-    EXPECT_NO_THROW(decodePlayerFile(file, format, 2, "pldata2.db1", 10));
-    EXPECT_THROW(decodePlayerFile(file, format, 2, "pldata2.db1", 9), DataError);
+    const Bytes file(617 + 10 * 191);
+    std::vector<PlayerRecord> table(kPlayerCapacity - 19);
+    appendPlayerFile(file, format, 1, "pldata1.db1", table);
+    EXPECT_EQ(table.size(), kPlayerCapacity - 9);
+    EXPECT_THROW(appendPlayerFile(file, format, 2, "pldata2.db1", table), DataError);
+    EXPECT_EQ(table.size(), kPlayerCapacity - 9);
 }
 
 TEST(FixedRecordFiles, PlayersDb1IsReadOnlyInItsVersion48Layout) {
@@ -184,7 +187,8 @@ TEST(FixedRecordFiles, PlayersDb1IsReadOnlyInItsVersion48Layout) {
     setPlayerSizes(f, 47);
     f.SingleFilePlayers = true;
     Bytes file(632 + 193);
-    EXPECT_THROW(decodePlayerFile(file, f, 1, "players.db1", 20000), DataError);
+    std::vector<PlayerRecord> table;
+    EXPECT_THROW(appendPlayerFile(file, f, 1, "players.db1", table), DataError);
 }
 
 TEST(AtomicReplace, AFailureLeavesEveryTargetAsItWas) {
