@@ -6,9 +6,8 @@
 namespace gamedata {
 
 namespace {
-const Layout& layoutOf(const ManagerFormat& f) {
-    return managerLayout(f.ManagerUidForm);
-}
+const Layout& layoutOf(const ManagerFormat& f) { return managerLayout(f.ManagerUidForm); }
+constexpr detail::FixedKind kManagers{"manager", kManagerCapacity, "Loading Managers: ", "Writing Managers: "};
 } // namespace
 
 ManagerRecord ReadManagerRecord(std::span<const std::byte> bytes, const ManagerFormat& format) {
@@ -24,9 +23,7 @@ void WriteManagerRecord(const ManagerRecord& record, const ManagerFormat& format
 std::vector<ManagerRecord> decodeManagerFile(std::span<const std::byte> file, const ManagerFormat& format,
                                        const std::string& fileName, platform::Progress* progress) {
     std::vector<ManagerRecord> table;
-    detail::appendFixedFile(file, format.headerSize, format.recordSize, fileName, "manager", kManagerCapacity,
-                            progress, table,
-                            [&](std::span<const std::byte> b, ManagerRecord& r) { decodeRecord(layoutOf(format), b, r); });
+    detail::decodeFixedKind(file, layoutOf(format), format.headerSize, kManagers, fileName, progress, table);
     return table;
 }
 
@@ -37,20 +34,11 @@ std::vector<ManagerRecord> LoadManagers(const ManagerFormat& format, platform::P
 }
 
 void LoadManagers(const ManagerFormat& format, platform::Progress& progress, std::vector<ManagerRecord>& table) {
-    progress.setLabel("Loading Managers: ");
-    table.clear();
-    const Bytes bytes = readFile(format.file);
-    detail::appendFixedFile(bytes, format.headerSize, format.recordSize, displayName(format.file), "manager",
-                            kManagerCapacity, &progress, table,
-                            [&](std::span<const std::byte> b, ManagerRecord& r) { decodeRecord(layoutOf(format), b, r); });
+    detail::loadFixedKind(format.file, layoutOf(format), format.headerSize, kManagers, progress, table);
 }
 
 PendingFile encodeManagers(const ManagerFormat& format, std::span<const ManagerRecord> records, platform::Progress& progress) {
-    if (records.size() > kManagerCapacity) throw DataError("More managers than the manager table holds.");
-    return detail::encodeFixedFile(format.file, format.headerSize, format.recordSize, records, "Writing Managers: ",
-                                   progress, [&](const ManagerRecord& r, std::span<std::byte> out) {
-                                       WriteManagerRecord(r, format, out);
-                                   });
+    return detail::encodeFixedKind(format.file, layoutOf(format), format.headerSize, kManagers, records, progress);
 }
 
 void SaveManagers(const ManagerFormat& format, std::span<const ManagerRecord> records, platform::Progress& progress) {

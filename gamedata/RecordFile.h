@@ -82,3 +82,40 @@ PendingFile encodeFixedFile(const std::filesystem::path& path, std::size_t heade
 }
 
 } // namespace gamedata::detail
+
+namespace gamedata::detail {
+
+/// What tells the one-file kinds (teams, managers) apart besides their layout.
+struct FixedKind {
+    std::string_view table;
+    std::size_t capacity;
+    const char* loadingLabel;
+    const char* writingLabel;
+};
+
+template <class Record>
+void decodeFixedKind(std::span<const std::byte> file, const Layout& layout, std::size_t headerSize,
+                     const FixedKind& kind, const std::string& fileName, platform::Progress* progress,
+                     std::vector<Record>& table) {
+    table.clear();
+    appendFixedFile(file, headerSize, layout.recordSize, fileName, kind.table, kind.capacity, progress, table,
+                    [&](std::span<const std::byte> b, Record& r) { decodeRecord(layout, b, r); });
+}
+
+template <class Record>
+void loadFixedKind(const std::filesystem::path& path, const Layout& layout, std::size_t headerSize,
+                   const FixedKind& kind, platform::Progress& progress, std::vector<Record>& table) {
+    progress.setLabel(kind.loadingLabel);
+    decodeFixedKind(readFile(path), layout, headerSize, kind, displayName(path), &progress, table);
+}
+
+template <class Record>
+PendingFile encodeFixedKind(const std::filesystem::path& path, const Layout& layout, std::size_t headerSize,
+                            const FixedKind& kind, std::span<const Record> records, platform::Progress& progress) {
+    if (records.size() > kind.capacity)
+        throw DataError("More records than the " + std::string(kind.table) + " table holds.");
+    return encodeFixedFile(path, headerSize, layout.recordSize, records, kind.writingLabel, progress,
+                           [&](const Record& r, std::span<std::byte> out) { encodeRecord(layout, r, out); });
+}
+
+} // namespace gamedata::detail

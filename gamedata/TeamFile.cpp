@@ -6,9 +6,8 @@
 namespace gamedata {
 
 namespace {
-const Layout& layoutOf(const TeamFormat& f) {
-    return teamLayout(f.MultilingualTeams, f.TeamDescriptions, f.recordSize);
-}
+const Layout& layoutOf(const TeamFormat& f) { return teamLayout(f.MultilingualTeams, f.TeamDescriptions, f.recordSize); }
+constexpr detail::FixedKind kTeams{"team", kTeamCapacity, "Loading Teams: ", "Writing Teams: "};
 } // namespace
 
 TeamRecord ReadTeamRecord(std::span<const std::byte> bytes, const TeamFormat& format) {
@@ -24,9 +23,7 @@ void WriteTeamRecord(const TeamRecord& record, const TeamFormat& format, std::sp
 std::vector<TeamRecord> decodeTeamFile(std::span<const std::byte> file, const TeamFormat& format,
                                        const std::string& fileName, platform::Progress* progress) {
     std::vector<TeamRecord> table;
-    detail::appendFixedFile(file, format.headerSize, format.recordSize, fileName, "team", kTeamCapacity,
-                            progress, table,
-                            [&](std::span<const std::byte> b, TeamRecord& r) { decodeRecord(layoutOf(format), b, r); });
+    detail::decodeFixedKind(file, layoutOf(format), format.headerSize, kTeams, fileName, progress, table);
     return table;
 }
 
@@ -37,20 +34,11 @@ std::vector<TeamRecord> LoadTeams(const TeamFormat& format, platform::Progress& 
 }
 
 void LoadTeams(const TeamFormat& format, platform::Progress& progress, std::vector<TeamRecord>& table) {
-    progress.setLabel("Loading Teams: ");
-    table.clear();
-    const Bytes bytes = readFile(format.file);
-    detail::appendFixedFile(bytes, format.headerSize, format.recordSize, displayName(format.file), "team",
-                            kTeamCapacity, &progress, table,
-                            [&](std::span<const std::byte> b, TeamRecord& r) { decodeRecord(layoutOf(format), b, r); });
+    detail::loadFixedKind(format.file, layoutOf(format), format.headerSize, kTeams, progress, table);
 }
 
 PendingFile encodeTeams(const TeamFormat& format, std::span<const TeamRecord> records, platform::Progress& progress) {
-    if (records.size() > kTeamCapacity) throw DataError("More teams than the team table holds.");
-    return detail::encodeFixedFile(format.file, format.headerSize, format.recordSize, records, "Writing Teams: ",
-                                   progress, [&](const TeamRecord& r, std::span<std::byte> out) {
-                                       WriteTeamRecord(r, format, out);
-                                   });
+    return detail::encodeFixedKind(format.file, layoutOf(format), format.headerSize, kTeams, records, progress);
 }
 
 void SaveTeams(const TeamFormat& format, std::span<const TeamRecord> records, platform::Progress& progress) {
