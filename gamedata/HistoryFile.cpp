@@ -5,6 +5,7 @@
 #include "gamedata/RecordFile.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace gamedata {
 
@@ -31,10 +32,8 @@ public:
             fail(std::string("the ") + what + " is " + std::to_string(length) + " bytes long; its field holds " +
                  std::to_string(N));
         if (remaining() < length) fail(std::string("the file ends early, in the ") + what);
-        field.fill('\0');
-        std::transform(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_),
-                       bytes_.begin() + static_cast<std::ptrdiff_t>(pos_ + length), field.begin(),
-                       [](std::byte b) { return static_cast<char>(b); });
+        std::memcpy(field.data(), bytes_.data() + pos_, length);
+        std::memset(field.data() + length, 0, N - length);
         pos_ += length;
         return length;
     }
