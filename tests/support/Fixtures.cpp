@@ -119,8 +119,8 @@ std::vector<PlayerRecord> makePlayers(std::size_t count, const PlayerFormat& for
     for (std::size_t i = 0; i < count; ++i) {
         PlayerRecord p;
         p.PlayerFileno = static_cast<std::int32_t>(i * files / std::max<std::size_t>(count, 1) + 1);
-        setText(p.PlayerFirstName, i % 97 == 5 ? kLong : pick(i, kFirstNames));
-        setText(p.PlayerSecondName, i % 89 == 7 ? kLong : pick(i / 16 + i, kSecondNames));
+        setText(p.PlayerFirstName, i % 397 == 5 ? kLong : pick(i * 5 + i / 7, kFirstNames));
+        setText(p.PlayerSecondName, i % 389 == 7 ? kLong : pick(i / 16 + i * 3, kSecondNames));
         setText(p.PlayerNation, pick(i, kNations));
         setText(p.PlayerClub, i % 83 == 3 ? kLong : clubName(i % 96));
         setText(p.PlayerBirthdate, twoDigits(i % 28 + 1) + "." + twoDigits(i % 12 + 1) + "." + twoDigits(60 + i % 20));
@@ -161,7 +161,8 @@ std::vector<TeamRecord> makeTeams(std::size_t count, const TeamFormat& format,
     for (std::size_t i = 0; i < count; ++i) {
         TeamRecord t;
         const bool national = i % 25 == 24;
-        const std::string name = national ? pick(i / 25, kNations) : clubName(i);
+        // Clubs are numbered without the national teams, so clubName(k) names a team for every k below the club count.
+        const std::string name = national ? pick(i / 25, kNations) : clubName(i - i / 25);
         for (int k = 0; k < kLanguages; ++k) {
             setText(t.TeamLongName[k], k == 0 ? name : name + " (" + std::to_string(k) + ")");
             setText(t.TeamShortName[k], name.substr(0, 20));

@@ -3,12 +3,16 @@
 #include "DataSetFiles.h"
 #include "JsonRecords.h"
 
+#include "dbeditor/core/DataSetLoader.h"
+#include "dbeditor/core/DataSetSaver.h"
+#include "dbeditor/core/Tables.h"
 #include "gamedata/DataError.h"
 #include "gamedata/HistoryFile.h"
 #include "gamedata/ManagerFile.h"
 #include "gamedata/PlayerFile.h"
 #include "gamedata/TeamFile.h"
 
+#include <memory>
 #include <sstream>
 
 namespace tqtool {
@@ -114,31 +118,17 @@ void resave(const fs::path& folder, std::ostream& out) {
     const DetectedDataSet d = detect(folder, true);
     requirePlayers(d.players, folder);
     platform::NullProgress progress;
-    const auto& f = d.format;
-    // Everything is read and encoded before any file is replaced.
-    std::vector<PendingFile> files;
+    // The database editor's own load and save: everything is read and encoded before any file is replaced.
+    const dbeditor::LoadedKinds kinds{d.players != kMissing, d.teams != kMissing, d.managers != kMissing,
+                                      d.histories != kMissing};
+    const auto tables = std::make_unique<dbeditor::Tables>();
+    dbeditor::installLoadedData(*tables, dbeditor::LoadDataSet(d.format, kinds, progress));
+    const auto files = dbeditor::encodeDataSet(d.format, *tables, kinds, folder, progress);
     std::ostringstream s;
-    if (d.players != kMissing) {
-        const auto players = LoadPlayers(f.players, progress);
-        auto pending = encodePlayers(f.players, players, progress);
-        files.insert(files.end(), pending.begin(), pending.end());
-        s << "players:   " << players.size() << " records\n";
-    }
-    if (d.teams != kMissing) {
-        const auto teams = LoadTeams(f.teams, progress);
-        files.push_back(encodeTeams(f.teams, teams, progress));
-        s << "teams:     " << teams.size() << " records\n";
-    }
-    if (d.managers != kMissing) {
-        const auto managers = LoadManagers(f.managers, progress);
-        files.push_back(encodeManagers(f.managers, managers, progress));
-        s << "managers:  " << managers.size() << " records\n";
-    }
-    if (d.histories != kMissing) {
-        const auto histories = LoadHistories(f.histories, progress);
-        files.push_back(encodeHistoryFile(f.histories, histories, progress));
-        s << "histories: " << histories.size() << " records\n";
-    }
+    if (kinds.players) s << "players:   " << tables->PlayerTable.count() << " records\n";
+    if (kinds.teams) s << "teams:     " << tables->TeamTable.count() << " records\n";
+    if (kinds.managers) s << "managers:  " << tables->ManagerTable.count() << " records\n";
+    if (kinds.histories) s << "histories: " << tables->HistoryTable.count() << " records\n";
     replaceFilesAtomically(files);
     out << s.str() << "saved " << files.size() << " files\n";
 }

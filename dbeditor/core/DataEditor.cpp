@@ -1,0 +1,295 @@
+#include "dbeditor/core/DataEditor.h"
+
+#include "dbeditor/core/DataSetLoader.h"
+#include "dbeditor/core/DataSetSaver.h"
+#include "dbeditor/core/HistoryPage.h"
+#include "dbeditor/core/ManagerPage.h"
+#include "dbeditor/core/Messages.h"
+#include "dbeditor/core/PlayerPage.h"
+#include "dbeditor/core/TeamPage.h"
+#include "gamedata/Cp1252.h"
+#include "gamedata/DataError.h"
+#include "gamedata/Detection.h"
+
+#include <stdexcept>
+
+namespace dbeditor {
+
+using gamedata::kAttributesFreed;
+using gamedata::kMissing;
+using gamedata::kVersionMismatch;
+
+DataEditor::DataEditor(platform::MessageService& messages, platform::Progress& progress)
+    : messages_(messages), progress_(progress) {}
+
+DataEditor::~DataEditor() = default;
+
+std::size_t DataEditor::indexOf(Page page) {
+    if (page == Page::Start) throw std::invalid_argument("the start page has no list");
+    return static_cast<std::size_t>(page) - 1;
+}
+
+const RecordList& DataEditor::list(Page page) const { return lists_[indexOf(page)]; }
+PageState& DataEditor::page(Page page) { return pages_[indexOf(page)]; }
+
+bool DataEditor::loaded(Page page) const {
+    const auto& k = state_.loadedKinds;
+    switch (page) {
+    case Page::Players: return k.players;
+    case Page::Teams: return k.teams;
+    case Page::Managers: return k.managers;
+    case Page::Histories: return k.histories;
+    default: return false;
+    }
+}
+
+// ---- start-up and settings -------------------------------------------------------------------------------
+
+void DataEditor::startUp(const std::filesystem::path& settingsFile, const std::string& firstFolder) {
+    settingsFile_ = settingsFile;
+    settings_ = LoadSettings(settingsFile_, firstFolder, messages_);
+    installReplacements();
+    const int index = settings_.DefaultPathIndex;
+    selectedPath_ = index > 0 && index <= settings_.paths.size() ? index - 1 : -1;
+    state_.DataSaved = true;
+}
+
+void DataEditor::installReplacements() {
+    for (int i = 0; i < kContinents; ++i) tables_.setLanguageReplacement(i, settings_.LanguageReplacements[static_cast<std::size_t>(i)]);
+}
+
+void DataEditor::selectPath(int position) {
+    selectedPath_ = position >= 0 && position < settings_.paths.size() ? position : -1;
+}
+
+void DataEditor::toggleConfirmDelete() {
+    settings_.ConfirmDelete = !settings_.ConfirmDelete;
+    SaveSettings(settingsFile_, settings_, messages_);
+}
+
+void DataEditor::toggleAutoApply() {
+    settings_.AutoApply = !settings_.AutoApply;
+    SaveSettings(settingsFile_, settings_, messages_);
+}
+
+bool DataEditor::acceptPreferences(const Preferences& preferences) {
+    if (!preferences.accept(settings_, messages_)) return false;
+    installReplacements();
+    selectPath(selectedPath_); // the main list keeps its selected position where it still exists
+    SaveSettings(settingsFile_, settings_, messages_);
+    return true;
+}
+
+// ---- open, save, close -----------------------------------------------------------------------------------
+
+DataEditor::OpenResult DataEditor::open(LoadDialog& dialog) {
+    if (selectedPath_ < 0) return OpenResult::Cancelled;
+    return openFolder(settings_.paths.at(selectedPath_), dialog);
+}
+
+DataEditor::OpenResult DataEditor::openFolder(const std::string& folderText, LoadDialog& dialog) {
+    if (folderText.empty()) return OpenResult::Cancelled;
+    const std::string candidate = withTrailingSeparator(folderText);
+    const std::filesystem::path folder(candidate);
+
+    // The current folder, layout and tables stay untouched until a load has read every file.
+    gamedata::DataSetFormat detected;
+    int players = kMissing, teams = kMissing, managers = kMissing, histories = kMissing;
+    try {
+        players = gamedata::DetectPlayerFiles(folder, detected.players);
+        teams = gamedata::DetectTeamFile(folder, detected.teams);
+        managers = gamedata::DetectManagerFile(folder, detected.managers);
+        histories = gamedata::DetectHistoryFile(folder, detected.histories);
+    } catch (const std::exception& e) {
+        messages_.error(e.what());
+        return OpenResult::Failed;
+    }
+    const LoadedKinds available{players != kMissing, teams != kMissing, managers != kMissing, histories != kMissing};
+    if (players == kVersionMismatch) messages_.error(text::kVersionMismatch);
+    if (players == kAttributesFreed || teams == kAttributesFreed || managers == kAttributesFreed ||
+        histories == kAttributesFreed)
+        messages_.information(text::kAttributesFreed);
+    if (players == kVersionMismatch) return OpenResult::Refused;
+
+    if (state_.open() && !state_.DataSaved &&
+        !messages_.confirmYesNo(std::string(text::kUnsavedBeforeLoad) + "\"" + candidate + "\" ?"))
+        return OpenResult::Cancelled;
+
+    const auto checked = dialog.choose(available);
+    if (!checked) return OpenResult::Cancelled;
+    const LoadedKinds kinds{checked->players && available.players, checked->teams && available.teams,
+                            checked->managers && available.managers, checked->histories && available.histories};
+    if (!kinds.any()) return OpenResult::Cancelled;
+
+    LoadedData data;
+    busy(true);
+    try {
+        data = LoadDataSet(detected, kinds, progress_);
+    } catch (const std::exception& e) {
+        busy(false);
+        messages_.error(e.what());
+        return OpenResult::Failed;
+    }
+    busy(false);
+    state_.DataFolder = candidate;
+    state_.DataSetFormat = detected;
+    state_.loadedKinds = kinds;
+    state_.DataSaved = true;
+    install(std::move(data));
+    return OpenResult::Loaded;
+}
+
+void DataEditor::install(LoadedData data) {
+    installLoadedData(tables_, std::move(data));
+    for (Page p : {Page::Players, Page::Teams, Page::Managers, Page::Histories}) {
+        rebuildList(p);
+        lists_[indexOf(p)].select(0);
+        show(p);
+    }
+}
+
+void DataEditor::rebuildList(Page p) {
+    std::vector<RecordList::Entry> entries;
+    auto add = [&](const auto& table, auto textOf) {
+        entries.reserve(static_cast<std::size_t>(table.count()));
+        for (int n = 1; n <= table.count(); ++n) entries.push_back({textOf(table[n]), n});
+    };
+    switch (p) {
+    case Page::Players: add(tables_.PlayerTable, playerListText); break;
+    case Page::Teams: add(tables_.TeamTable, teamListText); break;
+    case Page::Managers: add(tables_.ManagerTable, managerListText); break;
+    case Page::Histories: add(tables_.HistoryTable, historyListText); break;
+    default: return;
+    }
+    lists_[indexOf(p)].assign(std::move(entries));
+}
+
+bool DataEditor::save(const LoadedKinds& checked) {
+    if (!state_.open()) return false;
+    const auto& loadedKinds = state_.loadedKinds;
+    const LoadedKinds kinds{checked.players && loadedKinds.players, checked.teams && loadedKinds.teams,
+                            checked.managers && loadedKinds.managers, checked.histories && loadedKinds.histories};
+    busy(true);
+    // The shown record of each kind is applied first; a refused apply does not stop the save.
+    if (kinds.players) applyPage(Page::Players);
+    if (kinds.teams) applyPage(Page::Teams);
+    if (kinds.managers) applyPage(Page::Managers);
+    if (kinds.histories) applyPage(Page::Histories);
+    try {
+        SaveDataSet(state_.DataSetFormat, tables_, kinds, std::filesystem::path(state_.DataFolder), progress_);
+    } catch (const std::exception& e) {
+        busy(false);
+        messages_.error(e.what());
+        return false;
+    }
+    busy(false);
+    state_.DataSaved = true;
+    return true;
+}
+
+bool DataEditor::closeQuery() {
+    // The season entries are released with the tables when the editor goes; releasing them here would empty
+    // the histories of a window that stays open after all.
+    return state_.DataSaved || messages_.confirmYesNo(text::kUnsavedBeforeExit);
+}
+
+std::string DataEditor::windowCaption() const { return std::string(text::kCaptionPrefix) + state_.DataFolder; }
+
+// ---- pages -----------------------------------------------------------------------------------------------
+
+std::string DataEditor::groupCaption(Page p) const {
+    static constexpr const char* kPrefixes[] = {"Players: ", "Teams: ", "Managers: ", "Histories: "};
+    return kPrefixes[indexOf(p)] + std::to_string(list(p).size());
+}
+
+void DataEditor::selectEntry(Page p, int position) {
+    lists_[indexOf(p)].select(position);
+    show(p);
+}
+
+void DataEditor::show(Page p) {
+    const int n = list(p).selectedRecord();
+    PageState& state = page(p);
+    const auto& f = state_.DataSetFormat;
+    // A page without a record shows an empty record, so that no control keeps texts of another data set.
+    switch (p) {
+    case Page::Players: SetPlayerInfo(state, n ? tables_.PlayerTable[n] : gamedata::PlayerRecord{}, f.players); break;
+    case Page::Teams: SetTeamInfo(state, teamBuffers_, n ? tables_.TeamTable[n] : gamedata::TeamRecord{}, f.teams); break;
+    case Page::Managers: SetManagerInfo(state, n ? tables_.ManagerTable[n] : gamedata::ManagerRecord{}); break;
+    case Page::Histories:
+        SetHistoryInfo(state, seasonLines_, n ? tables_.HistoryTable[n] : gamedata::HistoryRecord{});
+        break;
+    default: break;
+    }
+}
+
+void DataEditor::apply() {
+    if (!state_.open() || current_ == Page::Start) return;
+    applyPage(current_);
+    state_.DataSaved = false;
+}
+
+bool DataEditor::applyPage(Page p) {
+    if (!state_.open() || !loaded(p)) return false;
+    RecordList& entries = lists_[indexOf(p)];
+    const int position = entries.selected();
+    if (position < 0) return false;
+    const int n = entries.recordAt(position);
+    const ApplyContext context{messages_, tables_, state_.loadedKinds.teams};
+    const auto& f = state_.DataSetFormat;
+    PageState& state = page(p);
+    switch (p) {
+    case Page::Players: {
+        const auto r = PlayerApply(state, tables_.PlayerTable[n], f.players, context);
+        if (!r) return false;
+        tables_.PlayerTable[n] = *r;
+        entries.setTextAt(position, playerListText(*r));
+        return true;
+    }
+    case Page::Teams: {
+        const auto r = TeamApply(state, teamBuffers_, tables_.TeamTable[n], f.teams, context);
+        if (!r) return false;
+        tables_.TeamTable[n] = *r;
+        entries.setTextAt(position, teamListText(*r));
+        return true;
+    }
+    case Page::Managers: {
+        const auto r = ManagerApply(state, tables_.ManagerTable[n], f.managers, context);
+        if (!r) return false;
+        tables_.ManagerTable[n] = *r;
+        entries.setTextAt(position, managerListText(*r));
+        return true;
+    }
+    case Page::Histories: {
+        auto r = HistoryApply(state, seasonLines_, tables_.HistoryTable[n], f.histories, context);
+        if (!r) return false;
+        tables_.HistoryTable[n] = std::move(*r);
+        entries.setTextAt(position, historyListText(tables_.HistoryTable[n]));
+        show(p);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+void DataEditor::listFocused(Page p) {
+    if (!settings_.AutoApply || !state_.open() || !loaded(p)) return;
+    applyPage(p);
+    state_.DataSaved = false;
+}
+
+bool DataEditor::teamLanguageListOpened(std::string_view chooser) {
+    return teamBuffers_.listOpened(page(Page::Teams), chooser, messages_);
+}
+
+void DataEditor::teamLanguageChosen(std::string_view chooser, int item) {
+    teamBuffers_.itemChosen(page(Page::Teams), chooser, item);
+}
+
+void DataEditor::selectSeasonLine(int line) {
+    if (line < 0 || line >= static_cast<int>(seasonLines_.lines.size())) return; // no line: edits stay
+    seasonLines_.selected = line;
+    SetHistoryEdit(page(Page::Histories), seasonLines_);
+}
+
+} // namespace dbeditor

@@ -1,0 +1,39 @@
+#include "dbeditor/core/DataSetLoader.h"
+
+#include "gamedata/HistoryFile.h"
+#include "gamedata/ManagerFile.h"
+#include "gamedata/PlayerFile.h"
+#include "gamedata/TeamFile.h"
+
+namespace dbeditor {
+
+LoadedData LoadDataSet(const gamedata::DataSetFormat& format, const LoadedKinds& kinds, platform::Progress& progress) {
+    LoadedData data;
+    if (kinds.players) data.players = gamedata::LoadPlayers(format.players, progress);
+    if (kinds.teams) data.teams = gamedata::LoadTeams(format.teams, progress);
+    if (kinds.managers) data.managers = gamedata::LoadManagers(format.managers, progress);
+    if (kinds.histories) data.histories = gamedata::LoadHistories(format.histories, progress);
+    return data;
+}
+
+void installLoadedData(Tables& tables, LoadedData data) {
+    tables.PlayerTable.replaceAll(std::move(data.players));
+    tables.TeamTable.replaceAll(std::move(data.teams));
+    tables.ManagerTable.replaceAll(std::move(data.managers));
+    tables.HistoryTable.replaceAll(std::move(data.histories));
+    // Season entries of the slots past the count belong to no history any more.
+    for (int n = tables.HistoryTable.count() + 1; n <= static_cast<int>(tables.HistoryTable.capacity()); ++n)
+        tables.HistoryTable[n].Seasons.clear();
+
+    // Always rebuilt from the loaded records, so that no mark of an earlier data set survives.
+    auto rebuild = [](gamedata::UidFreeList& list, auto records, auto uidOf) {
+        list.clear();
+        for (const auto& r : records) list.markUsed(uidOf(r));
+        list.rebuild();
+    };
+    rebuild(tables.PlayerUidFreeList, tables.PlayerTable.inUse(), [](const auto& r) { return r.PlayerUID; });
+    rebuild(tables.TeamUidFreeList, tables.TeamTable.inUse(), [](const auto& r) { return r.TeamUID; });
+    rebuild(tables.ManagerUidFreeList, tables.ManagerTable.inUse(), [](const auto& r) { return r.ManagerUID; });
+}
+
+} // namespace dbeditor

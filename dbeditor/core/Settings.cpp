@@ -1,0 +1,90 @@
+#include "dbeditor/core/Settings.h"
+
+#include "dbeditor/core/IntegerText.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace dbeditor {
+
+namespace {
+
+std::vector<std::string> readLines(std::istream& in) {
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::string contents(const Settings& s) {
+    std::string out;
+    auto line = [&](const std::string& text) { out += text + "\r\n"; };
+    for (const auto& r : s.LanguageReplacements) line(r.substr(0, r.find('\0')));
+    line(s.ConfirmDelete ? "yes" : "no");
+    line(s.AutoApply ? "yes" : "no");
+    line(std::to_string(s.DefaultPathIndex));
+    for (const auto& folder : s.paths.items()) line(folder);
+    return out;
+}
+
+bool writeFile(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << text;
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+} // namespace
+
+std::string firstStartFolder() {
+#ifdef _WIN32
+    return "c:\\tq2\\";
+#else
+    const char* home = std::getenv("HOME");
+    return withTrailingSeparator(home && *home ? home : "/");
+#endif
+}
+
+Settings LoadSettings(const std::filesystem::path& file, const std::string& firstFolder,
+                      platform::MessageService& messages) {
+    Settings s;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        messages.warning("TQ2ED.DAT could not found - attempting to create.");
+        s.DefaultPathIndex = 1;
+        s.paths.add(firstFolder);
+        if (!writeFile(file, contents(s))) {
+            messages.error("TQ2ED.DAT could not be created");
+            s = Settings{};
+        }
+        return s;
+    }
+    const std::vector<std::string> lines = readLines(in);
+    auto line = [&](std::size_t n) { return n <= lines.size() ? lines[n - 1] : std::string(); };
+    for (std::size_t i = 0; i < s.LanguageReplacements.size(); ++i) s.LanguageReplacements[i] = line(i + 1).substr(0, 35);
+    s.ConfirmDelete = line(7) == "yes";
+    s.AutoApply = line(8) == "yes";
+    const auto index = parseInteger(line(9));
+    s.DefaultPathIndex = index ? *index : 1;
+    // A blank line names no folder; the rest are kept as written.
+    for (std::size_t n = 10; n <= lines.size(); ++n)
+        if (!lines[n - 1].empty()) s.paths.add(lines[n - 1]);
+    if (s.DefaultPathIndex > s.paths.size()) s.DefaultPathIndex = 1;
+    return s;
+}
+
+bool SaveSettings(const std::filesystem::path& file, const Settings& settings, platform::MessageService& messages) {
+    if (writeFile(file, contents(settings))) return true;
+    messages.error(std::filesystem::path(file).string() + ": " + std::strerror(errno));
+    return false;
+}
+
+} // namespace dbeditor

@@ -1,0 +1,39 @@
+#pragma once
+#include "dbeditor/core/PathList.h"
+#include "platform/MessageService.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace dbeditor {
+
+/// What tq2ed.dat remembers between runs.
+struct Settings {
+    /// The continent names (Europe, Africa, Asia, Oceania, South America, CONCACAF) as the edited language
+    /// writes them; 1252 bytes, at most 35 each.
+    std::array<std::string, 6> LanguageReplacements;
+    bool ConfirmDelete = false;
+    bool AutoApply = false;
+    /// 1-based position of the folder selected at start-up in the path list; 0 for none.
+    int DefaultPathIndex = 0;
+    PathList paths;
+
+    bool operator==(const Settings&) const = default;
+};
+
+/// The settings file's name, opened in the current directory.
+inline constexpr const char* kSettingsFileName = "tq2ed.dat";
+
+/// The folder written on first start: "c:\tq2\" on Windows, the user's home folder elsewhere.
+std::string firstStartFolder();
+
+/// Reads the settings file. When it cannot be opened it warns, creates it with `firstFolder` as the only and
+/// default folder, and reports a file that cannot be created.
+Settings LoadSettings(const std::filesystem::path& file, const std::string& firstFolder,
+                      platform::MessageService& messages);
+
+/// Writes the settings file, lines ended by CR LF. False after the error box when it cannot be written.
+bool SaveSettings(const std::filesystem::path& file, const Settings& settings, platform::MessageService& messages);
+
+} // namespace dbeditor

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/Progress.h"
+
+#include <QFrame>
+
+class QLabel;
+class QProgressBar;
+
+namespace dbeditor {
+
+/// `ProgressGroup`: shown over the bottom edge of the main window while a load, save or search runs.
+class ProgressPanel final : public QFrame, public platform::Progress {
+    Q_OBJECT
+public:
+    explicit ProgressPanel(QWidget* parent = nullptr);
+    void setLabel(const std::string& text) override;
+    void setValue(int percent) override;
+
+private:
+    QLabel* label_;
+    QProgressBar* bar_;
+};
+
+} // namespace dbeditor

@@ -1,0 +1,458 @@
+#include "TMainForm.h"
+
+#include "DropDownCombo.h"
+#include "PageBinder.h"
+#include "ProgressPanel.h"
+#include "RecordListModel.h"
+#include "RecordPages.h"
+#include "SeasonReport.h"
+#include "StartPage.h"
+#include "TAddPathForm.h"
+#include "TPreferencesForm.h"
+#include "TReadForm.h"
+#include "TWriteForm.h"
+#include "TablePage.h"
+#include "dbeditor/core/DataEditor.h"
+#include "dbeditor/core/Messages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace dbeditor {
+namespace {
+
+constexpr Page kTablePages[] = {Page::Players, Page::Teams, Page::Managers, Page::Histories};
+constexpr const char* kPageCaptions[] = {"Players", "Teams", "Managers", "Histories"};
+constexpr const char* kPageMenus[] = {"PlayersMenu", "TeamsMenu", "ManagersMenu", "HistoriesMenu"};
+constexpr const char* kSubWindows[] = {"SubWin1", "Subwin2", "Subwin3"};
+constexpr const char* kLanguageLists[] = {"TeamShortNameList", "TeamLongNameList", "DescriptionList", "GenderList"};
+
+using Handler = void (TMainForm::*)();
+
+struct MenuItem {
+    const char* name; ///< nullptr: a separator whose objectName is `caption`
+    const char* caption;
+    const char* shortcut = nullptr;
+    Handler handler = nullptr;
+    bool checkable = false;
+};
+
+struct MenuSpec {
+    const char* name;
+    const char* caption;
+    std::vector<MenuItem> items;
+};
+
+// The commands of later features (copy and paste, insert and delete, find, change-all, list-by, the
+// wizard) have their items here and are wired with their features.
+const std::vector<MenuSpec>& menuSpecs() {
+    static const std::vector<MenuSpec> specs = {
+        {"FileMenu", "&File",
+         {{"OpenMenu", "&Open", "Ctrl+O", &TMainForm::openCommand},
+          {"SaveMenu", "&Save", "Ctrl+S", &TMainForm::saveCommand},
+          {"ExitMenu", "E&xit", "Alt+X"}}},
+        {"EditMenu", "&Edit",
+         {{"CopyMenu", "&Copy", "Ctrl+C"},
+          {"PasteMenu", "&Paste", "Ctrl+V"},
+          {"ClearMenu", "C&lear", "Ctrl+X"},
+          {"InsertMenu", "&Insert / Add", "Alt+Ins"},
+          {"DeleteMenu", "&Delete", "Alt+Del"},
+          {"FindMenu", "&Find", "Ctrl+F"},
+          {"ResetMenu", "&Reset", "Ctrl+R"},
+          {"ChangeAllMenu", "Cha&ngeAll", "Ctrl+N"},
+          {"ApplyMenu", "&Apply", "Alt+Return", &TMainForm::applyCommand}}},
+        {"ToolsMenu", "Tool&s", {{"WizardMenu", "&Player Creation Wizard", "Ctrl+P"}}},
+        {"OptionsMenu", "&Options",
+         {{"ConfirmDeleteMenu", "&Confirm Delete", nullptr, nullptr, true},
+          {"AutoApplyMenu", "&AutoApply", nullptr, nullptr, true},
+          {"PreferencesMenu", "&Preferences", nullptr, &TMainForm::preferencesCommand}}},
+        {"WindowMenu", "&Window",
+         {{"AboutMenu", "About &TQ2ED", "Alt+C"},
+          {"PlayersMenu", "&Players", "Alt+P"},
+          {"TeamsMenu", "&Teams", "Alt+T"},
+          {"ManagersMenu", "&Managers", "Alt+M"},
+          {"HistoriesMenu", "&Histories", "Alt+H"},
+          {nullptr, "ListBySeparator"},
+          {"ListByMenu", "&List by...", "Ctrl+L"},
+          {nullptr, "SubWinSeparator"},
+          {"SubWin1", "&1.", "Alt+1"},
+          {"Subwin2", "&2.", "Alt+2"},
+          {"Subwin3", "&3.", "Alt+3"}}},
+    };
+    return specs;
+}
+
+QString fromStd(const std::string& s) { return QString::fromStdString(s); }
+
+struct Button {
+    const char* name;
+    const char* caption;
+    const char* hint;
+};
+constexpr Button kButtons[] = {
+    {"FindButton", "Fi&nd", "Search the data"},
+    {"ResetButton", "&Reset", "Reset the list"},
+    {"InsButton", "&Ins", "Insert/Undelete a record"},
+    {"DelButton", "&Del", "Delete a record"},
+    {"ApplyButtpm", "&Apply", "Apply current changes to memory"},
+};
+
+} // namespace
+
+TMainForm::TMainForm(platform::MessageService& messages, std::filesystem::path settingsFile, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      settingsFile_(std::move(settingsFile)),
+      messages_(messages) {
+    setObjectName("TMainForm");
+    auto* central = new QWidget;
+    progress_ = new ProgressPanel(central);
+    editor_ = std::make_unique<DataEditor>(messages_, *progress_);
+    editor_->setBusyHandler([this](bool on) { setBusy(on); });
+    setWindowTitle(fromStd(editor_->windowCaption()));
+
+    mainFrame_ = new QTabWidget;
+    mainFrame_->setObjectName("MainFrame");
+    mainFrame_->setTabPosition(QTabWidget::South);
+    startPage_ = new StartPage;
+    mainFrame_->addTab(startPage_, "TQ2ED");
+    pages_ = {makePlayerPage(nullptr), makeTeamPage(nullptr), makeManagerPage(nullptr), makeHistoryPage(nullptr)};
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        models_[i] = new RecordListModel(editor_->list(kTablePages[i]), this);
+        pages_[i]->list()->setModel(models_[i]);
+        mainFrame_->addTab(pages_[i], kPageCaptions[i]);
+    }
+
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    layout->addWidget(mainFrame_, 1);
+    buttonRow_ = buildButtons();
+    layout->addWidget(buttonRow_);
+    setCentralWidget(central);
+
+    buildMenus();
+    // The dialogs are made once, in the order of the start-up.
+    writeForm_ = new TWriteForm(this);
+    readForm_ = new TReadForm(this);
+    addPathForm_ = new TAddPathForm(this);
+    preferencesForm_ = new TPreferencesForm(*editor_, messages_, *addPathForm_, this);
+    connectForm();
+    mainFrameChange();
+
+    setFixedSize(sizeHint().expandedTo(QSize(820, 580)));
+}
+
+TMainForm::~TMainForm() = default;
+
+QWidget* TMainForm::buildButtons() {
+    auto* row = new QWidget;
+    row->setObjectName("ButtonPanel");
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch(1);
+    for (const Button& b : kButtons) {
+        auto* button = new QPushButton(tr(b.caption), row);
+        button->setObjectName(b.name);
+        button->setToolTip(tr(b.hint));
+        button->setMinimumWidth(84);
+        layout->addWidget(button);
+    }
+    return row;
+}
+
+void TMainForm::buildMenus() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName("MainMenu1");
+    setMenuBar(bar);
+    for (const MenuSpec& spec : menuSpecs()) {
+        QMenu* menu = bar->addMenu(tr(spec.caption));
+        menu->setObjectName(spec.name);
+        for (const MenuItem& item : spec.items) {
+            QAction* a = item.name ? menu->addAction(tr(item.caption)) : menu->addSeparator();
+            a->setObjectName(item.name ? item.name : item.caption);
+            if (item.shortcut) {
+                QList<QKeySequence> keys{QKeySequence(QString::fromLatin1(item.shortcut))};
+                if (QLatin1String(item.shortcut) == QLatin1String("Alt+Return")) keys << QKeySequence("Alt+Enter");
+                a->setShortcuts(keys);
+            }
+            a->setCheckable(item.checkable);
+            if (item.handler) connect(a, &QAction::triggered, this, item.handler);
+        }
+    }
+    editMenu_ = findChild<QMenu*>("EditMenu");
+    toolsMenu_ = findChild<QMenu*>("ToolsMenu");
+    windowMenu_ = findChild<QMenu*>("WindowMenu");
+}
+
+QAction* TMainForm::action(const char* objectName) const { return findChild<QAction*>(QString::fromLatin1(objectName)); }
+
+// Every connection of the window, in one place.
+void TMainForm::connectForm() {
+    connect(startPage_->openButton(), &QPushButton::clicked, this, &TMainForm::openCommand);
+    connect(startPage_->preferencesButton(), &QPushButton::clicked, this, &TMainForm::preferencesCommand);
+    connect(startPage_->pathList(), &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!syncing_) editor_->selectPath(i);
+    });
+    connect(findChild<QPushButton*>("ApplyButtpm"), &QPushButton::clicked, this, &TMainForm::applyCommand);
+    connect(action("ExitMenu"), &QAction::triggered, this, &QWidget::close);
+    connect(action("ConfirmDeleteMenu"), &QAction::triggered, this, [this] {
+        editor_->toggleConfirmDelete();
+        action("ConfirmDeleteMenu")->setChecked(editor_->settings().ConfirmDelete);
+    });
+    connect(action("AutoApplyMenu"), &QAction::triggered, this, [this] {
+        editor_->toggleAutoApply();
+        action("AutoApplyMenu")->setChecked(editor_->settings().AutoApply);
+    });
+    connect(action("AboutMenu"), &QAction::triggered, this, [this] { switchTo(startPage_); });
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        TablePage* page = pages_[i];
+        connect(action(kPageMenus[i]), &QAction::triggered, this, [this, page] { switchTo(page); });
+        connectPage(page);
+    }
+    for (int sub = 0; sub < 3; ++sub)
+        connect(action(kSubWindows[sub]), &QAction::triggered, this, [this, sub] { selectSubPage(sub); });
+    connect(mainFrame_, &QTabWidget::currentChanged, this, &TMainForm::mainFrameChange);
+}
+
+void TMainForm::connectPage(TablePage* page) {
+    const Page p = page->table();
+    QListView* list = page->list();
+    list->installEventFilter(this);
+    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, p](const QModelIndex& current) {
+        if (!syncing_ && current.isValid()) selectEntry(p, current.row());
+    });
+    connect(list, &QListView::doubleClicked, this, [this, page] { focusFirstControl(page); });
+    if (auto* seasons = page->findChild<QTreeWidget*>("SeasonHistory")) {
+        connect(seasons, &QTreeWidget::itemClicked, this, [this, p, seasons](QTreeWidgetItem* item) {
+            readPage(p);
+            editor_->selectSeasonLine(seasons->indexOfTopLevelItem(item));
+            PageBinder::write(this->page(p)->recordSide(), editor_->page(p));
+        });
+    }
+    for (const char* name : kLanguageLists) {
+        auto* combo = page->findChild<DropDownCombo*>(name);
+        if (!combo) continue;
+        connect(combo, &DropDownCombo::dropDown, this, [this, p, name] {
+            readPage(p);
+            editor_->teamLanguageListOpened(name);
+            showPage(p);
+        });
+        connect(combo, &QComboBox::activated, this, [this, p, name](int item) {
+            readPage(p);
+            editor_->teamLanguageChosen(name, item);
+            showPage(p);
+        });
+    }
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (started_) return;
+    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    startUp();
+}
+
+void TMainForm::startUp() {
+    started_ = true;
+    mainFrame_->setCurrentWidget(startPage_);
+    for (TablePage* p : pages_) PageBinder::write(p->recordSide(), {});
+    progress_->raise();
+    mainFrameChange();
+    editor_->startUp(settingsFile_);
+    setWindowTitle(fromStd(editor_->windowCaption()));
+    action("ConfirmDeleteMenu")->setChecked(editor_->settings().ConfirmDelete);
+    action("AutoApplyMenu")->setChecked(editor_->settings().AutoApply);
+    fillPathList();
+    startPage_->openButton()->setFocus();
+}
+
+void TMainForm::fillPathList() {
+    const QSignalBlocker block(startPage_->pathList());
+    QComboBox* list = startPage_->pathList();
+    list->clear();
+    for (const std::string& path : editor_->settings().paths.items()) list->addItem(fromStd(path));
+    list->setCurrentIndex(editor_->selectedPath());
+}
+
+void TMainForm::openCommand() {
+    if (editor_->open(*readForm_) == DataEditor::OpenResult::Loaded) afterLoad();
+}
+
+void TMainForm::openFolder(const std::string& folder, LoadDialog& dialog) {
+    if (editor_->openFolder(folder, dialog) == DataEditor::OpenResult::Loaded) afterLoad();
+}
+
+void TMainForm::afterLoad() {
+    setWindowTitle(fromStd(editor_->windowCaption()));
+    mainFrame_->setEnabled(true);
+    mainFrameChange();
+    applyControlSetup(editor_->controlSetup());
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        models_[i]->reload();
+        showPage(kTablePages[i]);
+    }
+}
+
+void TMainForm::applyControlSetup(const ControlSetup& setup) {
+    auto control = [this](const std::string& name) { return findChild<QWidget*>(fromStd(name)); };
+    for (const auto& [name, on] : setup.visible)
+        if (QWidget* w = control(name)) w->setVisible(on);
+    for (const auto& [name, on] : setup.enabled)
+        if (QWidget* w = control(name)) w->setEnabled(on);
+    for (const auto& [name, caption] : setup.captions)
+        if (auto* label = qobject_cast<QLabel*>(control(name))) label->setText(fromStd(caption));
+    for (const auto& [name, hint] : setup.hints)
+        if (QWidget* w = control(name)) w->setToolTip(fromStd(hint));
+}
+
+void TMainForm::readPage(Page p) {
+    PageState& state = editor_->page(p);
+    for (auto& [name, text] : PageBinder::read(page(p)->recordSide())) state.insert_or_assign(name, std::move(text));
+}
+
+// Shows the core's state of a page: its controls, its list's selection, its counter and its season lines.
+void TMainForm::showPage(Page p) {
+    TablePage* tp = page(p);
+    syncing_ = true;
+    RecordListModel* model = listModel(p);
+    model->sync();
+    const int selected = editor_->list(p).selected();
+    if (selected >= 0) {
+        tp->list()->setCurrentIndex(model->index(selected));
+    } else {
+        tp->list()->clearSelection();
+    }
+    syncing_ = false;
+    PageBinder::write(tp->recordSide(), editor_->page(p));
+    if (p == Page::Histories) SeasonReport::show(tp->findChild<QTreeWidget*>("SeasonHistory"), editor_->seasonLines());
+    tp->group()->setTitle(fromStd(editor_->groupCaption(p)));
+}
+
+void TMainForm::refreshLists() {
+    for (std::size_t i = 0; i < pages_.size(); ++i) models_[i]->sync();
+}
+
+void TMainForm::selectEntry(Page p, int row) {
+    editor_->selectEntry(p, row);
+    showPage(p);
+}
+
+TablePage* TMainForm::currentTablePage() const { return qobject_cast<TablePage*>(mainFrame_->currentWidget()); }
+
+void TMainForm::applyCommand() {
+    TablePage* tp = currentTablePage();
+    if (!tp) return;
+    readPage(tp->table());
+    editor_->apply();
+    showPage(tp->table());
+}
+
+void TMainForm::saveCommand() {
+    if (!editor_->state().open()) return;
+    writeForm_->offer(editor_->saveDialogKinds());
+    if (writeForm_->exec() != QDialog::Accepted) return;
+    for (Page p : kTablePages) readPage(p);
+    editor_->save(writeForm_->chosen());
+    for (Page p : kTablePages) showPage(p);
+}
+
+void TMainForm::preferencesCommand() {
+    if (preferencesForm_->exec() == QDialog::Accepted) fillPathList();
+}
+
+void TMainForm::focusFirstControl(TablePage* p) {
+    if (QWidget* w = p->firstControl()) w->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainForm::switchTo(QWidget* p) {
+    const int i = mainFrame_->indexOf(p);
+    if (i >= 0 && mainFrame_->isTabVisible(i)) mainFrame_->setCurrentIndex(i);
+    mainFrameChange();
+}
+
+void TMainForm::selectSubPage(int sub) {
+    TablePage* p = currentTablePage();
+    if (p && p->frame() && sub < p->frame()->count()) p->frame()->setCurrentIndex(sub);
+}
+
+void TMainForm::mainFrameChange() {
+    const TablePage* tp = currentTablePage();
+    editor_->setCurrentPage(tp ? tp->table() : Page::Start);
+    const MenuState m = editor_->menus();
+    editMenu_->setEnabled(m.editMenu);
+    windowMenu_->setEnabled(m.windowMenu);
+    toolsMenu_->setEnabled(m.toolsMenu);
+    action("SaveMenu")->setEnabled(m.saveMenu);
+    action("WizardMenu")->setEnabled(m.playerWizard);
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        mainFrame_->setTabVisible(mainFrame_->indexOf(pages_[i]), m.pageTabs[i]);
+        action(kPageMenus[i])->setEnabled(m.pageTabs[i]);
+    }
+    auto apply = [this](const char* name, const MenuItemState& state) {
+        QAction* a = action(name);
+        a->setVisible(state.visible);
+        a->setEnabled(state.enabled);
+        if (!state.caption.empty()) a->setText(fromStd(state.caption));
+    };
+    apply("ListBySeparator", m.listBySeparator);
+    apply("ListByMenu", m.listBy);
+    apply("SubWinSeparator", m.subWindowSeparator);
+    for (std::size_t sub = 0; sub < m.subWin.size(); ++sub) apply(kSubWindows[sub], m.subWin[sub]);
+}
+
+void TMainForm::setBusy(bool on) {
+    if (on) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        progress_->setGeometry(buttonRow_->geometry());
+        progress_->raise();
+        progress_->setLabel("");
+        progress_->setValue(0);
+        progress_->show();
+    } else {
+        progress_->hide();
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    for (TablePage* tp : pages_) {
+        if (watched != tp->list()) continue;
+        // AutoApply: the list applies the shown record as it takes the focus, before a click selects.
+        if (event->type() == QEvent::FocusIn && editor_->settings().AutoApply) {
+            readPage(tp->table());
+            editor_->listFocused(tp->table());
+            showPage(tp->table());
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                focusFirstControl(tp);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (editor_->closeQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace dbeditor

@@ -1,0 +1,116 @@
+#pragma once
+#include "dbeditor/core/Page.h"
+#include "dbeditor/core/Settings.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class QAction;
+class QMenu;
+class QTabWidget;
+
+namespace platform {
+class MessageService;
+}
+
+namespace dbeditor {
+
+class DataEditor;
+class LoadDialog;
+class ProgressPanel;
+class RecordListModel;
+class StartPage;
+class TablePage;
+class TAddPathForm;
+class TPreferencesForm;
+class TReadForm;
+class TWriteForm;
+struct ControlSetup;
+
+/// The main window: the page control `MainFrame` with the start page and the four table pages, the five
+/// buttons under it, the progress panel and the main menu. The data set and every command live in the
+/// core's DataEditor, which the window owns; each record page mirrors the core's state of that page.
+class TMainForm final : public QMainWindow {
+    Q_OBJECT
+public:
+    /// `settingsFile` is read at the first show (tq2ed.dat in the current directory for the program).
+    explicit TMainForm(platform::MessageService& messages,
+                       std::filesystem::path settingsFile = kSettingsFileName, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    DataEditor& editor() const { return *editor_; }
+    QTabWidget* mainFrame() const { return mainFrame_; }
+    StartPage* startPage() const { return startPage_; }
+    TablePage* page(Page p) const { return pages_.at(slot(p)); }
+    RecordListModel* listModel(Page p) const { return models_.at(slot(p)); }
+    ProgressPanel* progress() const { return progress_; }
+    TReadForm* readForm() const { return readForm_; }
+    TWriteForm* writeForm() const { return writeForm_; }
+    TPreferencesForm* preferencesForm() const { return preferencesForm_; }
+    TAddPathForm* addPathForm() const { return addPathForm_; }
+    QAction* action(const char* objectName) const;
+
+    /// The start-up of the first show: settings read, path list filled, nothing loaded.
+    void startUp();
+    /// Opens `folder` with `dialog` standing for the load dialog.
+    void openFolder(const std::string& folder, LoadDialog& dialog);
+
+    // Commands of the menus and buttons.
+    void openCommand();
+    void saveCommand();
+    void applyCommand();
+    void preferencesCommand();
+
+    /// The table page shown, or nothing on the start page.
+    TablePage* currentTablePage() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static std::size_t slot(Page p) { return static_cast<std::size_t>(p) - 1; }
+    QWidget* buildButtons();
+    void buildMenus();
+    void connectForm();
+    void connectPage(TablePage* page);
+    void mainFrameChange();
+    void afterLoad();
+    void applyControlSetup(const ControlSetup& setup);
+    void fillPathList();
+    /// The widgets of a page into the core's state of that page, and back.
+    void readPage(Page p);
+    void showPage(Page p);
+    void refreshLists();
+    void selectEntry(Page p, int row);
+    void focusFirstControl(TablePage* page);
+    void switchTo(QWidget* page);
+    void selectSubPage(int sub);
+    void setBusy(bool on);
+
+    std::filesystem::path settingsFile_;
+    platform::MessageService& messages_;
+    ProgressPanel* progress_ = nullptr;
+    std::unique_ptr<DataEditor> editor_;
+    QTabWidget* mainFrame_ = nullptr;
+    StartPage* startPage_ = nullptr;
+    std::array<TablePage*, 4> pages_{};
+    std::array<RecordListModel*, 4> models_{};
+    QWidget* buttonRow_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QMenu* toolsMenu_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
+    TReadForm* readForm_ = nullptr;
+    TWriteForm* writeForm_ = nullptr;
+    TPreferencesForm* preferencesForm_ = nullptr;
+    TAddPathForm* addPathForm_ = nullptr;
+    bool started_ = false;
+    bool syncing_ = false; // the window is showing the core's state: selection changes are not the user's
+};
+
+} // namespace dbeditor

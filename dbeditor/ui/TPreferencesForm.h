@@ -1,0 +1,48 @@
+#pragma once
+#include "dbeditor/core/Preferences.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+
+namespace dbeditor {
+
+class DataEditor;
+class TAddPathForm;
+
+/// "TQ2ED Preferences": the six language replacements and the path list. Works on a copy of the
+/// settings that OK installs.
+class TPreferencesForm final : public QDialog {
+    Q_OBJECT
+public:
+    TPreferencesForm(DataEditor& editor, platform::MessageService& messages, TAddPathForm& addPath,
+                     QWidget* parent = nullptr);
+
+    /// Takes a fresh copy of the settings (the dialog's show event).
+    void load();
+    QComboBox* pathList() const { return pathList_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void addPath();
+    void deletePath();
+    void setDefault();
+    void clearList();
+    void fillDefaults();
+    void ok();
+    void showPaths();
+
+    DataEditor& editor_;
+    platform::MessageService& messages_;
+    TAddPathForm& addPathForm_;
+    Preferences prefs_;
+    std::array<QLineEdit*, 6> boxes_{};
+    QComboBox* pathList_;
+};
+
+} // namespace dbeditor

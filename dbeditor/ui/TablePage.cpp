@@ -1,0 +1,63 @@
+#include "TablePage.h"
+
+#include "ClickLabel.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace dbeditor {
+
+TablePage::TablePage(Page table, const char* name, QWidget* recordSide, QTabWidget* frame, const char* groupName,
+                     const char* listName, QWidget* parent)
+    : QWidget(parent), table_(table), recordSide_(recordSide), frame_(frame) {
+    setObjectName(QString::fromLatin1(name));
+    group_ = new QGroupBox(tr("Pick from list:"), this);
+    group_->setObjectName(QString::fromLatin1(groupName));
+    list_ = new QListView(group_);
+    list_->setObjectName(QString::fromLatin1(listName));
+    list_->setUniformItemSizes(true);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto* groupLayout = new QVBoxLayout(group_);
+    groupLayout->setContentsMargins(6, 6, 6, 6);
+    groupLayout->addWidget(list_);
+    group_->setFixedWidth(240);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(8);
+    layout->addWidget(recordSide_, 1);
+    layout->addWidget(group_);
+
+    for (ClickLabel* label : findChildren<ClickLabel*>())
+        connect(label, &ClickLabel::clicked, this, [this](const QString& caption) { emit labelClicked(table_, caption); });
+}
+
+QWidget* TablePage::firstControl() const {
+    if (firstControlName_) return findChild<QWidget*>(QString::fromLatin1(firstControlName_));
+    QWidget* sub = frame_ ? frame_->currentWidget() : recordSide_;
+    // The first control in tab order on the current sub-page.
+    for (QWidget* w = sub->nextInFocusChain(); w && w != sub; w = w->nextInFocusChain()) {
+        if (!sub->isAncestorOf(w)) continue;
+        if (w->focusPolicy() & Qt::TabFocus && w->isEnabled() && w->isVisibleTo(sub)) return w;
+    }
+    return nullptr;
+}
+
+QTabWidget* TablePage::makeSubPages(const char* frameName, std::span<const SubPageSpec> subs) {
+    auto* frame = new QTabWidget;
+    frame->setObjectName(QString::fromLatin1(frameName));
+    for (const SubPageSpec& sub : subs) {
+        auto* page = new QWidget;
+        page->setObjectName(QString::fromLatin1(sub.name));
+        buildPage(page, sub.page);
+        frame->addTab(page, QString::fromUtf8(sub.caption));
+    }
+    return frame;
+}
+
+} // namespace dbeditor

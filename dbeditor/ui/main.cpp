@@ -1,0 +1,45 @@
+// TQ2ED, the database editor.
+#include "Screenshots.h"
+#include "TMainForm.h"
+#include "dbeditor/core/Messages.h"
+#include "platform/qt/QtMessageService.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace {
+
+/// `--screenshots DIR [FOLDER]` (or TQ2ED_SCREENSHOTS=DIR) renders the windows into DIR instead of running;
+/// FOLDER defaults to the current directory.
+struct ScreenshotRequest {
+    QString outDir;
+    QString folder;
+};
+
+ScreenshotRequest screenshotRequest(const QStringList& args) {
+    ScreenshotRequest r;
+    const qsizetype i = args.indexOf("--screenshots");
+    if (i >= 0 && i + 1 < args.size()) {
+        r.outDir = args[i + 1];
+        if (i + 2 < args.size()) r.folder = args[i + 2];
+    } else {
+        r.outDir = qEnvironmentVariable("TQ2ED_SCREENSHOTS");
+    }
+    if (r.folder.isEmpty()) r.folder = QDir::currentPath();
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("TQ2ED");
+    const ScreenshotRequest shots = screenshotRequest(QApplication::arguments());
+    if (!shots.outDir.isEmpty()) return dbeditor::runScreenshots(shots.outDir, shots.folder);
+
+    platform::QtMessageService messages(QString::fromUtf8(dbeditor::text::kApplicationTitle));
+    dbeditor::TMainForm form(messages);
+    messages.setParent(&form);
+    form.show();
+    return QApplication::exec();
+}

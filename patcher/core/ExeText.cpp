@@ -1,0 +1,172 @@
+#include "patcher/core/ExeText.h"
+
+#include "gamedata/FileIO.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace patcher {
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+// Positions in kExeCatalog of the lines before and after the World Cup table.
+constexpr std::size_t kFieldsBeforeWc = kWcFirstLine - 1;
+
+// Reads the file item by item. A quoted text may span line breaks (the about text holds some), so the
+// reader tracks the physical line for its messages.
+class Reader {
+  public:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    int line() const { return line_; }
+    bool atEnd() const { return pos_ >= text_.size(); }
+
+    std::string textItem(const ExeField& field) {
+        startItem(field.label());
+        std::string value;
+        if (pos_ < text_.size() && text_[pos_] == '"') {
+            const std::size_t close = text_.find('"', pos_ + 1);
+            if (close == std::string_view::npos) fail("the closing double quote is missing");
+            value = std::string(text_.substr(pos_ + 1, close - pos_ - 1));
+            line_ += static_cast<int>(std::count(value.begin(), value.end(), '\n'));
+            pos_ = close + 1;
+            if (!trim(restOfLine()).empty()) fail("there is more after the closing double quote");
+        } else {
+            std::string_view rest = restOfLine();
+            const std::size_t comma = rest.find(',');
+            if (comma != std::string_view::npos && !trim(rest.substr(comma + 1)).empty())
+                fail("there is more than one value");
+            value = std::string(trim(rest.substr(0, comma)));
+        }
+        if (value.size() > field.readWidth)
+            fail("the text has " + std::to_string(value.size()) + " characters; the field holds at most " +
+                 std::to_string(field.readWidth));
+        endLine();
+        return value;
+    }
+
+    std::int16_t numberItem(const std::string& what) {
+        startItem(what);
+        const std::string_view digits = trim(restOfLine());
+        int value = 0;
+        const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (digits.empty() || ec != std::errc() || ptr != digits.data() + digits.size())
+            fail("'" + std::string(digits) + "' is not a valid integer value");
+        if (value < 0 || value > 255) fail(std::to_string(value) + " is not a number from 0 to 255");
+        endLine();
+        return static_cast<std::int16_t>(value);
+    }
+
+    /// Blank lines after the last item are allowed; anything else is not.
+    void expectEnd() {
+        while (!atEnd()) {
+            current_ = "after the last value";
+            if (!trim(restOfLine()).empty())
+                fail("the file has more lines than " + std::to_string(kExportLineCount));
+            endLine();
+        }
+    }
+
+  private:
+    void startItem(std::string what) {
+        current_ = std::move(what);
+        if (atEnd())
+            throw ExeTextError("Line " + std::to_string(line_) + " (" + current_ +
+                               ") is missing: the file ends after " + std::to_string(line_ - 1) + " of " +
+                               std::to_string(kExportLineCount) + " lines.");
+    }
+
+    std::string_view restOfLine() {
+        std::size_t end = text_.find('\n', pos_);
+        if (end == std::string_view::npos) end = text_.size();
+        std::string_view rest = text_.substr(pos_, end - pos_);
+        if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
+        pos_ += rest.size();
+        return rest;
+    }
+
+    void endLine() {
+        if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+        ++line_;
+    }
+
+    static std::string_view trim(std::string_view s) {
+        while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+            s.remove_prefix(1);
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+            s.remove_suffix(1);
+        return s;
+    }
+
+    [[noreturn]] void fail(const std::string& why) const {
+        throw ExeTextError("Line " + std::to_string(line_) + " (" + current_ + "): " + why + ".");
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+    std::string current_;
+};
+
+std::string wcItemName(int team, int column) {
+    return std::string(kWcTeamNames[team]) + ", " + kWcColumnNames[column];
+}
+
+} // namespace
+
+std::string exportText(const ExeData& data) {
+    std::string out;
+    auto textLine = [&](std::size_t i) {
+        if (data.values[i].find('"') != std::string::npos)
+            throw ExeTextError(
+                kExeCatalog[i].label() +
+                " holds a double quote, which the text file cannot carry. Nothing was written.");
+        out += '"';
+        out += data.values[i];
+        out += '"';
+        out += kCrLf;
+    };
+    for (std::size_t i = 0; i < kFieldsBeforeWc; ++i)
+        textLine(i);
+    for (int t = 0; t < kWcTeams; ++t)
+        for (int c = 0; c < kWcColumns; ++c) {
+            out += std::to_string(data.wc.values[c][t]);
+            out += kCrLf;
+        }
+    for (std::size_t i = kFieldsBeforeWc; i < kExeFieldCount; ++i)
+        textLine(i);
+    return out;
+}
+
+ExeData importText(std::string_view text, const ExeData& base) {
+    ExeData out = base;
+    Reader reader(text);
+    for (std::size_t i = 0; i < kFieldsBeforeWc; ++i)
+        out.values[i] = reader.textItem(kExeCatalog[i]);
+    for (int t = 0; t < kWcTeams; ++t)
+        for (int c = 0; c < kWcColumns; ++c)
+            out.wc.values[c][t] = reader.numberItem(wcItemName(t, c));
+    for (std::size_t i = kFieldsBeforeWc; i < kExeFieldCount; ++i)
+        out.values[i] = reader.textItem(kExeCatalog[i]);
+    reader.expectEnd();
+    return out;
+}
+
+void ExportExeData(const ExeData& data, const std::filesystem::path& file) {
+    const std::string text = exportText(data);
+    gamedata::PendingFile pending{file, gamedata::Bytes(text.size())};
+    std::transform(text.begin(), text.end(), pending.bytes.begin(),
+                   [](char c) { return static_cast<std::byte>(c); });
+    gamedata::replaceFilesAtomically(std::span(&pending, 1));
+}
+
+void ImportExeData(const std::filesystem::path& file, ExeData& data) {
+    const gamedata::Bytes bytes = gamedata::readFile(file);
+    const std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    data = importText(text, data);
+}
+
+} // namespace patcher

@@ -1,0 +1,171 @@
+#include "patcher/ui/Competitionfrm.h"
+
+#include "patcher/ui/FormKit.h"
+#include "patcher/ui/Leaguestr.h"
+
+#include "gamedata/DataError.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace patcher {
+
+namespace {
+// The boxes of the left group (names as the game lists them); the others are the banner texts.
+bool isBannerRole(std::string_view role) {
+    return role.ends_with("Banner") || role == "SuperCupTeam2";
+}
+
+QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+} // namespace
+
+Competitionfrm::Competitionfrm(Session& session, QWidget* menu)
+    : QWidget(menu, Qt::Window), session_(session), menu_(menu), leaguestr_(new Leaguestr(session, this)) {
+    buildUi();
+    connectUi();
+}
+
+void Competitionfrm::buildUi() {
+    setObjectName("Competitionfrm");
+    setWindowTitle("Competitions");
+    auto* names = new QGroupBox("Names", this);
+    auto* namesForm = new QFormLayout(names);
+    auto* banners = new QGroupBox("On the banners", this);
+    auto* bannersForm = new QFormLayout(banners);
+    auto* game = new QGroupBox("The game", this);
+    auto* gameForm = new QFormLayout(game);
+    for (QFormLayout* f : {namesForm, bannersForm, gameForm})
+        f->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+
+    for (const CompetitionBox& b : kCompetitionBoxes) {
+        QFormLayout* form = isBannerRole(b.role) ? bannersForm : namesForm;
+        auto* label = new QLabel(QString::fromUtf8(b.caption), this);
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromUtf8(b.control));
+        edit->setMinimumWidth(200);
+        form->addRow(label, edit);
+        boxes_.emplace(std::string(b.control), BoxWidgets{label, edit, form, label->text()});
+    }
+    auto global = [&](std::string_view control, int width, const QString& caption) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromUtf8(control));
+        edit->setMinimumWidth(width);
+        boxes_.emplace(std::string(control), BoxWidgets{nullptr, edit, gameForm, caption});
+        return edit;
+    };
+    gameForm->addRow("Name of the game:", global("Text10", 200, "Name of the game"));
+    auto* version = new QHBoxLayout;
+    for (const char* control : {"Text12", "Text11", "Text13"}) {
+        QLineEdit* edit = global(control, 48, "Version");
+        edit->setMaximumWidth(60);
+        version->addWidget(edit);
+    }
+    version->addStretch();
+    gameForm->addRow("Version:", version);
+    // The game name reads 27 characters but takes 26 typed.
+    for (const GlobalBox& g : kGlobalBoxes)
+        limitTyping(boxes_.find(g.control)->second.edit, g.maxLength);
+
+    Command6_ = button("Command6", "League structure", this);
+    Command4_ = button("Command4", "<", this);
+    Command5_ = button("Command5", "League 1", this);
+    Command3_ = button("Command3", ">", this);
+    Command2_ = button("Command2", "Apply changes", this);
+    Command1_ = button("Command1", "Done", this);
+    Command4_->setMaximumWidth(40);
+    Command3_->setMaximumWidth(40);
+    Command5_->setFlat(true);
+    Command5_->setMinimumWidth(90);
+    for (QPushButton* b : {Command6_, Command2_})
+        b->setMinimumWidth(150);
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(names, 0, Qt::AlignTop);
+    auto* right = new QVBoxLayout;
+    right->addWidget(banners);
+    right->addWidget(game);
+    right->addStretch();
+    columns->addLayout(right);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command6_);
+    buttons->addStretch();
+    for (QPushButton* b : {Command4_, Command5_, Command3_})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(Command2_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(titleLabel("Competitions", this));
+    layout->addLayout(columns);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    layout->addWidget(Command1_, 0, Qt::AlignHCenter);
+}
+
+void Competitionfrm::connectUi() {
+    connect(Command4_, &QPushButton::clicked, this, [this] {
+        state_.previous(session_.data);
+        showLeague();
+    });
+    connect(Command3_, &QPushButton::clicked, this, [this] {
+        state_.next(session_.data);
+        showLeague();
+    });
+    connect(Command2_, &QPushButton::clicked, this, &Competitionfrm::applyChanges);
+    connect(Command6_, &QPushButton::clicked, this, &Competitionfrm::openLeagueStructure);
+    connect(Command1_, &QPushButton::clicked, this, [this] {
+        leaguestr_->hide();
+        closeTo(this, menu_);
+    });
+}
+
+void Competitionfrm::open() {
+    state_.open(session_.data);
+    for (const GlobalBox& g : kGlobalBoxes) {
+        boxes_.find(g.control)->second.edit->setText(fromGame(state_.box(g.control).text));
+    }
+    showLeague();
+    showBeside(this, menu_);
+}
+
+// Only the per-league boxes: the game name and version keep what the user typed while paging.
+void Competitionfrm::showLeague() {
+    Command5_->setText(QString::fromStdString(state_.leagueCaption()));
+    for (const CompetitionBox& b : kCompetitionBoxes) {
+        const Competitions::Box& box = state_.box(b.control);
+        const BoxWidgets& w = boxes_.find(b.control)->second;
+        w.form->setRowVisible(w.edit, box.visible);
+        w.edit->setMaxLength(std::max(box.maxLength, 1));
+        w.edit->setText(fromGame(box.text));
+    }
+}
+
+bool Competitionfrm::applyChanges() {
+    Competitions edited = state_;
+    for (const auto& [control, w] : boxes_) {
+        auto bytes = toGame(w.edit->text(), w.caption, session_.messages);
+        if (!bytes) return false;
+        edited.box(control).text = *bytes;
+    }
+    state_ = edited;
+    state_.apply(session_.data);
+    return true;
+}
+
+void Competitionfrm::openLeagueStructure() {
+    try {
+        leaguestr_->open(state_.divisions(), this);
+    } catch (const gamedata::DataError& e) {
+        session_.messages.error(e.what());
+    }
+}
+
+} // namespace patcher

@@ -1,0 +1,54 @@
+#pragma once
+// "Competitions": the names of one league at a time, and the game's name and version.
+#include "patcher/core/Competitions.h"
+#include "patcher/ui/Session.h"
+
+#include <QWidget>
+
+#include <map>
+
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace patcher {
+
+class Leaguestr;
+
+class Competitionfrm : public QWidget {
+    Q_OBJECT
+  public:
+    Competitionfrm(Session& session, QWidget* menu);
+    void open();
+    /// "Apply changes": false when a box holds a character the game cannot store (nothing is stored then).
+    bool applyChanges();
+    Leaguestr* leagueStructure() const { return leaguestr_; }
+    const Competitions& state() const { return state_; }
+
+  private:
+    void buildUi();
+    void connectUi();
+    void showLeague();
+    void openLeagueStructure();
+
+    Session& session_;
+    QWidget* menu_;
+    Competitions state_;
+    Leaguestr* leaguestr_;
+    struct BoxWidgets {
+        QLabel* label;
+        QLineEdit* edit;
+        QFormLayout* form;
+        QString caption; ///< names the box in messages
+    };
+    std::map<std::string, BoxWidgets, std::less<>> boxes_;
+    QPushButton* Command6_ = nullptr;
+    QPushButton* Command4_ = nullptr;
+    QPushButton* Command5_ = nullptr;
+    QPushButton* Command3_ = nullptr;
+    QPushButton* Command2_ = nullptr;
+    QPushButton* Command1_ = nullptr;
+};
+
+} // namespace patcher

@@ -1,0 +1,94 @@
+#include "patcher/ui/Editor.h"
+
+#include "patcher/ui/Aboutfrm.h"
+#include "patcher/ui/ClickLabel.h"
+#include "patcher/ui/Competitionfrm.h"
+#include "patcher/ui/FormKit.h"
+#include "patcher/ui/Miscfrm.h"
+#include "patcher/ui/Patchfrm.h"
+#include "patcher/ui/Pictures.h"
+#include "patcher/ui/Savegamefrm.h"
+#include "patcher/ui/Wcqualfrm.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace patcher {
+
+Editor::Editor(const GameLocation& game, const ExeData& exeData, platform::MessageService& messages,
+               QWidget* parent)
+    : QWidget(parent), session_{game, exeData, messages}, competitionfrm_(new Competitionfrm(session_, this)),
+      savegamefrm_(new Savegamefrm(session_, this)), wcqualfrm_(new Wcqualfrm(session_, this)),
+      patchfrm_(new Patchfrm(session_, this)), miscfrm_(new Miscfrm(session_, this)),
+      aboutfrm_(new Aboutfrm(this)) {
+    buildUi();
+    connectUi();
+}
+
+Editor::~Editor() = default;
+
+void Editor::buildUi() {
+    setObjectName("Editor");
+    setWindowTitle("TQH16");
+
+    auto* title = titleLabel("TQH16 v2.30", this);
+    title->setObjectName("Label1");
+    auto* subtitle = new QLabel("Tactora 97-98 executable patcher", this);
+    subtitle->setAlignment(Qt::AlignCenter);
+    auto* please = new QLabel("Please Select", this);
+    please->setObjectName("Label2");
+    please->setAlignment(Qt::AlignCenter);
+    QFont bold = please->font();
+    bold.setBold(true);
+    please->setFont(bold);
+
+    Label3_ = menuLabel("Label3", "Competition stuff", this);
+    Label4_ = menuLabel("Label4", "WC qualifications tables", this);
+    Label5_ = menuLabel("Label5", "Season 98/99 changes", this);
+    Label6_ = menuLabel("Label6", "Miscelaneous", this);
+    Label7_ = menuLabel("Label7", "About", this);
+    Label8_ = menuLabel("Label8", "Save or Load data", this);
+    Label9_ = menuLabel("Label9", "Exit", this);
+
+    auto* menu = new QVBoxLayout;
+    menu->addWidget(title);
+    menu->addWidget(subtitle);
+    menu->addSpacing(12);
+    menu->addWidget(please);
+    menu->addSpacing(6);
+    for (QLabel* item : {Label3_, Label4_, Label5_, Label6_, Label7_, Label8_})
+        menu->addWidget(item);
+    menu->addSpacing(10);
+    menu->addWidget(Label9_);
+    menu->addStretch();
+
+    auto* picture1 = new QLabel(this);
+    picture1->setObjectName("Picture1");
+    picture1->setPixmap(pitchPicture(150, 230));
+    auto* picture2 = new QLabel(this);
+    picture2->setObjectName("Picture2");
+    picture2->setPixmap(ballPicture(96));
+    picture2->setAlignment(Qt::AlignCenter);
+
+    auto* row = new QHBoxLayout(this);
+    row->addWidget(picture1, 0, Qt::AlignTop);
+    row->addSpacing(12);
+    row->addLayout(menu, 1);
+    row->addSpacing(12);
+    row->addWidget(picture2, 0, Qt::AlignVCenter);
+    row->setContentsMargins(16, 16, 16, 16);
+}
+
+void Editor::connectUi() {
+    connect(Label3_, &ClickLabel::clicked, competitionfrm_, &Competitionfrm::open);
+    connect(Label4_, &ClickLabel::clicked, wcqualfrm_, &Wcqualfrm::open);
+    connect(Label5_, &ClickLabel::clicked, patchfrm_, &Patchfrm::open);
+    connect(Label6_, &ClickLabel::clicked, miscfrm_, &Miscfrm::open);
+    connect(Label7_, &ClickLabel::clicked, aboutfrm_, &Aboutfrm::open);
+    connect(Label8_, &ClickLabel::clicked, savegamefrm_, &Savegamefrm::open);
+    connect(Label9_, &ClickLabel::clicked, qApp, &QCoreApplication::quit);
+}
+
+} // namespace patcher

@@ -1,0 +1,52 @@
+#pragma once
+// The main menu. It holds ExeData for the whole run and opens the editing forms beside itself.
+#include "patcher/ui/Session.h"
+
+#include <QWidget>
+
+namespace patcher {
+
+class Aboutfrm;
+class ClickLabel;
+class Competitionfrm;
+class Miscfrm;
+class Patchfrm;
+class Savegamefrm;
+class Wcqualfrm;
+
+class Editor : public QWidget {
+    Q_OBJECT
+  public:
+    Editor(const GameLocation& game, const ExeData& data, platform::MessageService& messages,
+           QWidget* parent = nullptr);
+    ~Editor() override;
+
+    Session& session() { return session_; }
+    Competitionfrm* competitions() const { return competitionfrm_; }
+    Savegamefrm* saveOrLoad() const { return savegamefrm_; }
+    Wcqualfrm* worldCup() const { return wcqualfrm_; }
+    Patchfrm* patches() const { return patchfrm_; }
+    Miscfrm* misc() const { return miscfrm_; }
+    Aboutfrm* about() const { return aboutfrm_; }
+
+  private:
+    void buildUi();
+    void connectUi();
+
+    Session session_;
+    Competitionfrm* competitionfrm_;
+    Savegamefrm* savegamefrm_;
+    Wcqualfrm* wcqualfrm_;
+    Patchfrm* patchfrm_;
+    Miscfrm* miscfrm_;
+    Aboutfrm* aboutfrm_;
+    ClickLabel* Label3_ = nullptr;
+    ClickLabel* Label4_ = nullptr;
+    ClickLabel* Label5_ = nullptr;
+    ClickLabel* Label6_ = nullptr;
+    ClickLabel* Label7_ = nullptr;
+    ClickLabel* Label8_ = nullptr;
+    ClickLabel* Label9_ = nullptr;
+};
+
+} // namespace patcher

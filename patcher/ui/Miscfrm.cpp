@@ -1,0 +1,111 @@
+#include "patcher/ui/Miscfrm.h"
+
+#include "patcher/core/Misc.h"
+#include "patcher/ui/FormKit.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace patcher {
+
+namespace {
+constexpr std::size_t kAboutText = 2; // position of Text1 in kMiscBoxes
+
+// The game's texts break lines with CR LF; the box shows plain line feeds.
+QString aboutToBox(const std::string& bytes) {
+    return fromGame(bytes).replace("\r\n", "\n");
+}
+QString boxToAbout(QString text) {
+    return text.replace("\n", "\r\n");
+}
+} // namespace
+
+Miscfrm::Miscfrm(Session& session, QWidget* menu)
+    : QWidget(menu, Qt::Window), session_(session), menu_(menu) {
+    buildUi();
+    connect(text1_, &QPlainTextEdit::textChanged, this, &Miscfrm::limitAboutText);
+    connect(Command1_, &QPushButton::clicked, this, &Miscfrm::done);
+}
+
+void Miscfrm::buildUi() {
+    setObjectName("Miscfrm");
+    setWindowTitle("Miscellaneous");
+    auto* about = new QGroupBox("'About' edit", this);
+    auto* aboutForm = new QFormLayout(about);
+    auto* winners = new QGroupBox("European cup winners", this);
+    auto* winnersForm = new QFormLayout(winners);
+    for (std::size_t i = 0; i < kMiscBoxes.size(); ++i) {
+        const MiscBox& box = kMiscBoxes[i];
+        captions_[i] = new QLabel(QString::fromUtf8(box.caption), this);
+        QWidget* editor;
+        if (i == kAboutText) {
+            text1_ = new QPlainTextEdit(this);
+            text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            text1_->setMinimumSize(420, 130);
+            editor = text1_;
+        } else {
+            lines_[i] = new QLineEdit(this);
+            lines_[i]->setMaxLength(box.maxLength);
+            editor = lines_[i];
+        }
+        editor->setObjectName(QString::fromUtf8(box.control));
+        (i < 3 ? aboutForm : winnersForm)->addRow(captions_[i], editor);
+    }
+    auto* aboutNote = new QLabel("The text must be at least 290 characters!", this);
+    aboutNote->setStyleSheet("color: #8a1c1c;");
+    aboutForm->addRow(aboutNote);
+    auto* cwcNote = new QLabel("* The team you set as CWC winner will play in Spanish super cup final", this);
+    cwcNote->setWordWrap(true);
+    winnersForm->addRow(cwcNote);
+
+    Command1_ = new QPushButton("Done", this);
+    Command1_->setObjectName("Command1");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(titleLabel("Miscellaneous", this));
+    layout->addWidget(about);
+    layout->addWidget(winners);
+    layout->addWidget(Command1_, 0, Qt::AlignHCenter);
+}
+
+// A multi-line box has no maximum length of its own; a line break counts two, as the game stores it.
+void Miscfrm::limitAboutText() {
+    const int max = kMiscBoxes[kAboutText].maxLength;
+    const QString text = text1_->toPlainText();
+    if (boxToAbout(text).size() <= max) return;
+    QString cut = text;
+    while (boxToAbout(cut).size() > max)
+        cut.chop(1);
+    const QSignalBlocker block(text1_);
+    text1_->setPlainText(cut);
+    text1_->moveCursor(QTextCursor::End);
+}
+
+void Miscfrm::open() {
+    const MiscTexts texts = miscOpen(session_.data);
+    for (std::size_t i = 0; i < kMiscBoxes.size(); ++i) {
+        if (i == kAboutText)
+            text1_->setPlainText(aboutToBox(texts[i]));
+        else
+            lines_[i]->setText(fromGame(texts[i]));
+    }
+    showBeside(this, menu_);
+}
+
+void Miscfrm::done() {
+    MiscTexts texts;
+    for (std::size_t i = 0; i < kMiscBoxes.size(); ++i) {
+        const QString text = i == kAboutText ? boxToAbout(text1_->toPlainText()) : lines_[i]->text();
+        auto bytes = toGame(text, captions_[i]->text(), session_.messages);
+        if (!bytes) return;
+        texts[i] = *bytes;
+    }
+    miscDone(texts, session_.data);
+    closeTo(this, menu_);
+}
+
+} // namespace patcher

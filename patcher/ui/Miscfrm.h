@@ -1,0 +1,36 @@
+#pragma once
+// "Miscellaneous": the game's about-box texts and the European cup winners, edited in ExeData.
+#include "patcher/ui/Session.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace patcher {
+
+class Miscfrm : public QWidget {
+    Q_OBJECT
+  public:
+    Miscfrm(Session& session, QWidget* menu);
+    void open();
+    /// "Done": stores the boxes and closes; a text the game cannot hold keeps the form open.
+    void done();
+
+  private:
+    void buildUi();
+    void limitAboutText();
+
+    Session& session_;
+    QWidget* menu_;
+    std::array<QLabel*, 6> captions_{};
+    std::array<QLineEdit*, 6> lines_{}; ///< by kMiscBoxes position; Text1 (the about text) is text1_
+    QPlainTextEdit* text1_ = nullptr;
+    QPushButton* Command1_ = nullptr;
+};
+
+} // namespace patcher

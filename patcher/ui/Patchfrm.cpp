@@ -1,0 +1,37 @@
+#include "patcher/ui/Patchfrm.h"
+
+#include "patcher/core/FixedPatches.h"
+#include "patcher/ui/ClickLabel.h"
+#include "patcher/ui/FormKit.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace patcher {
+
+Patchfrm::Patchfrm(Session& session, QWidget* menu)
+    : QWidget(menu, Qt::Window), session_(session), menu_(menu), Command5_(new QPushButton("Done", this)) {
+    setObjectName("Patchfrm");
+    setWindowTitle("Season 98/99 Changes");
+    Command5_->setObjectName("Command5");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(titleLabel("Season 98/99 Changes", this));
+    layout->addSpacing(10);
+    for (std::size_t i = 0; i < kFixedPatches.size(); ++i) {
+        const FixedPatch& patch = kFixedPatches[i];
+        auto* label = menuLabel(std::string(patch.control).c_str(), QString::fromUtf8(patch.caption), this);
+        layout->addWidget(label);
+        connect(label, &ClickLabel::clicked, this,
+                [this, i] { applyFixedPatch(session_.game, i, session_.messages); });
+    }
+    layout->addSpacing(10);
+    layout->addWidget(Command5_, 0, Qt::AlignHCenter);
+    layout->setContentsMargins(24, 16, 24, 16);
+    connect(Command5_, &QPushButton::clicked, this, [this] { closeTo(this, menu_); });
+}
+
+void Patchfrm::open() {
+    showBeside(this, menu_);
+}
+
+} // namespace patcher

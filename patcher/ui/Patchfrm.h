@@ -1,0 +1,23 @@
+#pragma once
+// "Season 98/99 Changes": fixed patches written straight into the executable.
+#include "patcher/ui/Session.h"
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace patcher {
+
+class Patchfrm : public QWidget {
+    Q_OBJECT
+  public:
+    Patchfrm(Session& session, QWidget* menu);
+    void open();
+
+  private:
+    Session& session_;
+    QWidget* menu_;
+    QPushButton* Command5_;
+};
+
+} // namespace patcher

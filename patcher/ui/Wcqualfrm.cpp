@@ -1,0 +1,85 @@
+#include "patcher/ui/Wcqualfrm.h"
+
+#include "patcher/ui/FormKit.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace patcher {
+
+Wcqualfrm::Wcqualfrm(Session& session, QWidget* menu)
+    : QWidget(menu, Qt::Window), session_(session), menu_(menu) {
+    buildUi();
+    connect(Command1_, &QPushButton::clicked, this, &Wcqualfrm::done);
+}
+
+void Wcqualfrm::buildUi() {
+    setObjectName("Wcqualfrm");
+    setWindowTitle("WC Qualifications Tables");
+    auto* groups = new QGridLayout;
+    const int boxWidth = fontMetrics().horizontalAdvance("000") + 10;
+    for (int g = 0; g < kWcGroups; ++g) {
+        auto* group = new QGroupBox(kWcGroupLabels[g], this);
+        group->setObjectName(QString("Frame%1").arg(g + 1));
+        auto* grid = new QGridLayout(group);
+        grid->setHorizontalSpacing(3);
+        grid->setVerticalSpacing(2);
+        for (int c = 0; c < kWcColumns; ++c) {
+            auto* header = new QLabel(kWcHeaders[c], group);
+            header->setAlignment(Qt::AlignCenter);
+            grid->addWidget(header, 0, c + 1);
+        }
+        for (int t = wcFirstTeamOf(g); t < wcFirstTeamOf(g) + kWcGroupSizes[g]; ++t) {
+            const int row = t - wcFirstTeamOf(g);
+            auto* name = new QLineEdit(kWcTeamNames[t], group);
+            name->setObjectName(QString("group%1_%2").arg(g + 1).arg(row));
+            name->setReadOnly(true);
+            name->setFocusPolicy(Qt::NoFocus);
+            name->setMinimumWidth(fontMetrics().horizontalAdvance("Luxembourg") + 24);
+            grid->addWidget(name, row + 1, 0);
+            for (int c = 0; c < kWcColumns; ++c) {
+                auto* box = new QLineEdit(group);
+                box->setObjectName(QString("%1_%2").arg(kWcControls[c]).arg(t));
+                box->setAlignment(Qt::AlignCenter);
+                limitTyping(box, kWcMaxLength[c]);
+                box->setFixedWidth(boxWidth);
+                grid->addWidget(box, row + 1, c + 1);
+                boxes_[c][t] = box;
+            }
+        }
+        grid->setRowStretch(7, 1);
+        groups->addWidget(group, g / 3, g % 3);
+    }
+    Command1_ = new QPushButton("Done", this);
+    Command1_->setObjectName("Command1");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(titleLabel("WC Qualifications Tables", this));
+    layout->addLayout(groups);
+    layout->addWidget(Command1_, 0, Qt::AlignHCenter);
+}
+
+void Wcqualfrm::open() {
+    const WcBoxes texts = wcBoxTexts(session_.data.wc);
+    for (int c = 0; c < kWcColumns; ++c)
+        for (int t = 0; t < kWcTeams; ++t)
+            boxes_[c][t]->setText(QString::fromStdString(texts[c][t]));
+    showBeside(this, menu_);
+}
+
+void Wcqualfrm::done() {
+    WcBoxes texts;
+    for (int c = 0; c < kWcColumns; ++c)
+        for (int t = 0; t < kWcTeams; ++t)
+            texts[c][t] = boxes_[c][t]->text().toStdString();
+    if (const auto problem = applyWcBoxes(texts, session_.data.wc)) {
+        session_.messages.error(*problem);
+        return;
+    }
+    closeTo(this, menu_);
+}
+
+} // namespace patcher

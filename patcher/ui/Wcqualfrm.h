@@ -1,0 +1,31 @@
+#pragma once
+// "WC Qualifications Tables": the nine groups in a 3 x 3 grid, six number columns per team.
+#include "patcher/core/WcQualification.h"
+#include "patcher/ui/Session.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace patcher {
+
+class Wcqualfrm : public QWidget {
+    Q_OBJECT
+  public:
+    Wcqualfrm(Session& session, QWidget* menu);
+    void open();
+    /// "Done": stores every box and closes; a box that is not a number keeps the form open.
+    void done();
+    QLineEdit* box(WcColumn column, int team) const { return boxes_[static_cast<int>(column)][team]; }
+
+  private:
+    void buildUi();
+
+    Session& session_;
+    QWidget* menu_;
+    std::array<std::array<QLineEdit*, kWcTeams>, kWcColumns> boxes_{};
+    QPushButton* Command1_ = nullptr;
+};
+
+} // namespace patcher

@@ -1,0 +1,38 @@
+// TQH16: edits the competition names, cup winners, World Cup tables and other data built into the game's
+// executable, and the league structure in tmdata.db1.
+#include "patcher/ui/Editor.h"
+#include "patcher/ui/Path.h"
+#include "patcher/ui/Screenshots.h"
+
+#include "platform/qt/QtMessageService.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include <memory>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("TQH16");
+    QCommandLineParser options;
+    options.addHelpOption();
+    const QCommandLineOption screenshots(
+        "screenshots", "Open the current folder, picture every form into DIR, exit.", "DIR");
+    options.addOption(screenshots);
+    options.process(app);
+
+    platform::QtMessageService messages("TQH16");
+    if (options.isSet(screenshots)) return patcher::takeScreenshots(options.value(screenshots), messages);
+
+    patcher::Path path(messages);
+    messages.setParent(&path);
+    std::unique_ptr<patcher::Editor> editor;
+    QObject::connect(&path, &patcher::Path::loaded, &path,
+                     [&](const patcher::GameLocation& game, const patcher::ExeData& data) {
+                         editor = std::make_unique<patcher::Editor>(game, data, messages);
+                         messages.setParent(editor.get());
+                         editor->show();
+                     });
+    path.show();
+    return app.exec();
+}

@@ -1,0 +1,94 @@
+// The load, save, preferences and add-path dialogs.
+#include "GuiHarness.h"
+
+#include "dbeditor/ui/StartPage.h"
+#include "dbeditor/ui/TAddPathForm.h"
+#include "dbeditor/ui/TMainForm.h"
+#include "dbeditor/ui/TReadForm.h"
+#include "dbeditor/ui/TWriteForm.h"
+#include "dbeditor/core/DataEditor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace dbeditor;
+using namespace guitest;
+
+namespace {
+void touch(const fs::path& file) { std::ofstream(file) << "x"; }
+} // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void addPathListsTheDataFilesInAnyLetterCase() {
+        fixtures::TempDir dir;
+        for (const char* name : {"PLDATA1.DB1", "tmdata.db1", "PlHist.Bin", "plhist98.bin", "notes.txt"})
+            touch(dir / name);
+        fs::create_directories(dir / "empty");
+        TAddPathForm form;
+        form.setFolder(QString::fromStdString((dir / "empty").string()));
+        QVERIFY(form.files().isEmpty());
+        QVERIFY(!form.findChild<QPushButton*>("AddPathButton")->isEnabled());
+
+        form.setFolder(QString::fromStdString(dir.path().string()));
+        QCOMPARE(form.files(), (QStringList{"PLDATA1.DB1", "PlHist.Bin", "tmdata.db1"}));
+        auto* add = form.findChild<QPushButton*>("AddPathButton");
+        QVERIFY(add->isEnabled());
+        QVERIFY(!form.findChild<QWidget*>("FileList")->isEnabled());
+        QTimer::singleShot(0, [add] { QTest::mouseClick(add, Qt::LeftButton); });
+        QCOMPARE(form.exec(), int(QDialog::Accepted));
+        QCOMPARE(form.chosenFolder(), QString::fromStdString(dir.path().string()));
+    }
+
+    void loadDialogActsOnlyWithACheckedEnabledBox() {
+        TReadForm form;
+        QCOMPARE(form.windowTitle(), QString("TQ2ED: Load data files"));
+        QTimer::singleShot(0, [&form] {
+            QVERIFY(form.box(1)->isChecked() && !form.box(1)->isEnabled()); // every box checked, the missing disabled
+            for (int i = 0; i < 4; ++i) form.box(i)->setChecked(false);
+            QTest::mouseClick(form.okButton(), Qt::LeftButton); // nothing checked: stays open
+            QVERIFY(form.isVisible());
+            form.box(2)->setChecked(true);
+            QTest::mouseClick(form.okButton(), Qt::LeftButton);
+        });
+        const auto chosen = form.choose({true, false, true, false});
+        QVERIFY(chosen);
+        QCOMPARE(*chosen, (LoadedKinds{false, false, true, false}));
+    }
+
+    void saveDialogOffersTheLoadedKinds() {
+        TWriteForm form;
+        QCOMPARE(form.windowTitle(), QString("TQ2ED: Save data files"));
+        form.offer({true, false, false, true});
+        QCOMPARE(form.chosen(), (LoadedKinds{true, false, false, true}));
+        for (int i = 0; i < 4; ++i) QVERIFY(form.box(i)->isChecked());
+        QCOMPARE(form.box(1)->text(), QString("&Team data"));
+    }
+
+    void preferencesOkInstallsTheReplacementsAndPaths() {
+        fixtures::TempDir dir;
+        writeSettings(dir / "tq2ed.dat", dir / "data");
+        fixtures::ScriptedMessages messages;
+        TMainForm form(messages, dir / "tq2ed.dat");
+        form.show();
+        QTimer::singleShot(0, [] {
+            auto* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QString("TQ2ED Preferences"));
+            QCOMPARE(dialog->findChild<QComboBox*>("PathList")->count(), 1);
+            QTest::mouseClick(dialog->findChild<QPushButton*>("DefaultButton"), Qt::LeftButton);
+            QCOMPARE(dialog->findChild<QLineEdit*>("ConcacafBox")->text(), QString("CONCACAF"));
+            QTest::mouseClick(dialog->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+        });
+        QTest::mouseClick(form.startPage()->preferencesButton(), Qt::LeftButton);
+        QCOMPARE(form.editor().settings().LanguageReplacements[0], std::string("Europe"));
+        QCOMPARE(form.startPage()->pathList()->currentText(), QString::fromStdString(folderText(dir / "data")));
+        QVERIFY(messages.empty());
+    }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "DialogsTest.moc"

@@ -1,0 +1,37 @@
+#include "ExeCommands.h"
+
+#include "patcher/core/ExeText.h"
+#include "patcher/core/GameLocation.h"
+
+#include "gamedata/DataError.h"
+
+namespace tqtool {
+
+namespace {
+std::filesystem::path exePath(const std::filesystem::path& folder) {
+    const auto game = patcher::locateGame(folder);
+    if (!std::filesystem::is_regular_file(game.ExePath))
+        throw gamedata::DataError(folder.string() + " holds no " + patcher::kExeName + ".");
+    return game.ExePath;
+}
+} // namespace
+
+void exeExport(const std::filesystem::path& folder, const std::filesystem::path& file, std::ostream& out) {
+    const patcher::ExeData data = patcher::LoadExeData(exePath(folder));
+    patcher::ExportExeData(data, file);
+    out << "Data saved to " << file.string() << "\n";
+}
+
+void exeImport(const std::filesystem::path& folder, const std::filesystem::path& file, std::ostream& out) {
+    const auto exe = exePath(folder);
+    patcher::ExeData data = patcher::LoadExeData(exe);
+    try {
+        patcher::ImportExeData(file, data);
+    } catch (const patcher::ExeTextError& e) {
+        throw patcher::ExeTextError(file.string() + " was not loaded. " + e.what());
+    }
+    patcher::SaveExeData(exe, data);
+    out << "Data loaded from " << file.string() << " and saved to " << exe.filename().string() << "\n";
+}
+
+} // namespace tqtool
