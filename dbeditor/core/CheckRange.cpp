@@ -7,8 +7,8 @@ std::string rangeQuestion(const std::string& name, std::int64_t min, std::int64_
            ". Apply anyway ?";
 }
 
-int CheckRange(platform::MessageService& messages, const std::string& name, std::int64_t value, std::int64_t min,
-               std::int64_t max) {
+int CheckRange(platform::MessageService& messages, const std::string& name, std::int64_t value,
+               std::int64_t min, std::int64_t max) {
     if (min <= value && value <= max) return 1;
     return messages.warningYesNo(rangeQuestion(name, min, max)) ? 1 : -1;
 }

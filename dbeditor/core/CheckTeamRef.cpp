@@ -13,9 +13,11 @@ bool isPrefixOf(const std::string& upperTyped, std::string_view candidate) {
 } // namespace
 
 std::string teamRefError(const std::string& name) {
-    return "Erroneous " + name + ". The typed data does not seem to exist in the team data files.\nPlease ensure \"" +
-           name + "\" is a complete or partial reference to an existing " + name +
-           " in the team data.\nPartial here meaning written as it can be identified to one specified " + name + ".";
+    return "Erroneous " + name +
+           ". The typed data does not seem to exist in the team data files.\nPlease ensure \"" + name +
+           "\" is a complete or partial reference to an existing " + name +
+           " in the team data.\nPartial here meaning written as it can be identified to one specified " +
+           name + ".";
 }
 
 bool isContinentName(const Tables& tables, std::string_view typed) {

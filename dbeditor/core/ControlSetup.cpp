@@ -5,16 +5,18 @@ namespace dbeditor {
 namespace {
 
 bool carriesTeamDeveloped(const gamedata::TeamFormat& t) {
-    return t.TeamFormatMark == 29 || t.TeamFormatMark == 30 || t.TeamFormatMark == 44 || t.TeamFormatMark == 54 ||
-           (t.TeamFormatMark == 28 && t.recordSize == 346);
+    return t.TeamFormatMark == 29 || t.TeamFormatMark == 30 || t.TeamFormatMark == 44 ||
+           t.TeamFormatMark == 54 || (t.TeamFormatMark == 28 && t.recordSize == 346);
 }
 
 void show(ControlSetup& s, std::initializer_list<const char*> controls, bool visible) {
-    for (const char* c : controls) s.visible[c] = visible;
+    for (const char* c : controls)
+        s.visible[c] = visible;
 }
 
 void enable(ControlSetup& s, std::initializer_list<const char*> controls, bool enabled) {
-    for (const char* c : controls) s.enabled[c] = enabled;
+    for (const char* c : controls)
+        s.enabled[c] = enabled;
 }
 
 } // namespace
@@ -40,8 +42,9 @@ ControlSetup recordPageSetup(const gamedata::DataSetFormat& format) {
     const bool described = multi && t.TeamDescriptions;
     s.captions["TeamShortNameLabel"] = "Short Name";
     s.captions["TeamLongNameLabel"] = "Long Name";
-    show(s, {"TeamShortNameList", "TeamLongNameList", "TeamUIDLabel", "TeamUID", "Under21Label", "Under21",
-             "BTeamLabel", "BTeam", "EssentialLabel", "Essential", "TransferRecordLabel", "TransferRecord"},
+    show(s,
+         {"TeamShortNameList", "TeamLongNameList", "TeamUIDLabel", "TeamUID", "Under21Label", "Under21",
+          "BTeamLabel", "BTeam", "EssentialLabel", "Essential", "TransferRecordLabel", "TransferRecord"},
          multi);
     // Without the language lists the two labels stand in their places.
     show(s, {"TeamShortNameLabel", "TeamLongNameLabel"}, !multi);
@@ -50,10 +53,12 @@ ControlSetup recordPageSetup(const gamedata::DataSetFormat& format) {
     enable(s, {"TeamDeveloped", "TeamDevelopedLabel"}, carriesTeamDeveloped(t));
 
     // Managers and histories.
-    show(s, {"ManagerUIDLabel", "ManagerUID", "ManagerJudgmentLabel", "ManagerJudgment", "ManagerBoardConfLabel",
-             "ManagerBoardConf"},
+    show(s,
+         {"ManagerUIDLabel", "ManagerUID", "ManagerJudgmentLabel", "ManagerJudgment", "ManagerBoardConfLabel",
+          "ManagerBoardConf"},
          format.managers.ManagerUidForm);
-    show(s, {"HistoryCapsLabel", "HistoryCaps", "HistoryGoalsLabel", "HistoryGoals"}, format.histories.CapsHistory);
+    show(s, {"HistoryCapsLabel", "HistoryCaps", "HistoryGoalsLabel", "HistoryGoals"},
+         format.histories.CapsHistory);
     return s;
 }
 

@@ -20,7 +20,7 @@ using gamedata::kMissing;
 using gamedata::kVersionMismatch;
 
 DataEditor::DataEditor(platform::MessageService& messages, platform::Progress& progress)
-    : messages_(messages), progress_(progress) {}
+    : messages_(messages), progress_(progress), loadBuffer_(std::make_unique<LoadedData>()) {}
 
 DataEditor::~DataEditor() = default;
 
@@ -29,17 +29,26 @@ std::size_t DataEditor::indexOf(Page page) {
     return static_cast<std::size_t>(page) - 1;
 }
 
-const RecordList& DataEditor::list(Page page) const { return lists_[indexOf(page)]; }
-PageState& DataEditor::page(Page page) { return pages_[indexOf(page)]; }
+const RecordList& DataEditor::list(Page page) const {
+    return lists_[indexOf(page)];
+}
+PageState& DataEditor::page(Page page) {
+    return pages_[indexOf(page)];
+}
 
 bool DataEditor::loaded(Page page) const {
     const auto& k = state_.loadedKinds;
     switch (page) {
-    case Page::Players: return k.players;
-    case Page::Teams: return k.teams;
-    case Page::Managers: return k.managers;
-    case Page::Histories: return k.histories;
-    default: return false;
+    case Page::Players:
+        return k.players;
+    case Page::Teams:
+        return k.teams;
+    case Page::Managers:
+        return k.managers;
+    case Page::Histories:
+        return k.histories;
+    default:
+        return false;
     }
 }
 
@@ -55,7 +64,8 @@ void DataEditor::startUp(const std::filesystem::path& settingsFile, const std::s
 }
 
 void DataEditor::installReplacements() {
-    for (int i = 0; i < kContinents; ++i) tables_.setLanguageReplacement(i, settings_.LanguageReplacements[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kContinents; ++i)
+        tables_.setLanguageReplacement(i, settings_.LanguageReplacements[static_cast<std::size_t>(i)]);
 }
 
 void DataEditor::selectPath(int position) {
@@ -104,7 +114,8 @@ DataEditor::OpenResult DataEditor::openFolder(const std::string& folderText, Loa
         messages_.error(e.what());
         return OpenResult::Failed;
     }
-    const LoadedKinds available{players != kMissing, teams != kMissing, managers != kMissing, histories != kMissing};
+    const LoadedKinds available{players != kMissing, teams != kMissing, managers != kMissing,
+                                histories != kMissing};
     if (players == kVersionMismatch) messages_.error(text::kVersionMismatch);
     if (players == kAttributesFreed || teams == kAttributesFreed || managers == kAttributesFreed ||
         histories == kAttributesFreed)
@@ -118,13 +129,14 @@ DataEditor::OpenResult DataEditor::openFolder(const std::string& folderText, Loa
     const auto checked = dialog.choose(available);
     if (!checked) return OpenResult::Cancelled;
     const LoadedKinds kinds{checked->players && available.players, checked->teams && available.teams,
-                            checked->managers && available.managers, checked->histories && available.histories};
+                            checked->managers && available.managers,
+                            checked->histories && available.histories};
     if (!kinds.any()) return OpenResult::Cancelled;
 
-    LoadedData data;
+    LoadedData& data = *loadBuffer_;
     busy(true);
     try {
-        data = LoadDataSet(detected, kinds, progress_);
+        LoadDataSet(detected, kinds, progress_, data);
     } catch (const std::exception& e) {
         busy(false);
         messages_.error(e.what());
@@ -135,12 +147,12 @@ DataEditor::OpenResult DataEditor::openFolder(const std::string& folderText, Loa
     state_.DataSetFormat = detected;
     state_.loadedKinds = kinds;
     state_.DataSaved = true;
-    install(std::move(data));
+    install(data);
     return OpenResult::Loaded;
 }
 
-void DataEditor::install(LoadedData data) {
-    installLoadedData(tables_, std::move(data));
+void DataEditor::install(LoadedData& data) {
+    installLoadedData(tables_, data);
     for (Page p : {Page::Players, Page::Teams, Page::Managers, Page::Histories}) {
         rebuildList(p);
         lists_[indexOf(p)].select(0);
@@ -152,14 +164,24 @@ void DataEditor::rebuildList(Page p) {
     std::vector<RecordList::Entry> entries;
     auto add = [&](const auto& table, auto textOf) {
         entries.reserve(static_cast<std::size_t>(table.count()));
-        for (int n = 1; n <= table.count(); ++n) entries.push_back({textOf(table[n]), n});
+        for (int n = 1; n <= table.count(); ++n)
+            entries.push_back({textOf(table[n]), n});
     };
     switch (p) {
-    case Page::Players: add(tables_.PlayerTable, playerListText); break;
-    case Page::Teams: add(tables_.TeamTable, teamListText); break;
-    case Page::Managers: add(tables_.ManagerTable, managerListText); break;
-    case Page::Histories: add(tables_.HistoryTable, historyListText); break;
-    default: return;
+    case Page::Players:
+        add(tables_.PlayerTable, playerListText);
+        break;
+    case Page::Teams:
+        add(tables_.TeamTable, teamListText);
+        break;
+    case Page::Managers:
+        add(tables_.ManagerTable, managerListText);
+        break;
+    case Page::Histories:
+        add(tables_.HistoryTable, historyListText);
+        break;
+    default:
+        return;
     }
     lists_[indexOf(p)].assign(std::move(entries));
 }
@@ -168,7 +190,8 @@ bool DataEditor::save(const LoadedKinds& checked) {
     if (!state_.open()) return false;
     const auto& loadedKinds = state_.loadedKinds;
     const LoadedKinds kinds{checked.players && loadedKinds.players, checked.teams && loadedKinds.teams,
-                            checked.managers && loadedKinds.managers, checked.histories && loadedKinds.histories};
+                            checked.managers && loadedKinds.managers,
+                            checked.histories && loadedKinds.histories};
     busy(true);
     // The shown record of each kind is applied first; a refused apply does not stop the save.
     if (kinds.players) applyPage(Page::Players);
@@ -176,7 +199,8 @@ bool DataEditor::save(const LoadedKinds& checked) {
     if (kinds.managers) applyPage(Page::Managers);
     if (kinds.histories) applyPage(Page::Histories);
     try {
-        SaveDataSet(state_.DataSetFormat, tables_, kinds, std::filesystem::path(state_.DataFolder), progress_);
+        SaveDataSet(state_.DataSetFormat, tables_, kinds, std::filesystem::path(state_.DataFolder),
+                    progress_);
     } catch (const std::exception& e) {
         busy(false);
         messages_.error(e.what());
@@ -193,7 +217,9 @@ bool DataEditor::closeQuery() {
     return state_.DataSaved || messages_.confirmYesNo(text::kUnsavedBeforeExit);
 }
 
-std::string DataEditor::windowCaption() const { return std::string(text::kCaptionPrefix) + state_.DataFolder; }
+std::string DataEditor::windowCaption() const {
+    return std::string(text::kCaptionPrefix) + state_.DataFolder;
+}
 
 // ---- pages -----------------------------------------------------------------------------------------------
 
@@ -213,13 +239,20 @@ void DataEditor::show(Page p) {
     const auto& f = state_.DataSetFormat;
     // A page without a record shows an empty record, so that no control keeps texts of another data set.
     switch (p) {
-    case Page::Players: SetPlayerInfo(state, n ? tables_.PlayerTable[n] : gamedata::PlayerRecord{}, f.players); break;
-    case Page::Teams: SetTeamInfo(state, teamBuffers_, n ? tables_.TeamTable[n] : gamedata::TeamRecord{}, f.teams); break;
-    case Page::Managers: SetManagerInfo(state, n ? tables_.ManagerTable[n] : gamedata::ManagerRecord{}); break;
+    case Page::Players:
+        SetPlayerInfo(state, n ? tables_.PlayerTable[n] : gamedata::PlayerRecord{}, f.players);
+        break;
+    case Page::Teams:
+        SetTeamInfo(state, teamBuffers_, n ? tables_.TeamTable[n] : gamedata::TeamRecord{}, f.teams);
+        break;
+    case Page::Managers:
+        SetManagerInfo(state, n ? tables_.ManagerTable[n] : gamedata::ManagerRecord{});
+        break;
     case Page::Histories:
         SetHistoryInfo(state, seasonLines_, n ? tables_.HistoryTable[n] : gamedata::HistoryRecord{});
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -268,7 +301,8 @@ bool DataEditor::applyPage(Page p) {
         show(p);
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 

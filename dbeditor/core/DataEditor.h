@@ -34,6 +34,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace dbeditor {
@@ -41,7 +42,7 @@ namespace dbeditor {
 struct LoadedData;
 
 class DataEditor {
-public:
+  public:
     enum class OpenResult {
         Loaded,    ///< a new data set is in the tables
         Cancelled, ///< the user said No or Cancel; nothing changed
@@ -66,7 +67,8 @@ public:
     void selectPath(int position);
     void toggleConfirmDelete();
     void toggleAutoApply();
-    /// A working copy for the preferences dialog; acceptPreferences() installs it (OK) and saves the settings.
+    /// A working copy for the preferences dialog; acceptPreferences() installs it (OK) and saves the
+    /// settings.
     Preferences preferences() const { return Preferences(settings_); }
     bool acceptPreferences(const Preferences& preferences);
 
@@ -118,10 +120,10 @@ public:
     /// A click on a line: selects it and fills the four season edits.
     void selectSeasonLine(int line);
 
-private:
+  private:
     static std::size_t indexOf(Page page);
     bool loaded(Page page) const;
-    void install(LoadedData data);
+    void install(LoadedData& data);
     void rebuildList(Page page);
     void show(Page page);
     void installReplacements();
@@ -137,6 +139,8 @@ private:
     int selectedPath_ = -1;
     DataSetState state_;
     Tables tables_;
+    /// Where a load reads to before it replaces the tables; kept so that loads reuse its memory.
+    std::unique_ptr<LoadedData> loadBuffer_;
     Page current_ = Page::Start;
     std::array<RecordList, 4> lists_;
     std::array<PageState, 4> pages_;

@@ -7,20 +7,30 @@
 
 namespace dbeditor {
 
-LoadedData LoadDataSet(const gamedata::DataSetFormat& format, const LoadedKinds& kinds, platform::Progress& progress) {
+LoadedData LoadDataSet(const gamedata::DataSetFormat& format, const LoadedKinds& kinds,
+                       platform::Progress& progress) {
     LoadedData data;
-    if (kinds.players) data.players = gamedata::LoadPlayers(format.players, progress);
-    if (kinds.teams) data.teams = gamedata::LoadTeams(format.teams, progress);
-    if (kinds.managers) data.managers = gamedata::LoadManagers(format.managers, progress);
-    if (kinds.histories) data.histories = gamedata::LoadHistories(format.histories, progress);
+    LoadDataSet(format, kinds, progress, data);
     return data;
 }
 
-void installLoadedData(Tables& tables, LoadedData data) {
-    tables.PlayerTable.replaceAll(std::move(data.players));
-    tables.TeamTable.replaceAll(std::move(data.teams));
-    tables.ManagerTable.replaceAll(std::move(data.managers));
-    tables.HistoryTable.replaceAll(std::move(data.histories));
+void LoadDataSet(const gamedata::DataSetFormat& format, const LoadedKinds& kinds, platform::Progress& progress,
+                 LoadedData& data) {
+    data.players.clear();
+    data.teams.clear();
+    data.managers.clear();
+    data.histories.clear();
+    if (kinds.players) gamedata::LoadPlayers(format.players, progress, data.players);
+    if (kinds.teams) gamedata::LoadTeams(format.teams, progress, data.teams);
+    if (kinds.managers) gamedata::LoadManagers(format.managers, progress, data.managers);
+    if (kinds.histories) gamedata::LoadHistories(format.histories, progress, data.histories);
+}
+
+void installLoadedData(Tables& tables, LoadedData& data) {
+    tables.PlayerTable.replaceAll(data.players);
+    tables.TeamTable.replaceAll(data.teams);
+    tables.ManagerTable.replaceAll(data.managers);
+    tables.HistoryTable.replaceAll(data.histories);
     // Season entries of the slots past the count belong to no history any more.
     for (int n = tables.HistoryTable.count() + 1; n <= static_cast<int>(tables.HistoryTable.capacity()); ++n)
         tables.HistoryTable[n].Seasons.clear();
@@ -28,12 +38,14 @@ void installLoadedData(Tables& tables, LoadedData data) {
     // Always rebuilt from the loaded records, so that no mark of an earlier data set survives.
     auto rebuild = [](gamedata::UidFreeList& list, auto records, auto uidOf) {
         list.clear();
-        for (const auto& r : records) list.markUsed(uidOf(r));
+        for (const auto& r : records)
+            list.markUsed(uidOf(r));
         list.rebuild();
     };
     rebuild(tables.PlayerUidFreeList, tables.PlayerTable.inUse(), [](const auto& r) { return r.PlayerUID; });
     rebuild(tables.TeamUidFreeList, tables.TeamTable.inUse(), [](const auto& r) { return r.TeamUID; });
-    rebuild(tables.ManagerUidFreeList, tables.ManagerTable.inUse(), [](const auto& r) { return r.ManagerUID; });
+    rebuild(tables.ManagerUidFreeList, tables.ManagerTable.inUse(),
+            [](const auto& r) { return r.ManagerUID; });
 }
 
 } // namespace dbeditor

@@ -20,10 +20,15 @@ struct LoadedData {
 /// Reads every chosen kind in the order players, teams, managers, histories, with the progress labels
 /// "Loading Players(n): ", "Loading Teams: ", "Loading Managers: " and "Loading Player Histories: ".
 /// Throws gamedata::DataError naming the file when one cannot be read or understood.
-LoadedData LoadDataSet(const gamedata::DataSetFormat& format, const LoadedKinds& kinds, platform::Progress& progress);
+LoadedData LoadDataSet(const gamedata::DataSetFormat& format, const LoadedKinds& kinds,
+                       platform::Progress& progress);
+/// The same into a buffer that keeps its memory from load to load (kinds not chosen are emptied).
+void LoadDataSet(const gamedata::DataSetFormat& format, const LoadedKinds& kinds, platform::Progress& progress,
+                 LoadedData& data);
 
 /// Puts loaded records into the tables (slots 1.., in file order; kinds not loaded become empty) and rebuilds
 /// the UID free lists from them.
-void installLoadedData(Tables& tables, LoadedData data);
+/// The records are moved out of `data`, which keeps its memory.
+void installLoadedData(Tables& tables, LoadedData& data);
 
 } // namespace dbeditor

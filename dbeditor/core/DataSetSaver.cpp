@@ -13,29 +13,32 @@ namespace dbeditor {
 namespace {
 
 // The player's name in a message is converted for the screen; the library's own check would show raw bytes.
-void checkPlayerFileNumbers(const gamedata::PlayerFormat& format, std::span<const gamedata::PlayerRecord> players) {
+void checkPlayerFileNumbers(const gamedata::PlayerFormat& format,
+                            std::span<const gamedata::PlayerRecord> players) {
     const int files = format.fileCount();
     for (std::size_t i = 0; i < players.size(); ++i) {
         const int n = players[i].PlayerFileno;
         if (n >= 1 && n <= files) continue;
         throw gamedata::DataError("The player \"" + gamedata::cp1252ToUtf8(playerListText(players[i])) +
                                   "\" has the pldata file number " + std::to_string(n) +
-                                  ", which names no player file of this data set (1 to " + std::to_string(files) +
-                                  "). Nothing was saved.");
+                                  ", which names no player file of this data set (1 to " +
+                                  std::to_string(files) + "). Nothing was saved.");
     }
 }
 
 } // namespace
 
 std::vector<gamedata::PendingFile> encodeDataSet(const gamedata::DataSetFormat& format, const Tables& tables,
-                                                 const LoadedKinds& kinds, const std::filesystem::path& folder,
+                                                 const LoadedKinds& kinds,
+                                                 const std::filesystem::path& folder,
                                                  platform::Progress& progress) {
     std::vector<gamedata::PendingFile> files;
     if (kinds.players) {
         const auto players = tables.PlayerTable.inUse();
         checkPlayerFileNumbers(format.players, players);
         auto pending = gamedata::encodePlayers(format.players, players, progress);
-        files.insert(files.end(), std::make_move_iterator(pending.begin()), std::make_move_iterator(pending.end()));
+        files.insert(files.end(), std::make_move_iterator(pending.begin()),
+                     std::make_move_iterator(pending.end()));
     }
     if (kinds.teams) files.push_back(gamedata::encodeTeams(format.teams, tables.TeamTable.inUse(), progress));
     if (kinds.managers)

@@ -15,7 +15,8 @@ namespace dbeditor {
 /// anything that would make the save fail, such as a player whose file number names no player file.
 /// A history file that was never loaded is created as plhist.bin in `folder`.
 std::vector<gamedata::PendingFile> encodeDataSet(const gamedata::DataSetFormat& format, const Tables& tables,
-                                                 const LoadedKinds& kinds, const std::filesystem::path& folder,
+                                                 const LoadedKinds& kinds,
+                                                 const std::filesystem::path& folder,
                                                  platform::Progress& progress);
 
 /// Writes the chosen kinds: everything is encoded and checked first, then all files are replaced together.

@@ -11,7 +11,9 @@ namespace dbeditor {
 
 using gamedata::HistoryRecord;
 
-std::string historyListText(const HistoryRecord& r) { return std::string(gamedata::textOf(r.HistoryName)); }
+std::string historyListText(const HistoryRecord& r) {
+    return std::string(gamedata::textOf(r.HistoryName));
+}
 
 void SetHistoryEdit(PageState& page, const SeasonLines& lines) {
     PageWriter w(page);
@@ -40,13 +42,16 @@ void SetHistoryInfo(PageState& page, SeasonLines& lines, const HistoryRecord& r)
 }
 
 std::optional<HistoryRecord> HistoryApply(PageState& page, SeasonLines& lines, const HistoryRecord& current,
-                                          const gamedata::HistoryFormat& format, const ApplyContext& context) {
+                                          const gamedata::HistoryFormat& format,
+                                          const ApplyContext& context) {
     PageReader in(page, context.messages);
     auto& messages = context.messages;
     try {
         in.trim({"HistoryName", "HistoryNation", "HistoryBirthdate"});
-        for (auto& line : lines.lines) line.club = trimBlanks(line.club);
-        in.requireStorable({{"HistoryName", "Name"}, {"HistoryNation", "Nation"}, {"HistoryBirthdate", "Birth date"}});
+        for (auto& line : lines.lines)
+            line.club = trimBlanks(line.club);
+        in.requireStorable(
+            {{"HistoryName", "Name"}, {"HistoryNation", "Nation"}, {"HistoryBirthdate", "Birth date"}});
         std::vector<std::string> clubs;
         for (std::size_t i = 0; i < lines.lines.size(); ++i) {
             auto club = gamedata::utf8ToCp1252(lines.lines[i].club);
@@ -73,8 +78,9 @@ std::optional<HistoryRecord> HistoryApply(PageState& page, SeasonLines& lines, c
         for (std::size_t i = 0; i < lines.lines.size(); ++i) {
             const auto& line = lines.lines[i];
             gamedata::SeasonEntry e;
-            for (auto [text, field] : {std::pair{&line.season, &e.Season}, std::pair{&line.appearances, &e.Appearances},
-                                       std::pair{&line.goals, &e.Goals}}) {
+            for (auto [text, field] :
+                 {std::pair{&line.season, &e.Season}, std::pair{&line.appearances, &e.Appearances},
+                  std::pair{&line.goals, &e.Goals}}) {
                 const auto value = parseInteger(*text);
                 if (!value) {
                     messages.error(conversionError(*text));

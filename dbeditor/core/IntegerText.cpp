@@ -6,7 +6,8 @@ namespace dbeditor {
 
 std::optional<std::int32_t> parseInteger(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     if (i == text.size()) return std::nullopt;
@@ -22,6 +23,8 @@ std::optional<std::int32_t> parseInteger(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-std::string conversionError(std::string_view text) { return "'" + std::string(text) + "' is not a valid integer value"; }
+std::string conversionError(std::string_view text) {
+    return "'" + std::string(text) + "' is not a valid integer value";
+}
 
 } // namespace dbeditor

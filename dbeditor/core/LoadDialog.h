@@ -7,7 +7,7 @@ namespace dbeditor {
 
 /// The load dialog (TReadForm) as the open command uses it.
 class LoadDialog {
-public:
+  public:
     virtual ~LoadDialog() = default;
     /// Shows the dialog with every box checked and the boxes of the kinds in `available` enabled (the others
     /// disabled). Returns the boxes checked when OK was pressed, or nullopt for Cancel. OK acts only when a

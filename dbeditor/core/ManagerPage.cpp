@@ -35,7 +35,8 @@ void SetManagerInfo(PageState& page, const ManagerRecord& r) {
 }
 
 std::optional<ManagerRecord> ManagerApply(PageState& page, const ManagerRecord& current,
-                                          const gamedata::ManagerFormat& format, const ApplyContext& context) {
+                                          const gamedata::ManagerFormat& format,
+                                          const ApplyContext& context) {
     PageReader in(page, context.messages);
     try {
         in.trim({"ManagerFirstName", "ManagerSecondName", "ManagerNation", "ManagerFormation", "ManagerStyle",
@@ -93,9 +94,11 @@ std::optional<ManagerRecord> ManagerApply(PageState& page, const ManagerRecord& 
             auto& m = context.messages;
             if (CheckTeamRef(m, context.tables, "nation", in.bytes("ManagerNation")) < 0) return std::nullopt;
             const std::string club = in.bytes("ManagerManClub");
-            if (!club.empty() && CheckTeamRef(m, context.tables, "managing club", club) < 0) return std::nullopt;
+            if (!club.empty() && CheckTeamRef(m, context.tables, "managing club", club) < 0)
+                return std::nullopt;
             const std::string favoured = in.bytes("ManagerFavoured");
-            if (!favoured.empty() && CheckTeamRef(m, context.tables, "favoured", favoured) < 0) return std::nullopt;
+            if (!favoured.empty() && CheckTeamRef(m, context.tables, "favoured", favoured) < 0)
+                return std::nullopt;
         }
         return r;
     } catch (const ApplyStopped&) {

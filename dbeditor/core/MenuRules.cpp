@@ -4,7 +4,9 @@ namespace dbeditor {
 
 namespace {
 
-MenuItemState item(bool on, std::string caption = {}) { return {on, on, std::move(caption)}; }
+MenuItemState item(bool on, std::string caption = {}) {
+    return {on, on, std::move(caption)};
+}
 
 } // namespace
 

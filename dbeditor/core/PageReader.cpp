@@ -15,7 +15,8 @@ const std::string kEmpty;
 
 std::string unstorableTextMessage(std::string_view caption) {
     return "The field \"" + std::string(caption) +
-           "\" holds a character that cannot be stored in the data files (code page 1252). Nothing was applied.";
+           "\" holds a character that cannot be stored in the data files (code page 1252). Nothing was "
+           "applied.";
 }
 
 void PageReader::trim(std::initializer_list<std::string_view> controls) {
@@ -67,11 +68,13 @@ void PageReader::choiceInto(std::uint8_t& field, std::string_view control) const
     if (const int c = choice(control); c >= 0) field = static_cast<std::uint8_t>(c);
 }
 
-void PageReader::range(const std::string& name, std::int64_t value, std::int64_t min, std::int64_t max) const {
+void PageReader::range(const std::string& name, std::int64_t value, std::int64_t min,
+                       std::int64_t max) const {
     if (!accepted(name, value, min, max)) throw ApplyStopped{};
 }
 
-bool PageReader::accepted(const std::string& name, std::int64_t value, std::int64_t min, std::int64_t max) const {
+bool PageReader::accepted(const std::string& name, std::int64_t value, std::int64_t min,
+                          std::int64_t max) const {
     return CheckRange(messages_, name, value, min, max) == 1;
 }
 

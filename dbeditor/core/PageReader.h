@@ -23,7 +23,7 @@ struct FieldName {
 /// Reads a record page's controls for an apply: texts as code page 1252, numbers as decimal integers, the
 /// positions of list-only drop-downs. A failed conversion shows its message and throws ApplyStopped.
 class PageReader {
-public:
+  public:
     PageReader(PageState& page, platform::MessageService& messages) : page_(page), messages_(messages) {}
 
     /// Removes leading and trailing blanks from each control's text and writes the result back.
@@ -52,7 +52,7 @@ public:
 
     platform::MessageService& messages() const { return messages_; }
 
-private:
+  private:
     PageState& page_;
     platform::MessageService& messages_;
 };

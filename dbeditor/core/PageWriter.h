@@ -11,7 +11,7 @@ namespace dbeditor {
 
 /// Writes a record's fields into a page's controls, as the show operations do.
 class PageWriter {
-public:
+  public:
     explicit PageWriter(PageState& page) : page_(page) {}
 
     /// A fixed text up to its first zero byte.
@@ -23,9 +23,11 @@ public:
     void choice(std::string_view control, int value, int items) {
         set(control, std::to_string(value >= 0 && value < items ? value : -1));
     }
-    void set(std::string_view control, std::string value) { page_.insert_or_assign(std::string(control), std::move(value)); }
+    void set(std::string_view control, std::string value) {
+        page_.insert_or_assign(std::string(control), std::move(value));
+    }
 
-private:
+  private:
     PageState& page_;
 };
 

@@ -8,15 +8,17 @@
 namespace dbeditor {
 
 int PathList::add(std::string folder) {
-    const auto at = std::upper_bound(items_.begin(), items_.end(), folder, [](const std::string& a, const std::string& b) {
-        return compareIgnoringCase(a, b) < 0;
-    });
+    const auto at = std::upper_bound(
+        items_.begin(), items_.end(), folder,
+        [](const std::string& a, const std::string& b) { return compareIgnoringCase(a, b) < 0; });
     const int position = static_cast<int>(at - items_.begin());
     items_.insert(at, std::move(folder));
     return position;
 }
 
-void PathList::removeAt(int position) { items_.erase(items_.begin() + position); }
+void PathList::removeAt(int position) {
+    items_.erase(items_.begin() + position);
+}
 
 int PathList::find(std::string_view folder) const {
     for (int i = 0; i < size(); ++i) {

@@ -8,7 +8,7 @@ namespace dbeditor {
 /// The known data-set folders, kept in alphabetical order without regard to letter case (a sorted
 /// drop-down). Folders are native path texts ending with the separator.
 class PathList {
-public:
+  public:
     int size() const { return static_cast<int>(items_.size()); }
     bool empty() const { return items_.empty(); }
     const std::string& at(int position) const { return items_.at(static_cast<std::size_t>(position)); }
@@ -23,7 +23,7 @@ public:
 
     bool operator==(const PathList&) const = default;
 
-private:
+  private:
     std::vector<std::string> items_;
 };
 

@@ -67,12 +67,15 @@ constexpr std::array<Skill, 25> kSkills{{
 }};
 
 /// A byte field takes a value accepted by the range check cut to its low 8 bits.
-std::uint8_t asByte(std::int32_t value) { return static_cast<std::uint8_t>(value); }
+std::uint8_t asByte(std::int32_t value) {
+    return static_cast<std::uint8_t>(value);
+}
 
 } // namespace
 
 std::string playerListText(const PlayerRecord& r) {
-    return std::string(gamedata::textOf(r.PlayerSecondName)) + ", " + std::string(gamedata::textOf(r.PlayerFirstName));
+    return std::string(gamedata::textOf(r.PlayerSecondName)) + ", " +
+           std::string(gamedata::textOf(r.PlayerFirstName));
 }
 
 void SetPlayerInfo(PageState& page, const PlayerRecord& r, const gamedata::PlayerFormat& format) {
@@ -91,10 +94,12 @@ void SetPlayerInfo(PageState& page, const PlayerRecord& r, const gamedata::Playe
     w.choice("PlayerDataSet", r.PlayerDataSet, 3);
     w.text("PlayerDateJoined", r.PlayerDateJoined);
     w.text("PlayerContractEnds", r.PlayerContractEnds);
-    for (const auto& p : kPositions) w.choice(p.control, r.*p.field, 3);
+    for (const auto& p : kPositions)
+        w.choice(p.control, r.*p.field, 3);
     w.number("PlayerAbility", r.PlayerAbility);
     w.number("PlayerPotential", r.PlayerPotential);
-    for (const auto& s : kSkills) w.number(s.control, r.*s.field);
+    for (const auto& s : kSkills)
+        w.number(s.control, r.*s.field);
     // The single-file form has no intelligence; its edit shows the adaptability there.
     if (format.SingleFilePlayers) w.number("PlayerIntelligence", r.PlayerAdaptability);
 }
@@ -110,7 +115,9 @@ std::optional<PlayerRecord> PlayerApply(PageState& page, const PlayerRecord& cur
                             {"PlayerNation", "Nation"},
                             {"PlayerClub", "Club"},
                             {"PlayerBirthdate", "Birthdate"}});
-        if (single) in.requireStorable({{"PlayerDateJoined", "Date Joined"}, {"PlayerContractEnds", "Contract Ends"}});
+        if (single)
+            in.requireStorable(
+                {{"PlayerDateJoined", "Date Joined"}, {"PlayerContractEnds", "Contract Ends"}});
 
         PlayerRecord r = current;
         in.textInto(r.PlayerFirstName, "PlayerFirstName");
@@ -151,7 +158,8 @@ std::optional<PlayerRecord> PlayerApply(PageState& page, const PlayerRecord& cur
             in.choiceInto(r.PlayerUnavailable, "PlayerUnavailable");
             in.choiceInto(r.PlayerDataSet, "PlayerDataSet");
         }
-        for (const auto& p : kPositions) in.choiceInto(r.*p.field, p.control);
+        for (const auto& p : kPositions)
+            in.choiceInto(r.*p.field, p.control);
 
         const auto ability = in.integer("PlayerAbility");
         const auto potential = in.integer("PlayerPotential");
@@ -168,8 +176,10 @@ std::optional<PlayerRecord> PlayerApply(PageState& page, const PlayerRecord& cur
         }
 
         if (context.teamsLoaded) {
-            if (CheckTeamRef(context.messages, context.tables, "nation", in.bytes("PlayerNation")) < 0) return std::nullopt;
-            if (CheckTeamRef(context.messages, context.tables, "club", in.bytes("PlayerClub")) < 0) return std::nullopt;
+            if (CheckTeamRef(context.messages, context.tables, "nation", in.bytes("PlayerNation")) < 0)
+                return std::nullopt;
+            if (CheckTeamRef(context.messages, context.tables, "club", in.bytes("PlayerClub")) < 0)
+                return std::nullopt;
         }
         return r;
     } catch (const ApplyStopped&) {

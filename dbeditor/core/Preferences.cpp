@@ -7,18 +7,23 @@ namespace dbeditor {
 
 namespace {
 
-constexpr std::array<const char*, 6> kEnglishNames{"Europe", "Africa", "Asia", "Oceania", "South America", "CONCACAF"};
-constexpr std::array<const char*, 6> kBoxCaptions{"Europe:", "Africa:", "Asia:", "Oceania:", "South America:", "CONCACAF:"};
+constexpr std::array<const char*, 6> kEnglishNames{"Europe",  "Africa",        "Asia",
+                                                   "Oceania", "South America", "CONCACAF"};
+constexpr std::array<const char*, 6> kBoxCaptions{
+    "Europe:", "Africa:", "Asia:", "Oceania:", "South America:", "CONCACAF:"};
 
 } // namespace
 
 Preferences::Preferences(const Settings& settings)
-    : paths(settings.paths), selected(settings.paths.empty() ? -1 : 0), DefaultPathIndex(settings.DefaultPathIndex) {
-    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i] = gamedata::cp1252ToUtf8(settings.LanguageReplacements[i]);
+    : paths(settings.paths), selected(settings.paths.empty() ? -1 : 0),
+      DefaultPathIndex(settings.DefaultPathIndex) {
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i] = gamedata::cp1252ToUtf8(settings.LanguageReplacements[i]);
 }
 
 void Preferences::setDefaults() {
-    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i] = kEnglishNames[i];
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i] = kEnglishNames[i];
 }
 
 void Preferences::addPath(const std::string& chosen) {
@@ -39,7 +44,9 @@ void Preferences::deleteSelected() {
     selected = paths.empty() ? -1 : std::min(d, paths.size() - 1);
 }
 
-void Preferences::setSelectedAsDefault() { DefaultPathIndex = paths.empty() || selected < 0 ? 0 : selected + 1; }
+void Preferences::setSelectedAsDefault() {
+    DefaultPathIndex = paths.empty() || selected < 0 ? 0 : selected + 1;
+}
 
 void Preferences::clearList(platform::MessageService& messages) {
     if (!messages.warningYesNo("This will clear the entire path list. Proceed ?")) return;

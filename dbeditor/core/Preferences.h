@@ -11,14 +11,15 @@ namespace dbeditor {
 /// The preferences dialog's working state: a copy of the path list, its selected entry, the default index and
 /// the six continent boxes (UTF-8). Nothing reaches the settings before accept(); Cancel just drops it.
 class Preferences {
-public:
+  public:
     /// As the dialog shows: the settings' path list with its first entry selected, the continent names.
     explicit Preferences(const Settings& settings);
 
     PathList paths;
     int selected = -1;
     int DefaultPathIndex = 0;
-    std::array<std::string, 6> boxes; ///< EuropeBox, AfricaBox, AsiaBox, OceaniaBox, SouthAmericaBox, ConcacafBox
+    std::array<std::string, 6>
+        boxes; ///< EuropeBox, AfricaBox, AsiaBox, OceaniaBox, SouthAmericaBox, ConcacafBox
 
     /// DefaultButton: the English continent names.
     void setDefaults();

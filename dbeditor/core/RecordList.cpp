@@ -9,7 +9,9 @@ namespace dbeditor {
 
 namespace {
 
-bool lessIgnoringCase(const std::string& a, const std::string& b) { return compareIgnoringCase(a, b) < 0; }
+bool lessIgnoringCase(const std::string& a, const std::string& b) {
+    return compareIgnoringCase(a, b) < 0;
+}
 
 } // namespace
 
@@ -20,8 +22,9 @@ void RecordList::clear() {
 }
 
 int RecordList::add(std::string text, int record) {
-    const auto at = std::upper_bound(entries_.begin(), entries_.end(), text,
-                                     [](const std::string& t, const Entry& e) { return lessIgnoringCase(t, e.text); });
+    const auto at =
+        std::upper_bound(entries_.begin(), entries_.end(), text,
+                         [](const std::string& t, const Entry& e) { return lessIgnoringCase(t, e.text); });
     const int position = static_cast<int>(at - entries_.begin());
     entries_.insert(at, Entry{std::move(text), record});
     if (selected_ >= position) ++selected_;
@@ -62,7 +65,8 @@ void RecordList::setRecordAt(int position, int record) {
 }
 
 int RecordList::positionOfRecord(int record) const {
-    const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.record == record; });
+    const auto it =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.record == record; });
     return it == entries_.end() ? -1 : static_cast<int>(it - entries_.begin());
 }
 

@@ -8,11 +8,11 @@
 namespace dbeditor {
 
 /// A table page's visible sorted list and its hidden index list, held as one list of entries so that entry i
-/// of both always belong together: the text shown (code page 1252 bytes) and the record number (1-based slot).
-/// Entries are sorted without regard to letter case; an entry equal to others goes after them. Apply renames
-/// an entry in place without re-sorting, as the page does.
+/// of both always belong together: the text shown (code page 1252 bytes) and the record number (1-based
+/// slot). Entries are sorted without regard to letter case; an entry equal to others goes after them. Apply
+/// renames an entry in place without re-sorting, as the page does.
 class RecordList {
-public:
+  public:
     struct Entry {
         std::string text;
         int record = 0;
@@ -20,7 +20,9 @@ public:
 
     int size() const { return static_cast<int>(entries_.size()); }
     bool empty() const { return entries_.empty(); }
-    const std::string& textAt(int position) const { return entries_.at(static_cast<std::size_t>(position)).text; }
+    const std::string& textAt(int position) const {
+        return entries_.at(static_cast<std::size_t>(position)).text;
+    }
     int recordAt(int position) const { return entries_.at(static_cast<std::size_t>(position)).record; }
     /// The hidden list's text at a position: the record number in decimal.
     std::string indexTextAt(int position) const { return std::to_string(recordAt(position)); }
@@ -47,10 +49,11 @@ public:
     /// The record of the selected entry, 0 for none.
     int selectedRecord() const { return selected_ < 0 ? 0 : recordAt(selected_); }
 
-    /// Grows with every change of the entries (not of the selection), so a view can tell whether it must refresh.
+    /// Grows with every change of the entries (not of the selection), so a view can tell whether it must
+    /// refresh.
     std::uint64_t revision() const { return revision_; }
 
-private:
+  private:
     std::vector<Entry> entries_;
     int selected_ = -1;
     std::uint64_t revision_ = 0;

@@ -10,7 +10,7 @@ namespace dbeditor {
 /// A fixed-capacity table of records numbered from 1 (slot 0 is never used). Slots 1 to count() are in use;
 /// the slots past the count keep what they last held (a deleted record waits there for an undelete).
 template <class Record> class RecordTable {
-public:
+  public:
     /// `slots` is the highest slot number; `capacity` the most records counted (the team table has
     /// slots past its capacity for the continent names).
     RecordTable(std::size_t capacity, std::size_t slots) : capacity_(capacity), slots_(slots + 1) {}
@@ -26,18 +26,21 @@ public:
     /// The records in use, slot 1 first.
     std::span<const Record> inUse() const { return std::span<const Record>(slots_).subspan(1, count_); }
 
-    /// Puts the records into slots 1.. and sets the count; every slot filled starts from the given record.
-    void replaceAll(std::vector<Record> records) {
+    /// Moves the records into slots 1.. and sets the count; the caller's vector keeps its memory for the next
+    /// load.
+    void replaceAll(std::span<Record> records) {
         if (records.size() > capacity_) throw std::length_error("more records than the table holds");
-        for (std::size_t i = 0; i < records.size(); ++i) slots_[i + 1] = std::move(records[i]);
+        for (std::size_t i = 0; i < records.size(); ++i)
+            slots_[i + 1] = std::move(records[i]);
         count_ = static_cast<int>(records.size());
     }
     void setCount(int count) {
-        if (count < 0 || static_cast<std::size_t>(count) > capacity_) throw std::length_error("bad record count");
+        if (count < 0 || static_cast<std::size_t>(count) > capacity_)
+            throw std::length_error("bad record count");
         count_ = count;
     }
 
-private:
+  private:
     std::size_t checked(int slot) const {
         if (slot < 1 || static_cast<std::size_t>(slot) >= slots_.size())
             throw std::out_of_range("no slot " + std::to_string(slot));

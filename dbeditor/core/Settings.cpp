@@ -26,11 +26,13 @@ std::vector<std::string> readLines(std::istream& in) {
 std::string contents(const Settings& s) {
     std::string out;
     auto line = [&](const std::string& text) { out += text + "\r\n"; };
-    for (const auto& r : s.LanguageReplacements) line(r.substr(0, r.find('\0')));
+    for (const auto& r : s.LanguageReplacements)
+        line(r.substr(0, r.find('\0')));
     line(s.ConfirmDelete ? "yes" : "no");
     line(s.AutoApply ? "yes" : "no");
     line(std::to_string(s.DefaultPathIndex));
-    for (const auto& folder : s.paths.items()) line(folder);
+    for (const auto& folder : s.paths.items())
+        line(folder);
     return out;
 }
 
@@ -69,7 +71,8 @@ Settings LoadSettings(const std::filesystem::path& file, const std::string& firs
     }
     const std::vector<std::string> lines = readLines(in);
     auto line = [&](std::size_t n) { return n <= lines.size() ? lines[n - 1] : std::string(); };
-    for (std::size_t i = 0; i < s.LanguageReplacements.size(); ++i) s.LanguageReplacements[i] = line(i + 1).substr(0, 35);
+    for (std::size_t i = 0; i < s.LanguageReplacements.size(); ++i)
+        s.LanguageReplacements[i] = line(i + 1).substr(0, 35);
     s.ConfirmDelete = line(7) == "yes";
     s.AutoApply = line(8) == "yes";
     const auto index = parseInteger(line(9));
@@ -81,7 +84,8 @@ Settings LoadSettings(const std::filesystem::path& file, const std::string& firs
     return s;
 }
 
-bool SaveSettings(const std::filesystem::path& file, const Settings& settings, platform::MessageService& messages) {
+bool SaveSettings(const std::filesystem::path& file, const Settings& settings,
+                  platform::MessageService& messages) {
     if (writeFile(file, contents(settings))) return true;
     messages.error(std::filesystem::path(file).string() + ": " + std::strerror(errno));
     return false;

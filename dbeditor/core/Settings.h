@@ -34,6 +34,7 @@ Settings LoadSettings(const std::filesystem::path& file, const std::string& firs
                       platform::MessageService& messages);
 
 /// Writes the settings file, lines ended by CR LF. False after the error box when it cannot be written.
-bool SaveSettings(const std::filesystem::path& file, const Settings& settings, platform::MessageService& messages);
+bool SaveSettings(const std::filesystem::path& file, const Settings& settings,
+                  platform::MessageService& messages);
 
 } // namespace dbeditor

@@ -15,7 +15,8 @@ inline constexpr int kFirstContinentSlot = 2301; // team slots 2301-2306 hold th
 /// The four tables of the data set and the UID free lists.
 struct Tables {
     RecordTable<gamedata::PlayerRecord> PlayerTable{gamedata::kPlayerCapacity};
-    RecordTable<gamedata::TeamRecord> TeamTable{gamedata::kTeamCapacity, gamedata::kTeamCapacity + kContinents};
+    RecordTable<gamedata::TeamRecord> TeamTable{gamedata::kTeamCapacity,
+                                                gamedata::kTeamCapacity + kContinents};
     RecordTable<gamedata::ManagerRecord> ManagerTable{gamedata::kManagerCapacity};
     RecordTable<gamedata::HistoryRecord> HistoryTable{gamedata::kHistoryCapacity};
 

@@ -40,7 +40,8 @@ void TeamLanguageBuffers::load(const gamedata::TeamRecord& r) {
         longNames[k] = gamedata::textOf(r.TeamLongName[k]);
         descriptions[k] = gamedata::textOf(r.TeamDescription[k]);
     }
-    for (int k = 0; k < gamedata::kGenders; ++k) genders[k] = r.TeamGender[k];
+    for (int k = 0; k < gamedata::kGenders; ++k)
+        genders[k] = r.TeamGender[k];
 }
 
 bool TeamLanguageBuffers::store(PageState& page, std::string_view chooser, bool emptyToo,
@@ -70,7 +71,8 @@ bool TeamLanguageBuffers::store(PageState& page, std::string_view chooser, bool 
     return true;
 }
 
-bool TeamLanguageBuffers::listOpened(PageState& page, std::string_view chooser, platform::MessageService& messages) {
+bool TeamLanguageBuffers::listOpened(PageState& page, std::string_view chooser,
+                                     platform::MessageService& messages) {
     return store(page, chooser, false, messages);
 }
 
@@ -82,14 +84,19 @@ void TeamLanguageBuffers::itemChosen(PageState& page, std::string_view chooser, 
     if (item < 0 || item >= items) return;
     page.insert_or_assign(std::string(chooser), std::to_string(item));
     std::string shown;
-    if (gender) shown = std::to_string(genders[item]);
-    else if (edit == "TeamShortName") shown = gamedata::cp1252ToUtf8(shortNames[item]);
-    else if (edit == "TeamLongName") shown = gamedata::cp1252ToUtf8(longNames[item]);
-    else shown = gamedata::cp1252ToUtf8(descriptions[item]);
+    if (gender)
+        shown = std::to_string(genders[item]);
+    else if (edit == "TeamShortName")
+        shown = gamedata::cp1252ToUtf8(shortNames[item]);
+    else if (edit == "TeamLongName")
+        shown = gamedata::cp1252ToUtf8(longNames[item]);
+    else
+        shown = gamedata::cp1252ToUtf8(descriptions[item]);
     page.insert_or_assign(std::string(edit), std::move(shown));
 }
 
-bool TeamLanguageBuffers::takeEdits(PageState& page, platform::MessageService& messages, bool withDescriptions) {
+bool TeamLanguageBuffers::takeEdits(PageState& page, platform::MessageService& messages,
+                                    bool withDescriptions) {
     if (!store(page, "TeamShortNameList", true, messages) || !store(page, "TeamLongNameList", true, messages))
         return false;
     if (!withDescriptions) return true;

@@ -13,7 +13,7 @@ namespace dbeditor {
 /// names, long names and descriptions (1252 bytes, at most 35) and three genders, and which edit each
 /// chooser drop-down (TeamShortNameList, TeamLongNameList, DescriptionList, GenderList) serves.
 class TeamLanguageBuffers {
-public:
+  public:
     std::array<std::string, gamedata::kLanguages> shortNames, longNames, descriptions;
     std::array<int, gamedata::kGenders> genders{};
 
@@ -26,14 +26,15 @@ public:
     bool listOpened(PageState& page, std::string_view chooser, platform::MessageService& messages);
     /// An item of the chooser is chosen: its language's buffer is shown in the edit.
     void itemChosen(PageState& page, std::string_view chooser, int item) const;
-    /// Before an apply: each edit's text, empty or not, goes into the buffer of the language it shows, so that
-    /// what the page shows is what the apply stores. False, after its message, when a text cannot be stored.
+    /// Before an apply: each edit's text, empty or not, goes into the buffer of the language it shows, so
+    /// that what the page shows is what the apply stores. False, after its message, when a text cannot be
+    /// stored.
     bool takeEdits(PageState& page, platform::MessageService& messages, bool withDescriptions);
 
     /// The edit a chooser serves, or "" for a name that is no chooser.
     static std::string_view editOf(std::string_view chooser);
 
-private:
+  private:
     bool store(PageState& page, std::string_view chooser, bool emptyToo, platform::MessageService& messages);
 };
 

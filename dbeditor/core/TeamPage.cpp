@@ -10,7 +10,9 @@ using gamedata::TeamRecord;
 
 namespace {
 
-std::uint8_t asByte(std::int32_t value) { return static_cast<std::uint8_t>(value); }
+std::uint8_t asByte(std::int32_t value) {
+    return static_cast<std::uint8_t>(value);
+}
 
 struct ByteCheck {
     const char* name;
@@ -21,7 +23,9 @@ struct ByteCheck {
 
 } // namespace
 
-std::string teamListText(const TeamRecord& r) { return std::string(gamedata::textOf(r.TeamLongName[0])); }
+std::string teamListText(const TeamRecord& r) {
+    return std::string(gamedata::textOf(r.TeamLongName[0]));
+}
 
 void SetTeamInfo(PageState& page, TeamLanguageBuffers& buffers, const TeamRecord& r,
                  const gamedata::TeamFormat& format) {
@@ -100,7 +104,8 @@ std::optional<TeamRecord> TeamApply(PageState& page, TeamLanguageBuffers& buffer
             if (format.TeamDescriptions) {
                 for (int k = 0; k < gamedata::kLanguages; ++k)
                     gamedata::setText(r.TeamDescription[k], buffers.descriptions[k]);
-                static constexpr const char* kGenderNames[] = {"Italian gender", "French gender", "Portugese gender"};
+                static constexpr const char* kGenderNames[] = {"Italian gender", "French gender",
+                                                               "Portugese gender"};
                 for (int k = 0; k < gamedata::kGenders; ++k) {
                     in.range(kGenderNames[k], buffers.genders[k], 0, 255);
                     r.TeamGender[k] = asByte(buffers.genders[k]);
@@ -162,7 +167,8 @@ std::optional<TeamRecord> TeamApply(PageState& page, TeamLanguageBuffers& buffer
         }
         in.choiceInto(r.TeamMemberOfEec, "TeamMemberOfEec");
 
-        if (CheckTeamRef(context.messages, context.tables, "nation", in.bytes("TeamNation")) < 0) return std::nullopt;
+        if (CheckTeamRef(context.messages, context.tables, "nation", in.bytes("TeamNation")) < 0)
+            return std::nullopt;
         return r;
     } catch (const ApplyStopped&) {
         return std::nullopt;

@@ -18,7 +18,8 @@ void SetTeamInfo(PageState& page, TeamLanguageBuffers& buffers, const gamedata::
 /// TeamApply; nullopt when a check stopped it. With multilingual teams the variants come from the buffers,
 /// after the texts the page shows have been taken into the buffers of the languages they show.
 std::optional<gamedata::TeamRecord> TeamApply(PageState& page, TeamLanguageBuffers& buffers,
-                                              const gamedata::TeamRecord& current, const gamedata::TeamFormat& format,
+                                              const gamedata::TeamRecord& current,
+                                              const gamedata::TeamFormat& format,
                                               const ApplyContext& context);
 
 /// The list text of a team: its UK long name (1252 bytes).

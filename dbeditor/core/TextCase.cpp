@@ -9,8 +9,10 @@ namespace {
 
 constexpr std::array<unsigned char, 256> makeUpperTable() {
     std::array<unsigned char, 256> t{};
-    for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c);
-    for (int c = 'a'; c <= 'z'; ++c) t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c - 32);
+    for (int c = 0; c < 256; ++c)
+        t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c);
+    for (int c = 'a'; c <= 'z'; ++c)
+        t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c - 32);
     // Accented small letters of code page 1252 sit 32 above their capitals, but for the division sign.
     for (int c = 0xE0; c <= 0xFE; ++c)
         if (c != 0xF7) t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c - 32);
@@ -23,13 +25,16 @@ constexpr std::array<unsigned char, 256> makeUpperTable() {
 
 constexpr auto kUpper = makeUpperTable();
 
-unsigned char upper(char c) { return kUpper[static_cast<unsigned char>(c)]; }
+unsigned char upper(char c) {
+    return kUpper[static_cast<unsigned char>(c)];
+}
 
 } // namespace
 
 std::string upperCase1252(std::string_view bytes) {
     std::string out(bytes);
-    for (char& c : out) c = static_cast<char>(upper(c));
+    for (char& c : out)
+        c = static_cast<char>(upper(c));
     return out;
 }
 

@@ -1,6 +1,5 @@
 #include "ProgressPanel.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -24,16 +23,29 @@ ProgressPanel::ProgressPanel(QWidget* parent) : QFrame(parent) {
     hide();
 }
 
-// The work runs on this thread: repaint now, or the panel would only show its last state.
+// The work runs on this thread: paint now, or the panel would only show its last state. The panel is painted
+// at most every few frames (QProgressBar repaints itself on every new value): painting at every percent would
+// cost more than the load itself.
 void ProgressPanel::setLabel(const std::string& text) {
     label_->setText(QString::fromStdString(text));
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    paintNowAndThen();
 }
 
 void ProgressPanel::setValue(int percent) {
-    if (bar_->value() == percent) return;
-    bar_->setValue(percent);
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    value_ = percent;
+    paintNowAndThen();
+}
+
+void ProgressPanel::paintNowAndThen() {
+    if (sincePaint_.isValid() && sincePaint_.elapsed() < kPaintIntervalMs && value_ < 100) return;
+    bar_->setValue(value_);
+    repaint();
+    sincePaint_.start();
+}
+
+void ProgressPanel::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    sincePaint_.invalidate();
 }
 
 } // namespace dbeditor

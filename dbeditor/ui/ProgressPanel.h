@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Progress.h"
 
+#include <QElapsedTimer>
 #include <QFrame>
 
 class QLabel;
@@ -16,9 +17,17 @@ public:
     void setLabel(const std::string& text) override;
     void setValue(int percent) override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void paintNowAndThen();
+
+    static constexpr qint64 kPaintIntervalMs = 40;
     QLabel* label_;
     QProgressBar* bar_;
+    QElapsedTimer sincePaint_;
+    int value_ = 0;
 };
 
 } // namespace dbeditor

@@ -26,7 +26,10 @@ class Reader {
     std::string textItem(const ExeField& field) {
         startItem(field.label());
         std::string value;
-        if (pos_ < text_.size() && text_[pos_] == '"') {
+        std::size_t quote = pos_;
+        while (quote < text_.size() && (text_[quote] == ' ' || text_[quote] == '\t')) ++quote;
+        if (quote < text_.size() && text_[quote] == '"') {
+            pos_ = quote;
             const std::size_t close = text_.find('"', pos_ + 1);
             if (close == std::string_view::npos) fail("the closing double quote is missing");
             value = std::string(text_.substr(pos_ + 1, close - pos_ - 1));

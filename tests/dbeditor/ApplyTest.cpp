@@ -15,7 +15,7 @@ using Kind = fixtures::ScriptedMessages::Kind;
 
 // An editor with a data set loaded, the English continent names, and the first entry of every page shown.
 class ApplyTest : public ::testing::Test {
-protected:
+  protected:
     void open(const fixtures::DataSetSpec& spec) {
         Preferences prefs = s.editor.preferences();
         prefs.setDefaults();
@@ -37,16 +37,25 @@ protected:
 
     /// Runs the Apply command on a page; the answers are queued for its questions.
     void apply(Page page, std::initializer_list<bool> answers = {}) {
-        for (bool a : answers) s.messages.answer(a);
+        for (bool a : answers)
+            s.messages.answer(a);
         s.editor.setCurrentPage(page);
         s.editor.apply();
         EXPECT_FALSE(s.editor.state().DataSaved) << "Apply marks the data set as changed, stored or not";
     }
 
-    const gamedata::PlayerRecord& shownPlayer() { return s.editor.tables().PlayerTable[s.editor.shownRecord(Page::Players)]; }
-    const gamedata::TeamRecord& shownTeam() { return s.editor.tables().TeamTable[s.editor.shownRecord(Page::Teams)]; }
-    const gamedata::ManagerRecord& shownManager() { return s.editor.tables().ManagerTable[s.editor.shownRecord(Page::Managers)]; }
-    const gamedata::HistoryRecord& shownHistory() { return s.editor.tables().HistoryTable[s.editor.shownRecord(Page::Histories)]; }
+    const gamedata::PlayerRecord& shownPlayer() {
+        return s.editor.tables().PlayerTable[s.editor.shownRecord(Page::Players)];
+    }
+    const gamedata::TeamRecord& shownTeam() {
+        return s.editor.tables().TeamTable[s.editor.shownRecord(Page::Teams)];
+    }
+    const gamedata::ManagerRecord& shownManager() {
+        return s.editor.tables().ManagerTable[s.editor.shownRecord(Page::Managers)];
+    }
+    const gamedata::HistoryRecord& shownHistory() {
+        return s.editor.tables().HistoryTable[s.editor.shownRecord(Page::Histories)];
+    }
 
     EditorSession s;
 };
@@ -61,23 +70,45 @@ struct RangeCase {
 
 TEST_F(ApplyTest, PlayerRangeQuestionsStopOnNoAndStoreTheCutValueOnYes) {
     const RangeCase cases[] = {
-        {"ability above potential", {{"PlayerAbility", "150"}, {"PlayerPotential", "140"}}, true,
+        {"ability above potential",
+         {{"PlayerAbility", "150"}, {"PlayerPotential", "140"}},
+         true,
          "\"Ability\" must be in the range 0 - 140. Apply anyway ?",
          [](const auto& r) { return r.PlayerAbility == 150 && r.PlayerPotential == 140; }},
-        {"age kept in a byte", {{"PlayerAge", "300"}}, true, "\"Age\" must be in the range 0 - 255. Apply anyway ?",
+        {"age kept in a byte",
+         {{"PlayerAge", "300"}},
+         true,
+         "\"Age\" must be in the range 0 - 255. Apply anyway ?",
          [](const auto& r) { return r.PlayerAge == 44; }},
-        {"age refused", {{"PlayerAge", "300"}, {"PlayerFirstName", "Changed"}}, false,
-         "\"Age\" must be in the range 0 - 255. Apply anyway ?", nullptr},
-        {"negative caps", {{"PlayerCaps", "-1"}}, true, "\"Int.Caps\" must be in the range 0 - 255. Apply anyway ?",
+        {"age refused",
+         {{"PlayerAge", "300"}, {"PlayerFirstName", "Changed"}},
+         false,
+         "\"Age\" must be in the range 0 - 255. Apply anyway ?",
+         nullptr},
+        {"negative caps",
+         {{"PlayerCaps", "-1"}},
+         true,
+         "\"Int.Caps\" must be in the range 0 - 255. Apply anyway ?",
          [](const auto& r) { return r.PlayerCaps == 255; }},
-        {"potential in the split form", {{"PlayerPotential", "-1"}, {"PlayerAbility", "-1"}}, false,
-         "\"Ability\" must be in the range 0 - -1. Apply anyway ?", nullptr},
-        {"reputation", {{"PlayerReputation", "201"}}, true,
+        {"potential in the split form",
+         {{"PlayerPotential", "-1"}, {"PlayerAbility", "-1"}},
+         false,
+         "\"Ability\" must be in the range 0 - -1. Apply anyway ?",
+         nullptr},
+        {"reputation",
+         {{"PlayerReputation", "201"}},
+         true,
          "\"Reputation\" must be in the range 0 - 200. Apply anyway ?",
          [](const auto& r) { return r.PlayerReputation == 201; }},
-        {"intelligence", {{"PlayerIntelligence", "21"}}, false,
-         "\"Intelligence\" must be in the range 0 - 20. Apply anyway ?", nullptr},
-        {"file number", {{"PlayerFileno", "0"}}, false, "\"pldata fileno.\" must be in the range 1 - 2. Apply anyway ?",
+        {"intelligence",
+         {{"PlayerIntelligence", "21"}},
+         false,
+         "\"Intelligence\" must be in the range 0 - 20. Apply anyway ?",
+         nullptr},
+        {"file number",
+         {{"PlayerFileno", "0"}},
+         false,
+         "\"pldata fileno.\" must be in the range 1 - 2. Apply anyway ?",
          nullptr},
     };
     open(dbtest::splitDataSet());
@@ -87,13 +118,16 @@ TEST_F(ApplyTest, PlayerRangeQuestionsStopOnNoAndStoreTheCutValueOnYes) {
         s.editor.selectEntry(Page::Players, 0);
         s.editor.page(Page::Players) = shown;
         const gamedata::PlayerRecord before = shownPlayer();
-        for (const auto& [control, text] : c.typed) s.editor.page(Page::Players)[control] = text;
+        for (const auto& [control, text] : c.typed)
+            s.editor.page(Page::Players)[control] = text;
         s.messages.clear();
         apply(Page::Players, {c.answer});
         ASSERT_EQ(s.messages.messages().size(), 1u) << c.name;
         EXPECT_EQ(s.messages.last().text, c.question) << c.name;
-        if (c.stored) EXPECT_TRUE(c.stored(shownPlayer())) << c.name;
-        else EXPECT_EQ(shownPlayer(), before) << c.name;
+        if (c.stored)
+            EXPECT_TRUE(c.stored(shownPlayer())) << c.name;
+        else
+            EXPECT_EQ(shownPlayer(), before) << c.name;
     }
 }
 
@@ -106,8 +140,8 @@ TEST_F(ApplyTest, ARefusedPlayerUniqueIdKeepsTheOldOneAndTheRestIsStored) {
     page["PlayerPotential"] = "200";
     page["PlayerIntelligence"] = "17"; // shows the adaptability here
     apply(Page::Players, {false});
-    EXPECT_EQ(s.messages.texts(),
-              std::vector<std::string>{"\"Player Unique ID\" must be in the range 0 - 20000. Apply anyway ?"});
+    EXPECT_EQ(s.messages.texts(), std::vector<std::string>{
+                                      "\"Player Unique ID\" must be in the range 0 - 20000. Apply anyway ?"});
     EXPECT_EQ(shownPlayer().PlayerUID, oldUid);
     EXPECT_EQ(shownPlayer().PlayerAge, 29);
     EXPECT_EQ(shownPlayer().PlayerPotential, 200);
@@ -122,18 +156,26 @@ TEST_F(ApplyTest, TextsAreTrimmedAndWrittenBackEvenWhenTheApplyStops) {
         Kind kind;
     };
     const Case cases[] = {
-        {"not a number", {{"PlayerFirstName", "  Ann  "}, {"PlayerAge", "2x"}}, "'2x' is not a valid integer value",
+        {"not a number",
+         {{"PlayerFirstName", "  Ann  "}, {"PlayerAge", "2x"}},
+         "'2x' is not a valid integer value",
          Kind::Error},
-        {"empty second name", {{"PlayerFirstName", "\tAnn "}, {"PlayerSecondName", "   "}}, "Second name is empty.",
+        {"empty second name",
+         {{"PlayerFirstName", "\tAnn "}, {"PlayerSecondName", "   "}},
+         "Second name is empty.",
          Kind::Error},
         {"character outside code page 1252",
          {{"PlayerFirstName", " Ann"}, {"PlayerClub", "FC \xE2\x88\x9E"}},
-         "The field \"Club\" holds a character that cannot be stored in the data files (code page 1252). Nothing was "
+         "The field \"Club\" holds a character that cannot be stored in the data files (code page 1252). "
+         "Nothing was "
          "applied.",
          Kind::Error},
-        {"empty club with team data", {{"PlayerFirstName", "Ann "}, {"PlayerClub", " "}},
-         "Erroneous club. The typed data does not seem to exist in the team data files.\nPlease ensure \"club\" is a "
-         "complete or partial reference to an existing club in the team data.\nPartial here meaning written as it "
+        {"empty club with team data",
+         {{"PlayerFirstName", "Ann "}, {"PlayerClub", " "}},
+         "Erroneous club. The typed data does not seem to exist in the team data files.\nPlease ensure "
+         "\"club\" is a "
+         "complete or partial reference to an existing club in the team data.\nPartial here meaning written "
+         "as it "
          "can be identified to one specified club.",
          Kind::Error},
     };
@@ -143,7 +185,8 @@ TEST_F(ApplyTest, TextsAreTrimmedAndWrittenBackEvenWhenTheApplyStops) {
     for (const auto& c : cases) {
         s.editor.page(Page::Players) = shown;
         const gamedata::PlayerRecord before = shownPlayer();
-        for (const auto& [control, text] : c.typed) s.editor.page(Page::Players)[control] = text;
+        for (const auto& [control, text] : c.typed)
+            s.editor.page(Page::Players)[control] = text;
         s.messages.clear();
         apply(Page::Players);
         ASSERT_EQ(s.messages.messages().size(), 1u) << c.name;
@@ -179,9 +222,9 @@ TEST_F(ApplyTest, TeamCashIsKeptInThousandsAndARefusedTeamUidKeepsTheOldOne) {
     page["TeamUID"] = "2301";
     page["TeamDeveloped"] = "4";
     apply(Page::Teams, {false, true});
-    EXPECT_EQ(s.messages.texts(), (std::vector<std::string>{
-                                      "\"Team Unique ID\" must be in the range 0 - 2300. Apply anyway ?",
-                                      "\"Developed\" must be in the range 0 - 3. Apply anyway ?"}));
+    EXPECT_EQ(s.messages.texts(),
+              (std::vector<std::string>{"\"Team Unique ID\" must be in the range 0 - 2300. Apply anyway ?",
+                                        "\"Developed\" must be in the range 0 - 3. Apply anyway ?"}));
     EXPECT_EQ(shownTeam().TeamUID, oldUid);
     EXPECT_EQ(shownTeam().TeamCash, 2);
     EXPECT_EQ(shownTeam().TeamDeveloped, 4);
@@ -196,8 +239,8 @@ TEST_F(ApplyTest, ManagerUidFormChecksStopOnNoAndEmptyClubsPass) {
     page["ManagerUID"] = " 1001 ";
     page["ManagerYears"] = "12";
     apply(Page::Managers, {false});
-    EXPECT_EQ(s.messages.texts(),
-              std::vector<std::string>{"\"Manager Unique ID\" must be in the range 0 - 1000. Apply anyway ?"});
+    EXPECT_EQ(s.messages.texts(), std::vector<std::string>{
+                                      "\"Manager Unique ID\" must be in the range 0 - 1000. Apply anyway ?"});
     EXPECT_EQ(page["ManagerUID"], "1001");
     EXPECT_EQ(shownManager(), before);
 

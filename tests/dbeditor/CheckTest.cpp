@@ -18,7 +18,8 @@ TEST(CheckRange, AcceptsTheBoundsSilentlyAndAsksOutsideThem) {
         std::optional<bool> answer; // nullopt: no question expected
         int result;
     };
-    for (const Case c : {Case{0, {}, 1}, Case{20, {}, 1}, Case{-1, true, 1}, Case{21, false, -1}, Case{300, true, 1}}) {
+    for (const Case c :
+         {Case{0, {}, 1}, Case{20, {}, 1}, Case{-1, true, 1}, Case{21, false, -1}, Case{300, true, 1}}) {
         fixtures::ScriptedMessages messages;
         if (c.answer) messages.answer(*c.answer);
         EXPECT_EQ(CheckRange(messages, "Pace", c.value, 0, 20), c.result) << c.value;
@@ -33,10 +34,11 @@ TEST(CheckRange, AcceptsTheBoundsSilentlyAndAsksOutsideThem) {
 }
 
 class CheckTeamRefTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* continents[] = {"Europe", "Africa", "Asia", "Oceania", "South America", "CONCACAF"};
-        for (int i = 0; i < kContinents; ++i) tables->setLanguageReplacement(i, continents[i]);
+        for (int i = 0; i < kContinents; ++i)
+            tables->setLanguageReplacement(i, continents[i]);
         addTeam("Sporting Lisboa", "Sporting");
         addTeam("Real Z\xFCrich", "Z\xFCrich");
         addTeam("Portugal", "Portugal");
@@ -72,7 +74,8 @@ TEST_F(CheckTeamRefTest, ReportsATextThatMatchesNothingWithTheNameInAllFourPlace
         EXPECT_EQ(messages.last().kind, Kind::Error);
         EXPECT_EQ(messages.last().text,
                   "Erroneous club. The typed data does not seem to exist in the team data files.\n"
-                  "Please ensure \"club\" is a complete or partial reference to an existing club in the team data.\n"
+                  "Please ensure \"club\" is a complete or partial reference to an existing club in the team "
+                  "data.\n"
                   "Partial here meaning written as it can be identified to one specified club.");
     }
 }

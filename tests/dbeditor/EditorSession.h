@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 /// A folder under the system's temporary folder, removed at the end of the test.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::random_device seed;
         path_ = fs::temp_directory_path() / ("tq2ed-test-" + std::to_string(seed()) + std::to_string(seed()));
@@ -34,13 +34,13 @@ public:
     const fs::path& path() const { return path_; }
     fs::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     fs::path path_;
 };
 
 /// A load dialog that answers as told and remembers what it was offered.
 class ScriptedLoadDialog final : public dbeditor::LoadDialog {
-public:
+  public:
     std::optional<dbeditor::LoadedKinds> answer = dbeditor::LoadedKinds{true, true, true, true};
     std::vector<dbeditor::LoadedKinds> offered;
 
@@ -103,13 +103,16 @@ struct EditorSession {
         return folder;
     }
 
-    dbeditor::DataEditor::OpenResult open(const fs::path& folder) { return editor.openFolder(folderText(folder), dialog); }
+    dbeditor::DataEditor::OpenResult open(const fs::path& folder) {
+        return editor.openFolder(folderText(folder), dialog);
+    }
 
     /// Opens a data set and forgets the messages of the open.
     void load(const fixtures::DataSetSpec& spec, const std::string& name = "set") {
         const auto result = open(writeDataSet(name, spec));
         if (result != dbeditor::DataEditor::OpenResult::Loaded)
-            throw std::runtime_error("the data set did not load: " + (messages.empty() ? "" : messages.last().text));
+            throw std::runtime_error("the data set did not load: " +
+                                     (messages.empty() ? "" : messages.last().text));
         messages.clear();
     }
 };

@@ -12,7 +12,7 @@ using gamedata::textOf;
 
 // The Teams page of a data set with 1024-byte (multilingual, described) team records.
 class LanguageBuffersTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Preferences prefs = s.editor.preferences();
         prefs.setDefaults();
@@ -22,7 +22,9 @@ protected:
         s.editor.setCurrentPage(Page::Teams);
     }
     PageState& page() { return s.editor.page(Page::Teams); }
-    const gamedata::TeamRecord& team() { return s.editor.tables().TeamTable[s.editor.shownRecord(Page::Teams)]; }
+    const gamedata::TeamRecord& team() {
+        return s.editor.tables().TeamTable[s.editor.shownRecord(Page::Teams)];
+    }
     /// The user opens a chooser's drop-down and picks an item.
     void choose(const char* chooser, int item) {
         ASSERT_TRUE(s.editor.teamLanguageListOpened(chooser));
@@ -55,14 +57,15 @@ TEST_F(LanguageBuffersTest, SwitchingLanguagesKeepsWhatWasTypedForEachLanguage) 
     page()["TeamLongName"] = "";
     choose("TeamLongNameList", 2);
     choose("TeamLongNameList", 1);
-    EXPECT_EQ(page()["TeamLongName"], "Nome italiano lungo che supera tren") << "an empty edit stores nothing";
+    EXPECT_EQ(page()["TeamLongName"], "Nome italiano lungo che supera tren")
+        << "an empty edit stores nothing";
 }
 
 TEST_F(LanguageBuffersTest, ApplyStoresEveryLanguageAsShownWithoutReopeningAList) {
     const auto before = team();
     page()["TeamShortName"] = "UK short";
     choose("TeamShortNameList", 5);
-    page()["TeamShortName"] = "Curto"; // Portuguese, still in the edit at apply time
+    page()["TeamShortName"] = "Curto";                         // Portuguese, still in the edit at apply time
     page()["TeamDescription"] = "Uma descri\xC3\xA7\xC3\xA3o"; // UK description, list never opened
     choose("GenderList", 1);
     page()["TeamGender"] = "7"; // French gender

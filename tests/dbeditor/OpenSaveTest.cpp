@@ -21,11 +21,13 @@ using FolderBytes = std::map<std::string, gamedata::Bytes>;
 
 FolderBytes filesOf(const fs::path& folder) {
     FolderBytes out;
-    for (const auto& entry : fs::directory_iterator(folder)) out[entry.path().filename().string()] = gamedata::readFile(entry.path());
+    for (const auto& entry : fs::directory_iterator(folder))
+        out[entry.path().filename().string()] = gamedata::readFile(entry.path());
     return out;
 }
 
-const std::string kMismatch = "Version mismatch! PLDATA files in directory all need to be of the same version type!";
+const std::string kMismatch =
+    "Version mismatch! PLDATA files in directory all need to be of the same version type!";
 
 /// Applies a new age to the shown player, which marks the data set as changed. The references and ratings
 /// are set to values every fixture accepts.
@@ -45,7 +47,9 @@ void editShownPlayer(EditorSession& s, const std::string& age) {
     if (!s.messages.empty()) throw std::runtime_error("the apply asked: " + s.messages.last().text);
 }
 
-int shownAge(EditorSession& s) { return s.editor.tables().PlayerTable[s.editor.shownRecord(Page::Players)].PlayerAge; }
+int shownAge(EditorSession& s) {
+    return s.editor.tables().PlayerTable[s.editor.shownRecord(Page::Players)].PlayerAge;
+}
 
 TEST(Open, LoadsTheChosenKindsSortedAndShowsTheFirstEntryOfEachList) {
     EditorSession s;
@@ -64,7 +68,8 @@ TEST(Open, LoadsTheChosenKindsSortedAndShowsTheFirstEntryOfEachList) {
     EXPECT_EQ(s.editor.groupCaption(Page::Histories), "Histories: 5");
 
     const RecordList& players = s.editor.list(Page::Players);
-    for (int i = 1; i < players.size(); ++i) EXPECT_LE(compareIgnoringCase(players.textAt(i - 1), players.textAt(i)), 0);
+    for (int i = 1; i < players.size(); ++i)
+        EXPECT_LE(compareIgnoringCase(players.textAt(i - 1), players.textAt(i)), 0);
     const int first = players.recordAt(0);
     EXPECT_EQ(players.selected(), 0);
     EXPECT_EQ(s.editor.page(Page::Players)["PlayerAge"],
@@ -106,7 +111,8 @@ TEST(Open, OffersOnlyTheKindsFoundAndLoadsOnlyTheKindsChecked) {
     auto spec = dbtest::splitDataSet();
     spec.managers.reset();
     const auto folder = s.writeDataSet("set", spec);
-    s.dialog.answer = LoadedKinds{true, false, true, true}; // TeamCheck unchecked; ManagerCheck checked but disabled
+    s.dialog.answer =
+        LoadedKinds{true, false, true, true}; // TeamCheck unchecked; ManagerCheck checked but disabled
     ASSERT_EQ(s.open(folder), Result::Loaded);
     EXPECT_EQ(s.dialog.offered[0], (LoadedKinds{true, true, false, true}));
     EXPECT_EQ(s.editor.state().loadedKinds, (LoadedKinds{true, false, false, true}));
@@ -153,8 +159,10 @@ TEST(Open, UnsavedChangesAskFirstAndNoOrCancelKeepEverything) {
     const std::string folderA = s.editor.state().DataFolder;
     editShownPlayer(s, "34");
     const auto b = s.writeDataSet("b", dbtest::singleFileDataSet());
-    const std::string question = "WARNING: You have unsaved changes, these will be lost! \nLoad chosen data files in "
-                                 "directory: \"" + folderText(b) + "\" ?";
+    const std::string question =
+        "WARNING: You have unsaved changes, these will be lost! \nLoad chosen data files in "
+        "directory: \"" +
+        folderText(b) + "\" ?";
 
     s.messages.answer(false);
     EXPECT_EQ(s.open(b), Result::Cancelled);
@@ -182,15 +190,16 @@ TEST(Open, UnsavedChangesAskFirstAndNoOrCancelKeepEverything) {
 TEST(Open, AReadOnlyFileIsReportedOnceThenLoadsAndSaves) {
     EditorSession s;
     const auto folder = s.writeDataSet("set", dbtest::splitDataSet());
-    fs::permissions(folder / "plhist.bin", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+    fs::permissions(folder / "plhist.bin",
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     ASSERT_EQ(s.open(folder), Result::Loaded);
     s.editor.page(Page::Histories)["HistoryNation"] = "Portugal";
     ASSERT_EQ(s.messages.messages().size(), 1u);
     EXPECT_EQ(s.messages.last().kind, Kind::Information);
-    EXPECT_EQ(s.messages.last().text,
-              "One or more files in directory was marked either Hidden, System or ReadOnly.\nAny Hidden (+h), System "
-              "(+s) or ReadOnly (+r) has been removed to provide file access.");
+    EXPECT_EQ(s.messages.last().text, "One or more files in directory was marked either Hidden, System or "
+                                      "ReadOnly.\nAny Hidden (+h), System "
+                                      "(+s) or ReadOnly (+r) has been removed to provide file access.");
     EXPECT_TRUE(s.editor.save({false, false, false, true}));
     EXPECT_EQ(s.messages.messages().size(), 1u);
 }
@@ -229,18 +238,23 @@ TEST(Save, AnUneditedDataSetIsWrittenBackByteForByteInEveryLayout) {
     const Case cases[] = {
         {"split 47, 346-byte teams, 241/178", dbtest::splitDataSet()},
         {"single file, 1024-byte teams, 248, plhist98", dbtest::singleFileDataSet()},
-        {"split 46 in three files, 356-byte teams, 241/182, plhist97", with(dbtest::splitDataSet(), [](auto& s) {
-             s.players = fixtures::splitPlayerFormat(46, true);
-             s.teams = fixtures::teamFormat(356);
-             s.managers = fixtures::managerFormat(false, 182);
-             s.historyFile = "plhist97.bin";
-         })},
-        {"split 48, 776-byte teams", with(dbtest::splitDataSet(), [](auto& s) {
-             s.players = fixtures::splitPlayerFormat(48, false);
-             s.teams = fixtures::teamFormat(776);
-         })},
-        {"371-byte teams", with(dbtest::splitDataSet(), [](auto& s) { s.teams = fixtures::teamFormat(371); })},
-        {"345-byte teams", with(dbtest::splitDataSet(), [](auto& s) { s.teams = fixtures::teamFormat(345); })},
+        {"split 46 in three files, 356-byte teams, 241/182, plhist97",
+         with(dbtest::splitDataSet(),
+              [](auto& s) {
+                  s.players = fixtures::splitPlayerFormat(46, true);
+                  s.teams = fixtures::teamFormat(356);
+                  s.managers = fixtures::managerFormat(false, 182);
+                  s.historyFile = "plhist97.bin";
+              })},
+        {"split 48, 776-byte teams", with(dbtest::splitDataSet(),
+                                          [](auto& s) {
+                                              s.players = fixtures::splitPlayerFormat(48, false);
+                                              s.teams = fixtures::teamFormat(776);
+                                          })},
+        {"371-byte teams",
+         with(dbtest::splitDataSet(), [](auto& s) { s.teams = fixtures::teamFormat(371); })},
+        {"345-byte teams",
+         with(dbtest::splitDataSet(), [](auto& s) { s.teams = fixtures::teamFormat(345); })},
     };
     for (const auto& c : cases) {
         EditorSession s;
@@ -317,7 +331,8 @@ TEST(Save, OnlyTheCheckedKindsAreWrittenAndTheDataSetCountsAsSaved) {
     const FolderBytes after = filesOf(folder);
     EXPECT_EQ(after.at("tmdata.db1"), before.at("tmdata.db1"));
     EXPECT_EQ(after.at("mgdata.db1"), before.at("mgdata.db1"));
-    EXPECT_TRUE(after.at("pldata1.db1") != before.at("pldata1.db1") || after.at("pldata2.db1") != before.at("pldata2.db1"));
+    EXPECT_TRUE(after.at("pldata1.db1") != before.at("pldata1.db1") ||
+                after.at("pldata2.db1") != before.at("pldata2.db1"));
 }
 
 TEST(Save, APlayerWithoutAPlayerFileStopsTheSaveNamingHimAndNoFileChanges) {
@@ -338,15 +353,16 @@ TEST(Save, APlayerWithoutAPlayerFileStopsTheSaveNamingHimAndNoFileChanges) {
     s.messages.answer(true); // the save applies the shown player again
     EXPECT_FALSE(s.editor.save({true, false, false, false}));
     EXPECT_EQ(s.messages.last().kind, Kind::Error);
-    EXPECT_EQ(s.messages.last().text, "The player \"Nobody, Zed\" has the pldata file number 3, which names no player "
-                                      "file of this data set (1 to 2). Nothing was saved.");
+    EXPECT_EQ(s.messages.last().text,
+              "The player \"Nobody, Zed\" has the pldata file number 3, which names no player "
+              "file of this data set (1 to 2). Nothing was saved.");
     EXPECT_EQ(filesOf(folder), before);
     EXPECT_FALSE(s.editor.state().DataSaved);
 }
 
 // Records the progress panel's labels and whether it is up.
 class RecordedProgress final : public platform::Progress {
-public:
+  public:
     std::vector<std::string> labels;
     void setLabel(const std::string& text) override { labels.push_back(text); }
     void setValue(int percent) override { last = percent; }
@@ -367,9 +383,9 @@ TEST(LoadAndSave, ShowTheirProgressLabelsInOrderWhileThePanelIsUp) {
     fixtures::writeDataSet(home / "set", spec);
     dbtest::ScriptedLoadDialog dialog;
     ASSERT_EQ(editor.openFolder(folderText(home / "set"), dialog), Result::Loaded);
-    EXPECT_EQ(progress.labels, (std::vector<std::string>{"Loading Players(1): ", "Loading Players(2): ",
-                                                         "Loading Players(3): ", "Loading Teams: ",
-                                                         "Loading Managers: ", "Loading Player Histories: "}));
+    EXPECT_EQ(progress.labels, (std::vector<std::string>{
+                                   "Loading Players(1): ", "Loading Players(2): ", "Loading Players(3): ",
+                                   "Loading Teams: ", "Loading Managers: ", "Loading Player Histories: "}));
     EXPECT_EQ(progress.last, 100);
     progress.labels.clear();
     editor.page(Page::Players)["PlayerAge"] = "x"; // a refused apply does not stop the save
@@ -378,8 +394,9 @@ TEST(LoadAndSave, ShowTheirProgressLabelsInOrderWhileThePanelIsUp) {
     editor.page(Page::Managers)["ManagerNation"] = "x";
     editor.page(Page::Histories)["HistoryNation"] = "x";
     ASSERT_TRUE(editor.save({true, true, true, true}));
-    EXPECT_EQ(progress.labels, (std::vector<std::string>{"Writing Players(all): ", "Writing Teams: ",
-                                                         "Writing Managers: ", "Writing Player Histories: "}));
+    EXPECT_EQ(progress.labels,
+              (std::vector<std::string>{"Writing Players(all): ", "Writing Teams: ", "Writing Managers: ",
+                                        "Writing Player Histories: "}));
     EXPECT_EQ(busy, (std::vector<bool>{true, false, true, false}));
     EXPECT_EQ(messages.messages().size(), 4u) << "one refusal per page";
 }
@@ -395,7 +412,8 @@ TEST(Close, AsksOnlyWithUnsavedChanges) {
         s.messages.answer(yes);
         EXPECT_EQ(s.editor.closeQuery(), yes);
         EXPECT_EQ(s.messages.last().kind, Kind::ConfirmYesNo);
-        EXPECT_EQ(s.messages.last().text, "WARNING: You have unsaved changes! \nReally exit TQ2ED without saving ?");
+        EXPECT_EQ(s.messages.last().text,
+                  "WARNING: You have unsaved changes! \nReally exit TQ2ED without saving ?");
     }
 }
 

@@ -32,10 +32,14 @@ TEST(ControlSetup, FollowsTheFileFormsNotJustTheVersionByte) {
         return s;
     };
     const Case cases[] = {
-        {"players.db1, 1024-byte teams", dbtest::singleFileDataSet(), true, true, true, true, true, true, true},
-        {"split version 48, 776-byte teams", splitWith(48, 776), false, true, true, false, true, false, false},
-        {"split version 46, 356-byte teams", splitWith(46, 356), false, false, false, false, false, false, false},
-        {"split version 47, 346-byte teams", splitWith(47, 346), false, true, false, false, true, false, false},
+        {"players.db1, 1024-byte teams", dbtest::singleFileDataSet(), true, true, true, true, true, true,
+         true},
+        {"split version 48, 776-byte teams", splitWith(48, 776), false, true, true, false, true, false,
+         false},
+        {"split version 46, 356-byte teams", splitWith(46, 356), false, false, false, false, false, false,
+         false},
+        {"split version 47, 346-byte teams", splitWith(47, 346), false, true, false, false, true, false,
+         false},
     };
     for (const auto& c : cases) {
         const ControlSetup s = recordPageSetup(formatOf(c.spec));

@@ -10,7 +10,8 @@ using dbeditor::RecordList;
 
 std::vector<std::string> texts(const RecordList& list) {
     std::vector<std::string> out;
-    for (int i = 0; i < list.size(); ++i) out.push_back(list.textAt(i));
+    for (int i = 0; i < list.size(); ++i)
+        out.push_back(list.textAt(i));
     return out;
 }
 
@@ -18,9 +19,10 @@ TEST(RecordList, AddsAtTheCaseInsensitiveSortedPositionAndKeepsTheRecordBesideIt
     RecordList list;
     EXPECT_EQ(list.add("smith, John", 1), 0);
     EXPECT_EQ(list.add("Adams, Ann", 2), 0);
-    EXPECT_EQ(list.add("SMITH, Jane", 3), 1); // "SMITH, JANE" < "SMITH, JOHN"
+    EXPECT_EQ(list.add("SMITH, Jane", 3), 1);      // "SMITH, JANE" < "SMITH, JOHN"
     EXPECT_EQ(list.add("\xC9tienne, Paul", 4), 3); // an accented capital sorts after the ASCII letters
-    EXPECT_EQ(texts(list), (std::vector<std::string>{"Adams, Ann", "SMITH, Jane", "smith, John", "\xC9tienne, Paul"}));
+    EXPECT_EQ(texts(list),
+              (std::vector<std::string>{"Adams, Ann", "SMITH, Jane", "smith, John", "\xC9tienne, Paul"}));
     EXPECT_EQ(list.recordAt(0), 2);
     EXPECT_EQ(list.recordAt(1), 3);
     EXPECT_EQ(list.recordAt(2), 1);

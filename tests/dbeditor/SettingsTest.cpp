@@ -84,8 +84,9 @@ TEST(Settings, ReadsEveryLineWithTheRulesForOptionsAndTheDefaultIndex) {
     };
     for (const auto& c : cases) {
         TempFolder dir;
-        writeText(dir / "tq2ed.dat", "Europa\r\nAfrika\r\nAzi\xEB\r\nOceani\xEB\r\nZuid-Amerika\r\nCONCACAF\r\n" +
-                                         c.options + "/b/\r\n/c/\r\n/A/\r\n");
+        writeText(dir / "tq2ed.dat",
+                  "Europa\r\nAfrika\r\nAzi\xEB\r\nOceani\xEB\r\nZuid-Amerika\r\nCONCACAF\r\n" + c.options +
+                      "/b/\r\n/c/\r\n/A/\r\n");
         fixtures::ScriptedMessages messages;
         const Settings s = LoadSettings(dir / "tq2ed.dat", "/x/", messages);
         EXPECT_TRUE(messages.empty()) << c.name;
@@ -112,23 +113,29 @@ TEST(Settings, ToggleAndPreferencesRewriteTheFileAndTheContinentNamesReachTheTea
 
     Preferences prefs = editor.preferences();
     prefs.setDefaults();
-    prefs.boxes[1] = "\xC3\x81" "frica"; // an accented capital, held by code page 1252
+    prefs.boxes[1] = "\xC3\x81"
+                     "frica"; // an accented capital, held by code page 1252
     ASSERT_TRUE(editor.acceptPreferences(prefs));
-    EXPECT_EQ(editor.tables().languageReplacement(1), "\xC1" "frica");
-    EXPECT_EQ(readText(file), "Europe\r\n\xC1" "frica\r\nAsia\r\nOceania\r\nSouth America\r\nCONCACAF\r\nno\r\nyes\r\n2\r\n/a/\r\n/b/\r\n");
+    EXPECT_EQ(editor.tables().languageReplacement(1), "\xC1"
+                                                      "frica");
+    EXPECT_EQ(readText(file),
+              "Europe\r\n\xC1"
+              "frica\r\nAsia\r\nOceania\r\nSouth America\r\nCONCACAF\r\nno\r\nyes\r\n2\r\n/a/\r\n/b/\r\n");
 
     Preferences refused = editor.preferences();
     refused.boxes[3] = "\xE2\x82\xAC\xE2\x88\x9E"; // the infinity sign has no 1252 byte
     EXPECT_FALSE(editor.acceptPreferences(refused));
-    EXPECT_EQ(messages.last().text,
-              "The field \"Oceania:\" holds a character that cannot be stored in the data files (code page 1252). "
-              "Nothing was applied.");
+    EXPECT_EQ(
+        messages.last().text,
+        "The field \"Oceania:\" holds a character that cannot be stored in the data files (code page 1252). "
+        "Nothing was applied.");
     EXPECT_EQ(editor.tables().languageReplacement(3), "Oceania");
 }
 
 Settings threeFolders() {
     Settings s;
-    for (const char* f : {"c:/", "a:/", "b:/"}) s.paths.add(f);
+    for (const char* f : {"c:/", "a:/", "b:/"})
+        s.paths.add(f);
     s.DefaultPathIndex = 2;
     return s;
 }
@@ -186,7 +193,6 @@ TEST(Preferences, ClearAsksFirstAndEmptiesTheDefaultToo) {
     EXPECT_EQ(p.DefaultPathIndex, 0);
     p.setSelectedAsDefault();
     EXPECT_EQ(p.DefaultPathIndex, 0);
-
 }
 
 } // namespace

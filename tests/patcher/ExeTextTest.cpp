@@ -77,6 +77,7 @@ TEST(ExeText, UnquotedTextsAndLfLineEndsAreRead) {
     const ExeData back = importText(text, data);
     EXPECT_EQ(back.value("CupWinner", 1), "Lazio");
     EXPECT_EQ(importText(withLine(data, 26, "Roma,"), data).value("CupWinner", 2), "Roma");
+    EXPECT_EQ(importText(withLine(data, 27, "  \"Bari\" "), data).value("CupWinner", 3), "Bari");
 }
 
 TEST(ExeText, ImportRefusesTheWholeFileNamingTheLine) {

@@ -7,4 +7,7 @@ namespace fixtures {
 /// records) and plhist98.bin, plus what each program needs to start on it.
 void writeDemoFolder(const std::filesystem::path& folder);
 
+/// tq2ed.dat in the folder, listing the folder itself as the default data set.
+void writeDemoSettings(const std::filesystem::path& folder);
+
 } // namespace fixtures

@@ -122,7 +122,8 @@ void resave(const fs::path& folder, std::ostream& out) {
     const dbeditor::LoadedKinds kinds{d.players != kMissing, d.teams != kMissing, d.managers != kMissing,
                                       d.histories != kMissing};
     const auto tables = std::make_unique<dbeditor::Tables>();
-    dbeditor::installLoadedData(*tables, dbeditor::LoadDataSet(d.format, kinds, progress));
+    auto loaded = dbeditor::LoadDataSet(d.format, kinds, progress);
+    dbeditor::installLoadedData(*tables, loaded);
     const auto files = dbeditor::encodeDataSet(d.format, *tables, kinds, folder, progress);
     std::ostringstream s;
     if (kinds.players) s << "players:   " << tables->PlayerTable.count() << " records\n";

@@ -45,7 +45,9 @@ void click(QWidget* w) {
 void retype(QLineEdit* edit, const QString& text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    // Key clicks carry Latin-1 only; other letters arrive as a typed insertion.
+    if (text.toLatin1() == text.toUtf8()) QTest::keyClicks(edit, text);
+    else edit->insert(text);
 }
 
 } // namespace
@@ -119,6 +121,22 @@ class PatcherFlows : public QObject {
         for (std::uint32_t o : name.furtherOffsets())
             QCOMPARE(exe.substr(o, 7), std::string("Italy  "));
         QCOMPARE(exe.substr(0x14EB90, 7), std::string("Lazio\0\0", 7));
+    }
+
+    void aCharacterTheGameCannotHoldIsRefusedByApply() {
+        Editor* menu = chooseDemoFolder();
+        click(child(menu, "Label3"));
+        Competitionfrm* form = menu->competitions();
+        const ExeData before = menu->session().data;
+        retype(child<QLineEdit>(form, "Text10"), QString::fromUtf8("\u0141\u00f3d\u017a"));
+        click(child(form, "Command2"));
+        QCOMPARE(messages.last().text,
+                 std::string("\"Name of the game\" holds a character that the game's texts cannot hold."));
+        QVERIFY(menu->session().data == before);
+        retype(child<QLineEdit>(form, "Text10"), QString::fromUtf8("\u00d3d\u00e9"));
+        click(child(form, "Command2"));
+        QCOMPARE(menu->session().data.value("GameName"), std::string("\xD3"
+                                                                     "d\xE9"));
     }
 
     void pagingDropsUnappliedEditsAndHidesWhatALeagueLacks() {

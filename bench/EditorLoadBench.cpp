@@ -1,0 +1,76 @@
+// Opening the largest data set in the database editor: the core alone (tables, sorted lists, first records
+// shown in the page states) next to the whole window (list models filled, widgets showing the first records).
+#include "Fixtures.h"
+#include "ScriptedMessages.h"
+
+#include "dbeditor/core/DataEditor.h"
+#include "dbeditor/core/LoadDialog.h"
+#include "dbeditor/ui/TMainForm.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AllKinds final : public dbeditor::LoadDialog {
+public:
+    std::optional<dbeditor::LoadedKinds> choose(const dbeditor::LoadedKinds& available) override { return available; }
+};
+
+struct Largest {
+    fs::path folder = fs::temp_directory_path() / ("tq-bench-editor-" + std::to_string(::getpid()));
+    std::string text;
+    Largest() {
+        fixtures::writeDataSet(folder, fixtures::largestDataSet());
+        text = folder.string() + "/";
+    }
+    ~Largest() { fs::remove_all(folder); }
+};
+
+Largest& largest() {
+    static Largest l;
+    return l;
+}
+
+void BM_CoreOpen(benchmark::State& state) {
+    fixtures::ScriptedMessages messages;
+    platform::NullProgress progress;
+    dbeditor::DataEditor editor(messages, progress);
+    AllKinds dialog;
+    for (auto _ : state) {
+        if (editor.openFolder(largest().text, dialog) != dbeditor::DataEditor::OpenResult::Loaded)
+            state.SkipWithError("the data set did not load");
+    }
+}
+
+void BM_WindowOpen(benchmark::State& state) {
+    fixtures::ScriptedMessages messages;
+    const fs::path settings = largest().folder / "bench-tq2ed.dat";
+    dbeditor::TMainForm window(messages, settings);
+    window.show();
+    QApplication::processEvents();
+    AllKinds dialog;
+    for (auto _ : state) {
+        window.openFolder(largest().text, dialog);
+        QApplication::processEvents();
+    }
+    if (window.editor().tables().PlayerTable.count() != 20000) state.SkipWithError("the players did not load");
+}
+
+} // namespace
+
+BENCHMARK(BM_CoreOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowOpen)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
