@@ -2,13 +2,13 @@
 // A database editor run headless on a data set written into a fresh temporary folder.
 #include "Fixtures.h"
 #include "ScriptedMessages.h"
+#include "TempDir.h"
 
 #include "dbeditor/core/DataEditor.h"
 #include "platform/Progress.h"
 
 #include <filesystem>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -16,27 +16,7 @@ namespace dbtest {
 
 namespace fs = std::filesystem;
 
-/// A folder under the system's temporary folder, removed at the end of the test.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::random_device seed;
-        path_ = fs::temp_directory_path() / ("tq2ed-test-" + std::to_string(seed()) + std::to_string(seed()));
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-
-  private:
-    fs::path path_;
-};
+using TempFolder = fixtures::TempDir;
 
 /// A load dialog that answers as told and remembers what it was offered.
 class ScriptedLoadDialog final : public dbeditor::LoadDialog {
@@ -65,23 +45,9 @@ inline fixtures::DataSetSpec splitDataSet() {
     return s;
 }
 
-inline fixtures::DataSetSpec singleFileDataSet() {
-    fixtures::DataSetSpec s;
-    s.players = fixtures::singlePlayerFormat();
-    s.playerCount = 12;
-    s.teams = fixtures::teamFormat(1024);
-    s.teamCount = 30;
-    s.managers = fixtures::managerFormat(true);
-    s.managerCount = 6;
-    s.historyFile = "plhist98.bin";
-    s.historyCount = 5;
-    s.seasons = 4;
-    return s;
-}
+inline fixtures::DataSetSpec singleFileDataSet() { return fixtures::demoLayouts(12, 30, 6, 5, 4); }
 
-inline std::string folderText(const fs::path& folder) {
-    return (folder / "").string();
-}
+using fixtures::folderText;
 
 /// An editor whose settings file lies in its own temporary folder.
 struct EditorSession {

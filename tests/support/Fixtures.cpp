@@ -346,6 +346,21 @@ void writeDataSet(const fs::path& folder, const DataSetSpec& spec) {
     }
 }
 
+DataSetSpec demoLayouts(std::size_t players, std::size_t teams, std::size_t managers, std::size_t histories,
+                        int seasons) {
+    DataSetSpec s;
+    s.players = singlePlayerFormat();
+    s.playerCount = players;
+    s.teams = teamFormat(1024);
+    s.teamCount = teams;
+    s.managers = managerFormat(true);
+    s.managerCount = managers;
+    s.historyFile = "plhist98.bin";
+    s.historyCount = histories;
+    s.seasons = seasons;
+    return s;
+}
+
 DataSetSpec largestDataSet() {
     DataSetSpec s;
     s.players = splitPlayerFormat(48, true);

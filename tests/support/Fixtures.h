@@ -46,6 +46,9 @@ Bytes managerFileBytes(const gamedata::ManagerFormat& format, std::span<const ga
 
 void writeBytes(const std::filesystem::path& path, std::span<const std::byte> bytes);
 
+/// A folder as the editor's path list holds it: native text ending with the separator.
+inline std::string folderText(const std::filesystem::path& folder) { return (folder / "").string(); }
+
 /// What writeDataSet puts in a folder; a kind left empty (nullopt) is not written.
 struct DataSetSpec {
     std::optional<gamedata::PlayerFormat> players;
@@ -59,6 +62,11 @@ struct DataSetSpec {
     std::size_t historyCount = 0;
     int seasons = 10;
 };
+
+/// A data set in the demo's layouts: players.db1 (version 48), 1024-byte teams, 248-byte managers and
+/// plhist98.bin.
+DataSetSpec demoLayouts(std::size_t players, std::size_t teams, std::size_t managers, std::size_t histories,
+                        int seasons = 10);
 
 /// Writes the data set's files into `folder` (created when missing).
 void writeDataSet(const std::filesystem::path& folder, const DataSetSpec& spec);

@@ -20,12 +20,7 @@ namespace guitest {
 
 namespace fs = std::filesystem;
 
-/// The folder as the path list holds it: native text ending with the separator.
-inline std::string folderText(const fs::path& folder) {
-    std::string text = folder.string();
-    if (!text.empty() && text.back() != fs::path::preferred_separator) text += fs::path::preferred_separator;
-    return text;
-}
+using fixtures::folderText;
 
 /// tq2ed.dat naming `folder` as the only and default path.
 inline void writeSettings(const fs::path& file, const fs::path& folder) {
@@ -34,19 +29,8 @@ inline void writeSettings(const fs::path& file, const fs::path& folder) {
     out << "no\r\nno\r\n1\r\n" << folderText(folder) << "\r\n";
 }
 
-/// A data set in the demo's layouts (players.db1, 1024-byte teams, 248-byte managers, plhist98.bin), small.
-inline fixtures::DataSetSpec demoLikeDataSet() {
-    fixtures::DataSetSpec s;
-    s.players = fixtures::singlePlayerFormat();
-    s.playerCount = 40;
-    s.teams = fixtures::teamFormat(1024);
-    s.teamCount = 30;
-    s.managers = fixtures::managerFormat(true);
-    s.managerCount = 10;
-    s.historyFile = "plhist98.bin";
-    s.historyCount = 20;
-    return s;
-}
+/// A small data set in the demo's layouts.
+inline fixtures::DataSetSpec demoLikeDataSet() { return fixtures::demoLayouts(40, 30, 10, 20); }
 
 /// Clicks the button `buttonName` of the modal dialog that the next command opens.
 inline void pressInNextDialog(const char* buttonName) {
