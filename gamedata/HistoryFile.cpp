@@ -51,6 +51,8 @@ private:
 
 void readHistory(Reader& in, bool caps, HistoryRecord& h) {
     h.Seasons.clear();
+    h.HistoryCaps = 0;
+    h.HistoryGoals = 0;
     in.text(h.HistoryName, "name");
     in.text(h.HistoryNation, "nation");
     in.text(h.HistoryBirthdate, "birth date");
@@ -117,17 +119,18 @@ void decodeHistories(std::span<const std::byte> file, bool capsHistory, const st
         throw DataError(fileName + ": the file holds " + std::to_string(n) +
                         " histories; the history table holds at most " + std::to_string(kHistoryCapacity) + ".");
     Reader in(file.subspan(2), fileName);
-    // Records of the table keep their season storage from load to load.
-    std::vector<HistoryRecord> read;
-    out.swap(read);
-    out.resize(n);
+    // Records already in the table are overwritten in place and keep their season storage from load to load;
+    // new ones are added as the file proves to hold them, so a count the bytes cannot back allocates nothing.
+    const std::size_t smallestRecord = capsHistory ? 6 : 4;
+    if (out.size() > n) out.resize(n);
+    out.reserve(std::min(n, in.remaining() / smallestRecord));
+    const std::size_t reused = out.size();
     int shown = -1;
     for (std::size_t i = 1; i <= n; ++i) {
         const int percent = percentOf(static_cast<std::int64_t>(i), static_cast<std::int64_t>(n));
         if (progress && percent != shown) progress->setValue(shown = percent);
         in.setRecord(i);
-        HistoryRecord& h = out[i - 1];
-        if (i <= read.size()) h.Seasons.swap(read[i - 1].Seasons);
+        HistoryRecord& h = i <= reused ? out[i - 1] : out.emplace_back();
         readHistory(in, capsHistory, h);
     }
     if (in.remaining() != 0)

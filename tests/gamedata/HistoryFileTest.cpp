@@ -134,3 +134,19 @@ TEST(HistoryFile, MalformedFilesAreRefusedNamingFileAndRecord) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(HistoryFile, ATableReusedForAnotherFileHoldsExactlyThatFile) {
+    HistoryRecord capped = history("Big,Career", {season(90, "A"), season(91, "B"), season(92, "C")});
+    capped.HistoryCaps = 99;
+    const std::vector<HistoryRecord> first = {capped, capped, capped};
+    const std::vector<HistoryRecord> second = {history("Small,One", {season(97, "Z")}), history("Two,No", {})};
+
+    std::vector<HistoryRecord> table;
+    decodeHistories(encodeHistories(first, true), true, "plhist98.bin", nullptr, table);
+    decodeHistories(encodeHistories(second, false), false, "plhist.bin", nullptr, table);
+    EXPECT_EQ(table, second);
+}
+
+} // namespace
