@@ -62,6 +62,9 @@ std::optional<fs::path> findFile(const fs::path& folder, std::string_view name) 
 }
 
 Bytes readFile(const fs::path& path) {
+    std::error_code ec;
+    // A folder opens as a stream on POSIX and reports an absurd size.
+    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) fail(path, "is not a file.");
     std::ifstream in(path, std::ios::binary);
     if (!in) fail(path, "cannot be opened for reading (" + systemError() + ").");
     in.seekg(0, std::ios::end);
@@ -74,6 +77,8 @@ Bytes readFile(const fs::path& path) {
 }
 
 Bytes readFilePrefix(const fs::path& path, std::size_t count) {
+    std::error_code ec;
+    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) fail(path, "is not a file.");
     std::ifstream in(path, std::ios::binary);
     if (!in) fail(path, "cannot be opened for reading (" + systemError() + ").");
     Bytes bytes(count);

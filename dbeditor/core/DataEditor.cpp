@@ -131,7 +131,7 @@ DataEditor::OpenResult DataEditor::openFolder(const std::string& folderText, Loa
     const LoadedKinds kinds{checked->players && available.players, checked->teams && available.teams,
                             checked->managers && available.managers,
                             checked->histories && available.histories};
-    if (!kinds.any()) return OpenResult::Cancelled;
+    // OK with only disabled boxes checked still opens the folder, with nothing loaded.
 
     LoadedData& data = *loadBuffer_;
     busy(true);

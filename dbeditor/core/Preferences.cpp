@@ -52,7 +52,7 @@ void Preferences::clearList(platform::MessageService& messages) {
     if (!messages.warningYesNo("This will clear the entire path list. Proceed ?")) return;
     paths.clear();
     selected = -1;
-    DefaultPathIndex = 0;
+    // The default index stays; the next start takes the first folder when it names none.
 }
 
 bool Preferences::accept(Settings& settings, platform::MessageService& messages) const {

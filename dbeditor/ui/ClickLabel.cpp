@@ -1,19 +1,13 @@
 #include "ClickLabel.h"
 
-#include <QMouseEvent>
-
 namespace dbeditor {
 
 ClickLabel::ClickLabel(const QString& text, QString clickAs, QWidget* parent)
-    : QLabel(text, parent), clickAs_(std::move(clickAs)) {
+    : platform::ClickableLabel(text, parent), clickAs_(std::move(clickAs)) {
     if (!clickCaption().isEmpty()) setCursor(Qt::PointingHandCursor);
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    QLabel::mouseReleaseEvent(event);
-    const QString caption = clickCaption();
-    if (event->button() == Qt::LeftButton && !caption.isEmpty() && rect().contains(event->position().toPoint()))
-        emit clicked(caption);
+    connect(this, &platform::ClickableLabel::clicked, this, [this] {
+        if (const QString caption = clickCaption(); !caption.isEmpty()) emit captionClicked(caption);
+    });
 }
 
 } // namespace dbeditor

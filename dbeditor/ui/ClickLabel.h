@@ -1,11 +1,11 @@
 #pragma once
-#include <QLabel>
+#include "platform/qt/ClickableLabel.h"
 
 namespace dbeditor {
 
 /// A field label; a click on it starts the change-all of its caption at the time of the click (or of the
 /// label whose action it shares). Labels given an empty click caption do nothing.
-class ClickLabel final : public QLabel {
+class ClickLabel final : public platform::ClickableLabel {
     Q_OBJECT
 public:
     /// A null clickAs passes the label's own caption.
@@ -13,10 +13,7 @@ public:
     QString clickCaption() const { return clickAs_.isNull() ? text() : clickAs_; }
 
 signals:
-    void clicked(const QString& caption);
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void captionClicked(const QString& caption);
 
 private:
     QString clickAs_;

@@ -28,7 +28,7 @@ QWidget* makeControl(QWidget* page, const ControlSpec& c) {
         auto* edit = new QLineEdit(page);
         if (c.maxLength > 0) edit->setMaxLength(c.maxLength);
         if (c.kind == Ctl::UidEdit) {
-            edit->setReadOnly(true);
+            // Grey and out of the tab order, yet typable: Apply checks and takes a typed unique ID.
             edit->setFocusPolicy(Qt::ClickFocus);
             edit->setStyleSheet(QStringLiteral("QLineEdit { background: palette(window); color: palette(dark); }"));
         }

@@ -47,7 +47,7 @@ struct PageSpec {
 };
 
 /// Builds `spec` into `page` (which gets a layout); drop-downs offer the items the core lists for them.
-/// Labels that start a change-all emit ClickLabel::clicked with their click caption.
+/// Labels that start a change-all emit ClickLabel::captionClicked with their click caption.
 void buildPage(QWidget* page, const PageSpec& spec);
 
 /// Adds the rows of one column to `grid` starting at column `gridColumn` (3 grid columns a row).

@@ -53,14 +53,16 @@ TAddPathForm::TAddPathForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::M
     cancel->setObjectName("CancelButton");
 
     // "&Drives:" leads to the drive chooser; every other label to the tree.
-    auto* browseLabel = new QLabel(tr("&Browse directories:"), this);
+    auto* browseLabel = new platform::ClickableLabel(tr("&Browse directories:"), this);
     browseLabel->setBuddy(dirList_);
-    auto* drivesLabel = new QLabel(tr("&Drives:"), this);
+    auto* drivesLabel = new platform::ClickableLabel(tr("&Drives:"), this);
     drivesLabel->setBuddy(driveList_);
-    auto* filesLabel = new ClickLabel(tr("Files:"), QString(), this);
-    auto* typeLabel = new ClickLabel(tr("File type:"), QString(), this);
-    for (ClickLabel* l : {filesLabel, typeLabel})
-        connect(l, &ClickLabel::clicked, dirList_, [this] { dirList_->setFocus(); });
+    connect(browseLabel, &platform::ClickableLabel::clicked, dirList_, [this] { dirList_->setFocus(); });
+    connect(drivesLabel, &platform::ClickableLabel::clicked, driveList_, [this] { driveList_->setFocus(); });
+    auto* filesLabel = new platform::ClickableLabel(tr("Files:"), this);
+    auto* typeLabel = new platform::ClickableLabel(tr("File type:"), this);
+    for (platform::ClickableLabel* l : {filesLabel, typeLabel})
+        connect(l, &platform::ClickableLabel::clicked, dirList_, [this] { dirList_->setFocus(); });
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(14, 12, 14, 12);

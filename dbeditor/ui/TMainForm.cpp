@@ -18,9 +18,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -431,8 +433,11 @@ void TMainForm::setBusy(bool on) {
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     for (TablePage* tp : pages_) {
         if (watched != tp->list()) continue;
-        // AutoApply: the list applies the shown record as it takes the focus, before a click selects.
-        if (event->type() == QEvent::FocusIn && editor_->settings().AutoApply) {
+        // AutoApply: the list applies the shown record as it takes the focus, before a click selects. The focus
+        // that comes back with the window (after a message box, or from another program) is not the user's.
+        if (event->type() == QEvent::FocusIn && editor_->settings().AutoApply &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
             readPage(tp->table());
             editor_->listFocused(tp->table());
             showPage(tp->table());

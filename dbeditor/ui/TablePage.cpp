@@ -34,7 +34,7 @@ TablePage::TablePage(Page table, const char* name, QWidget* recordSide, QTabWidg
     layout->addWidget(group_);
 
     for (ClickLabel* label : findChildren<ClickLabel*>())
-        connect(label, &ClickLabel::clicked, this, [this](const QString& caption) { emit labelClicked(table_, caption); });
+        connect(label, &ClickLabel::captionClicked, this, [this](const QString& caption) { emit labelClicked(table_, caption); });
 }
 
 QWidget* TablePage::firstControl() const {

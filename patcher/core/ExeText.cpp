@@ -149,9 +149,20 @@ ExeData importText(std::string_view text, const ExeData& base) {
     Reader reader(text);
     for (std::size_t i = 0; i < kFieldsBeforeWc; ++i)
         out.values[i] = reader.textItem(kExeCatalog[i]);
-    for (int t = 0; t < kWcTeams; ++t)
-        for (int c = 0; c < kWcColumns; ++c)
+    constexpr int wins = static_cast<int>(WcColumn::Wins);
+    for (int t = 0; t < kWcTeams; ++t) {
+        int winsLine = 0;
+        for (int c = 0; c < kWcColumns; ++c) {
+            if (c == wins) winsLine = reader.line();
             out.wc.values[c][t] = reader.numberItem(wcItemName(t, c));
+        }
+        // The points byte is computed on save; a table that cannot be saved is not loaded either.
+        const int points = 3 * out.wc.at(WcColumn::Wins, t) + out.wc.at(WcColumn::Draws, t);
+        if (points > 255)
+            throw ExeTextError("Line " + std::to_string(winsLine) + " (" + wcItemName(t, wins) + "): " +
+                               std::to_string(points) +
+                               " points (3 x Wins + Draws) do not fit in a byte (0 to 255).");
+    }
     for (std::size_t i = kFieldsBeforeWc; i < kExeFieldCount; ++i)
         out.values[i] = reader.textItem(kExeCatalog[i]);
     reader.expectEnd();

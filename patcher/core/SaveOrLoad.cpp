@@ -38,7 +38,7 @@ bool loadFromTextFile(ExeData& data, platform::MessageService& messages) {
     } catch (const ExeTextError& e) {
         messages.error(*name + " was not loaded. " + e.what() + "\nNothing was changed.");
         return false;
-    } catch (const gamedata::DataError& e) {
+    } catch (const std::exception& e) {
         messages.error(e.what());
         return false;
     }

@@ -1,24 +1,14 @@
 #pragma once
-// A label that acts like a button: the patcher's menus are clickable captions.
-#include <QLabel>
-#include <QMouseEvent>
+// The patcher's menus are clickable captions.
+#include "platform/qt/ClickableLabel.h"
 
 namespace patcher {
 
-class ClickLabel : public QLabel {
+class ClickLabel : public platform::ClickableLabel {
     Q_OBJECT
-  public:
-    explicit ClickLabel(const QString& text, QWidget* parent = nullptr) : QLabel(text, parent) {
+public:
+    explicit ClickLabel(const QString& text, QWidget* parent = nullptr) : platform::ClickableLabel(text, parent) {
         setCursor(Qt::PointingHandCursor);
-    }
-
-  signals:
-    void clicked();
-
-  protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
-        QLabel::mouseReleaseEvent(event);
     }
 };
 

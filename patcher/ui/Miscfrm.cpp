@@ -88,9 +88,12 @@ void Miscfrm::limitAboutText() {
 void Miscfrm::open() {
     const MiscTexts texts = miscOpen(session_.data);
     for (std::size_t i = 0; i < kMiscBoxes.size(); ++i) {
-        if (i == kAboutText)
+        if (i == kAboutText) {
+            const QSignalBlocker block(text1_);
             text1_->setPlainText(aboutToBox(texts[i]));
-        else
+            aboutRead_ = texts[i];
+            aboutShown_ = text1_->toPlainText();
+        } else
             lines_[i]->setText(fromGame(texts[i]));
     }
     showBeside(this, menu_);
@@ -99,6 +102,10 @@ void Miscfrm::open() {
 void Miscfrm::done() {
     MiscTexts texts;
     for (std::size_t i = 0; i < kMiscBoxes.size(); ++i) {
+        if (i == kAboutText && text1_->toPlainText() == aboutShown_) {
+            texts[i] = aboutRead_;
+            continue;
+        }
         const QString text = i == kAboutText ? boxToAbout(text1_->toPlainText()) : lines_[i]->text();
         auto bytes = toGame(text, captions_[i]->text(), session_.messages);
         if (!bytes) return;

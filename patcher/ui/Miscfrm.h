@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -30,6 +31,10 @@ class Miscfrm : public QWidget {
     std::array<QLabel*, 6> captions_{};
     std::array<QLineEdit*, 6> lines_{}; ///< by kMiscBoxes position; Text1 (the about text) is text1_
     QPlainTextEdit* text1_ = nullptr;
+    // The about text as read and as the box first showed it: the box cannot show every byte as it is (a lone
+    // CR, a no-break space), so an unedited box gives back the bytes that were read.
+    std::string aboutRead_;
+    QString aboutShown_;
     QPushButton* Command1_ = nullptr;
 };
 

@@ -178,7 +178,7 @@ TEST(Preferences, AddingBeforeTheDefaultShiftsItAndDuplicatesAreNotAdded) {
     }
 }
 
-TEST(Preferences, ClearAsksFirstAndEmptiesTheDefaultToo) {
+TEST(Preferences, ClearAsksFirstAndLeavesTheDefaultIndex) {
     const Settings original = threeFolders();
     fixtures::ScriptedMessages messages;
     Preferences p(original);
@@ -190,7 +190,7 @@ TEST(Preferences, ClearAsksFirstAndEmptiesTheDefaultToo) {
     messages.answer(true);
     p.clearList(messages);
     EXPECT_TRUE(p.paths.empty());
-    EXPECT_EQ(p.DefaultPathIndex, 0);
+    EXPECT_EQ(p.DefaultPathIndex, original.DefaultPathIndex);
     p.setSelectedAsDefault();
     EXPECT_EQ(p.DefaultPathIndex, 0);
 }

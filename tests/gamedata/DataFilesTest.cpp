@@ -209,3 +209,19 @@ TEST(AtomicReplace, AFailureLeavesEveryTargetAsItWas) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FileAccess, AFolderIsNotReadAsAFile) {
+    TempDir dir;
+    fs::create_directory(dir / "tmdata.db1");
+    try {
+        readFile(dir / "tmdata.db1");
+        FAIL() << "read";
+    } catch (const DataError& e) {
+        EXPECT_EQ(std::string(e.what()), (dir / "tmdata.db1").string() + ": is not a file.");
+    }
+    EXPECT_THROW(readFilePrefix(dir / "tmdata.db1", 10), DataError);
+}
+
+} // namespace

@@ -97,6 +97,8 @@ TEST(ExeText, ImportRefusesTheWholeFileNamingTheLine) {
         {"empty file", "", "Line 1 (GameName) is missing: the file ends after 0 of 409 lines."},
         {"value over 255", withLine(data, 40, "256"),
          "Line 40 (Greece, Matches): 256 is not a number from 0 to 255."},
+        {"points beyond a byte", withLine(data, 41, "100"),
+         "Line 41 (Greece, Wins): 301 points (3 x Wins + Draws) do not fit in a byte (0 to 255)."},
         {"negative value", withLine(data, 41, "-3"),
          "Line 41 (Greece, Wins): -3 is not a number from 0 to 255."},
         {"not a number", withLine(data, 34, "7a"),

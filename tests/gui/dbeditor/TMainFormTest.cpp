@@ -14,6 +14,7 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -264,6 +265,17 @@ private slots:
         list->setFocus();
         QVERIFY(list->currentIndex().data().toString().endsWith(", Ada"));
         QVERIFY(!w.form.editor().state().DataSaved);
+
+        // The focus that comes back with the window (a message box closed, another program left) applies
+        // nothing: a refused check would otherwise ask again at once, forever.
+        QVERIFY(w.form.editor().save(w.form.editor().saveDialogKinds()));
+        QVERIFY(w.form.editor().state().DataSaved);
+        first->setText("   ");
+        w.form.page(Page::Managers)->recordSide()->findChild<QLineEdit*>("ManagerSecondName")->setText("");
+        QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(list, &back);
+        QVERIFY(w.form.editor().state().DataSaved);
+        QVERIFY(w.messages.empty() || w.messages.last().text != "Second name is empty.");
     }
 
     void closingWithUnsavedChangesAsks() {

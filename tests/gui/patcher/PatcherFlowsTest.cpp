@@ -9,6 +9,7 @@
 #include "patcher/ui/Competitionfrm.h"
 #include "patcher/ui/Editor.h"
 #include "patcher/ui/Leaguestr.h"
+#include "patcher/ui/Miscfrm.h"
 #include "patcher/ui/Path.h"
 #include "patcher/ui/Savegamefrm.h"
 #include "patcher/ui/Wcqualfrm.h"
@@ -184,6 +185,16 @@ class PatcherFlows : public QObject {
         const std::string teams = fileText(dir->path() / "tmdata.db1");
         const TeamSlot& slot = league->state().slot(league->state().entry(0, firstCount));
         QCOMPARE(teams.substr(slot.position, 3), std::string("ISA"));
+    }
+
+    void anUneditedAboutTextIsGivenBackByteForByte() {
+        // A lone CR and a no-break space cannot survive a round through the box; Done must not change them.
+        Editor* menu = chooseDemoFolder();
+        const std::string about = "TQH16\rby us\xA0" "and friends\r\nThanks";
+        menu->session().data.value("AboutText") = about;
+        click(child(menu, "Label6"));
+        click(child(menu->misc(), "Command1"));
+        QCOMPARE(menu->session().data.value("AboutText"), about);
     }
 
     void worldCupDoneRefusesABoxThatIsNotANumber() {
