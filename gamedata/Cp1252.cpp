@@ -58,6 +58,9 @@ std::optional<std::string> utf8ToCp1252(std::string_view utf8) {
             if ((cont & 0xC0) != 0x80) return std::nullopt;
             cp = (cp << 6) | (cont & 0x3F);
         }
+        // Overlong forms would smuggle in a zero byte or pass one letter for another.
+        constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kSmallest[extra]) return std::nullopt;
         const auto byte = toByte(cp);
         if (!byte) return std::nullopt;
         out += *byte;

@@ -44,7 +44,9 @@ void writeAndSync(const fs::path& path, const Bytes& bytes, mode_t mode) {
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) fail(path, "cannot be written (" + systemError() + ").");
+    const bool synced = ::fsync(fd) == 0;
+    const std::string why = synced ? std::string() : systemError();
+    if (::close(fd) != 0 || !synced) fail(path, "cannot be written (" + (synced ? systemError() : why) + ").");
 }
 
 } // namespace
@@ -121,14 +123,41 @@ void replaceFilesAtomically(std::span<const PendingFile> files) {
         removeTemps();
         throw;
     }
+    // Each original stays reachable under a second name until every rename succeeded, so that a failure
+    // part-way can put the whole set back.
+    std::vector<fs::path> kept(files.size());
+    auto dropKept = [&] {
+        std::error_code ec;
+        for (const auto& k : kept)
+            if (!k.empty()) fs::remove(k, ec);
+    };
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::error_code ec;
-        fs::rename(temps[i], files[i].target, ec);
+        if (!fs::exists(files[i].target, ec)) continue;
+        kept[i] = files[i].target;
+        kept[i] += ".tq-old";
+        fs::remove(kept[i], ec);
+        fs::create_hard_link(files[i].target, kept[i], ec);
         if (ec) {
+            kept[i].clear();
+            dropKept();
             removeTemps();
             fail(files[i].target, "cannot be replaced (" + ec.message() + ").");
         }
     }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::error_code ec;
+        fs::rename(temps[i], files[i].target, ec);
+        if (ec) {
+            std::error_code ignored;
+            for (std::size_t j = 0; j < i; ++j)
+                if (!kept[j].empty()) fs::rename(kept[j], files[j].target, ignored);
+            dropKept();
+            removeTemps();
+            fail(files[i].target, "cannot be replaced (" + ec.message() + ").");
+        }
+    }
+    dropKept();
 }
 
 } // namespace gamedata

@@ -31,7 +31,8 @@ struct PendingFile {
 };
 
 /// Writes every file to a temporary file beside its target, and only when all were written and flushed
-/// renames them over their targets. On failure the targets are untouched and DataError names the file.
+/// renames them over their targets; should a rename fail, the targets already replaced get their originals
+/// back. On failure the targets are as they were and DataError names the file.
 void replaceFilesAtomically(std::span<const PendingFile> files);
 
 /// "name" of a path, for messages.

@@ -131,7 +131,12 @@ void decodeHistories(std::span<const std::byte> file, bool capsHistory, const st
         if (progress && percent != shown) progress->setValue(shown = percent);
         in.setRecord(i);
         HistoryRecord& h = i <= reused ? out[i - 1] : out.emplace_back();
-        readHistory(in, capsHistory, h);
+        try {
+            readHistory(in, capsHistory, h);
+        } catch (...) {
+            out.resize(i - 1); // nothing of an earlier load stays behind the records read
+            throw;
+        }
     }
     if (in.remaining() != 0)
         throw DataError(fileName + ": " + std::to_string(in.remaining()) + " bytes follow the last of its " +

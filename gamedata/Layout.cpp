@@ -1,8 +1,17 @@
 #include "gamedata/Layout.h"
 
+#include "gamedata/DataError.h"
+
 #include <algorithm>
+#include <string>
 
 namespace gamedata::detail {
+
+void requireRecordBytes(const Layout& layout, std::size_t size) {
+    if (size < layout.recordSize)
+        throw DataError(std::string(layout.name) + ": a record needs " + std::to_string(layout.recordSize) +
+                        " bytes; " + std::to_string(size) + " were given.");
+}
 
 void decodeFields(const Layout& layout, std::span<const std::byte> in, std::byte* record) {
     for (const FieldDesc& f : layout.fields) {

@@ -61,6 +61,8 @@ inline void storeMember(std::byte* p, MemberType t, std::int64_t value) {
 }
 
 void decodeFields(const Layout& layout, std::span<const std::byte> in, std::byte* record);
+/// Throws DataError when a buffer is shorter than the layout's record.
+void requireRecordBytes(const Layout& layout, std::size_t size);
 void encodeFields(const Layout& layout, const std::byte* record, std::span<std::byte> out);
 
 } // namespace detail
@@ -68,12 +70,14 @@ void encodeFields(const Layout& layout, const std::byte* record, std::span<std::
 /// Decodes one record of layout.recordSize bytes into rec by the layout's table.
 template <class Record> void decodeRecord(const Layout& layout, std::span<const std::byte> in, Record& rec) {
     static_assert(std::is_standard_layout_v<Record>, "layouts address members by offset");
+    detail::requireRecordBytes(layout, in.size());
     detail::decodeFields(layout, in, reinterpret_cast<std::byte*>(&rec));
 }
 
 /// Encodes rec into layout.recordSize bytes; bytes no row covers are zero.
 template <class Record> void encodeRecord(const Layout& layout, const Record& rec, std::span<std::byte> out) {
     static_assert(std::is_standard_layout_v<Record>, "layouts address members by offset");
+    detail::requireRecordBytes(layout, out.size());
     detail::encodeFields(layout, reinterpret_cast<const std::byte*>(&rec), out);
 }
 

@@ -71,6 +71,9 @@ TEST(Cp1252, ConvertsAccentsAndRefusesWhatCodePage1252CannotHold) {
     EXPECT_FALSE(utf8ToCp1252("日本"));
     EXPECT_FALSE(utf8ToCp1252("\xC3")); // cut-off sequence
     EXPECT_FALSE(utf8ToCp1252("\xFF"));
+    EXPECT_FALSE(utf8ToCp1252("\xC0\x80")); // an overlong zero byte
+    EXPECT_FALSE(utf8ToCp1252("\xC1\x81")); // an overlong "A"
+    EXPECT_FALSE(utf8ToCp1252("\xE0\x81\x81"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Byte-level cases of the record layouts: where a field sits and how its encoding reads and writes.
 #include "Fixtures.h"
 
+#include "gamedata/DataError.h"
 #include "gamedata/ManagerFile.h"
 #include "gamedata/PlayerFile.h"
 #include "gamedata/TeamFile.h"
@@ -59,6 +60,13 @@ TEST(PlayerRecordCodec, SplitVersion48KeepsItsTrailingBytes) {
     Bytes out(215);
     WritePlayerRecord(ReadPlayerRecord(in, format), format, out);
     EXPECT_EQ(out, in);
+}
+
+TEST(RecordCodec, AShortBufferIsRefusedNotOverrun) {
+    const Bytes shortRecord(214);
+    EXPECT_THROW(ReadPlayerRecord(shortRecord, fixtures::singlePlayerFormat()), DataError);
+    Bytes out(1023);
+    EXPECT_THROW(WriteTeamRecord(TeamRecord{}, fixtures::teamFormat(1024), out), DataError);
 }
 
 TEST(TeamRecordCodec, DevelopedShiftsTheSingleLanguageLayout) {

@@ -83,6 +83,7 @@ TEST(Tqtool, ResaveRefusesAMalformedFileAndTouchesNothing) {
     managers.resize(managers.size() - 7);
     fixtures::writeBytes(dir / "mgdata.db1", managers);
     const Bytes players = gamedata::readFile(dir / "pldata1.db1");
+    fs::permissions(dir / "pldata1.db1", fs::perms::owner_write, fs::perm_options::remove);
     std::ostringstream out;
     try {
         tqtool::resave(dir.path(), out);
@@ -93,6 +94,14 @@ TEST(Tqtool, ResaveRefusesAMalformedFileAndTouchesNothing) {
     EXPECT_TRUE(out.str().empty());
     EXPECT_EQ(gamedata::readFile(dir / "pldata1.db1"), players);
     EXPECT_EQ(gamedata::readFile(dir / "mgdata.db1"), managers);
+    EXPECT_EQ(fs::status(dir / "pldata1.db1").permissions() & fs::perms::owner_write, fs::perms::none);
+
+    std::ostringstream info;
+    tqtool::info(dir.path(), info);
+    EXPECT_NE(info.str().find("mgdata.db1, 241-byte records after a 182-byte header: 4 records (3 whole, then a partial "
+                              "record of 234 bytes)"),
+              std::string::npos)
+        << info.str();
 }
 
 TEST(Tqtool, UnknownKindAndMissingFolderAreErrors) {

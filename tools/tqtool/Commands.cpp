@@ -28,7 +28,12 @@ std::string countOf(const fs::path& file, std::size_t header, std::size_t record
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
     if (ec) return "size unknown";
-    return std::to_string(recordCount(static_cast<std::int64_t>(size), header, record)) + " records";
+    if (size < header) return "shorter than its " + std::to_string(header) + "-byte header";
+    const std::string count = std::to_string(recordCount(static_cast<std::int64_t>(size), header, record)) + " records";
+    if ((size - header) % record == 0) return count;
+    // The game counts to the nearest record; the editor refuses to load a partial one.
+    return count + " (" + std::to_string((size - header) / record) + " whole, then a partial record of " +
+           std::to_string((size - header) % record) + " bytes)";
 }
 
 void requirePlayers(int result, const fs::path& folder) {
@@ -115,7 +120,8 @@ void dump(const fs::path& folder, const std::string& kind, std::ostream& out) {
 
 void resave(const fs::path& folder, std::ostream& out) {
     if (!fs::is_directory(folder)) throw DataError(folder.string() + ": no such folder.");
-    const DetectedDataSet d = detect(folder, true);
+    // Nothing on disk changes, permissions included, until everything was read and encoded.
+    const DetectedDataSet d = detect(folder, false);
     requirePlayers(d.players, folder);
     platform::NullProgress progress;
     // The database editor's own load and save: everything is read and encoded before any file is replaced.
@@ -130,6 +136,7 @@ void resave(const fs::path& folder, std::ostream& out) {
     if (kinds.teams) s << "teams:     " << tables->TeamTable.count() << " records\n";
     if (kinds.managers) s << "managers:  " << tables->ManagerTable.count() << " records\n";
     if (kinds.histories) s << "histories: " << tables->HistoryTable.count() << " records\n";
+    for (const PendingFile& f : files) freeAttributes(f.target);
     replaceFilesAtomically(files);
     out << s.str() << "saved " << files.size() << " files\n";
 }
