@@ -32,7 +32,7 @@ constexpr std::array<const char*, 8> kNations = {"Portugal", "Germany", "Switzer
                                                  "France",   "Italy",   "Sweden",      "Netherlands"};
 constexpr std::array<const char*, 6> kContinents = {"Europe", "Africa", "Asia", "Oceania", "South America", "CONCACAF"};
 constexpr std::array<const char*, 4> kStyles = {"CONT", "PASS", "DRCT", "LONG"};
-constexpr std::array<const char*, 6> kColours = {"DRED", "WHITE", "BLUE", "BLACK", "GREEN", "YELLOW"};
+constexpr std::array<const char*, 6> kColours = {"DRED", "WHI", "BLU", "BLA", "GRN", "LYEL"};
 
 // Long enough to fill any field, so some records carry texts with no zero after them.
 constexpr const char* kLong = "Alexandre-Jean-Baptiste de Sainte-Marie-Claire du Lac";
