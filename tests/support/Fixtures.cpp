@@ -362,15 +362,9 @@ DataSetSpec demoLayouts(std::size_t players, std::size_t teams, std::size_t mana
 }
 
 DataSetSpec largestDataSet() {
-    DataSetSpec s;
+    // The demo's layouts but for the players, which fill three split files.
+    DataSetSpec s = demoLayouts(kPlayerCapacity, kTeamCapacity, kManagerCapacity, kHistoryCapacity);
     s.players = splitPlayerFormat(48, true);
-    s.playerCount = kPlayerCapacity;
-    s.teams = teamFormat(1024);
-    s.teamCount = kTeamCapacity;
-    s.managers = managerFormat(true);
-    s.managerCount = kManagerCapacity;
-    s.historyFile = "plhist98.bin";
-    s.historyCount = kHistoryCapacity;
     return s;
 }
 
