@@ -4,6 +4,7 @@
 #include "patcher/ui/Path.h"
 #include "patcher/ui/Screenshots.h"
 
+#include "platform/qt/ProgramIdentity.h"
 #include "platform/qt/QtMessageService.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("TQH16");
+    platform::setProgramIdentity("TQH16", "tqh16");
     QCommandLineParser options;
     options.addHelpOption();
     const QCommandLineOption screenshots(
