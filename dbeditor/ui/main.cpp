@@ -2,6 +2,7 @@
 #include "Screenshots.h"
 #include "TMainForm.h"
 #include "dbeditor/core/Messages.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/QtMessageService.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ ScreenshotRequest screenshotRequest(const QStringList& args) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("TQ2ED");
+    platform::setUpAccessibility();
     const ScreenshotRequest shots = screenshotRequest(QApplication::arguments());
     if (!shots.outDir.isEmpty()) return dbeditor::runScreenshots(shots.outDir, shots.folder);
 

@@ -4,6 +4,7 @@
 #include "patcher/ui/Path.h"
 #include "patcher/ui/Screenshots.h"
 
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/QtMessageService.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("TQH16");
+    platform::setUpAccessibility();
     QCommandLineParser options;
     options.addHelpOption();
     const QCommandLineOption screenshots(
