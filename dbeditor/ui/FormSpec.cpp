@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace dbeditor {
@@ -55,11 +56,12 @@ QWidget* makeControl(QWidget* page, const ControlSpec& c) {
     }
     }
     w->setObjectName(QString::fromLatin1(c.name));
+    if (c.spoken) w->setAccessibleName(QString::fromUtf8(c.spoken));
     if (c.hint) w->setToolTip(QString::fromUtf8(c.hint));
     return w;
 }
 
-QWidget* makeLabel(QWidget* page, const ControlSpec& c, QWidget* buddy) {
+QLabel* makeLabel(QWidget* page, const ControlSpec& c, QWidget* buddy) {
     const QString caption = QString::fromUtf8(c.label);
     QLabel* label = nullptr;
     if (c.clickAs && *c.clickAs == '\0')
@@ -77,7 +79,19 @@ QWidget* makeChooser(QWidget* page, const ControlSpec& c) {
     combo->addItems(itemTexts(c.chooser));
     combo->setCurrentIndex(0);
     combo->setFixedWidth(kLabelWidth);
+    combo->setAccessibleName(QString::fromUtf8(c.label ? c.label : c.spoken) + QLatin1String(" language"));
     return combo;
+}
+
+// The label's click from the keyboard, while the label is there to be clicked.
+void clickFromKeyboard(QWidget* control, QLabel* label) {
+    auto* clickable = qobject_cast<ClickLabel*>(label);
+    if (!clickable || clickable->clickCaption().isEmpty()) return;
+    auto* key = new QShortcut(QKeySequence(QString::fromLatin1(kLabelClickKey)), control);
+    key->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(key, &QShortcut::activated, clickable, [clickable] {
+        if (clickable->isVisible() && clickable->isEnabled()) clickable->activate();
+    });
 }
 
 } // namespace
@@ -85,12 +99,22 @@ QWidget* makeChooser(QWidget* page, const ControlSpec& c) {
 void addColumn(QWidget* page, QGridLayout* grid, int gridColumn, Column column) {
     int row = 0;
     while (grid->itemAtPosition(row, gridColumn + 1)) ++row;
+    QLabel* cellLabel = nullptr; // the label of the row; a control sharing the cell shares it
     for (const ControlSpec& c : column) {
         if (c.sameCell && row > 0) --row;
+        // Made in the order of the screen, which is the order of the Tab key: the chooser stands left of its
+        // edit.
+        QWidget* chooser = c.chooser ? makeChooser(page, c) : nullptr;
         QWidget* control = makeControl(page, c);
         grid->addWidget(control, row, gridColumn + 1, Qt::AlignLeft);
-        if (c.label) grid->addWidget(makeLabel(page, c, control), row, gridColumn, Qt::AlignLeft | Qt::AlignVCenter);
-        if (c.chooser) grid->addWidget(makeChooser(page, c), row, gridColumn, Qt::AlignLeft);
+        if (c.label) {
+            cellLabel = makeLabel(page, c, control);
+            grid->addWidget(cellLabel, row, gridColumn, Qt::AlignLeft | Qt::AlignVCenter);
+        } else if (!c.sameCell) {
+            cellLabel = nullptr;
+        }
+        if (cellLabel) clickFromKeyboard(control, cellLabel);
+        if (chooser) grid->addWidget(chooser, row, gridColumn, Qt::AlignLeft);
         if (c.button) {
             auto* button = new QPushButton(QString::fromUtf8(c.buttonCaption), page);
             button->setObjectName(QString::fromLatin1(c.button));

@@ -22,6 +22,7 @@ struct ControlSpec {
     const char* name = nullptr;      ///< objectName of the control
     Ctl kind = Ctl::Edit;
     const char* label = nullptr;     ///< caption of its label; nullptr for none
+    const char* spoken = nullptr;    ///< what a screen reader names a control with no label of its own
     const char* hint = nullptr;      ///< tooltip
     int maxLength = 0;               ///< edits: the field's width; 0 none
     const char* labelName = nullptr; ///< objectName of the label; default: name + "Label"
@@ -55,6 +56,9 @@ void addColumn(QWidget* page, QGridLayout* grid, int gridColumn, Column column);
 
 /// The items the core lists for a drop-down.
 QStringList itemTexts(const char* control);
+
+/// With the focus in a field, this key does what a click on the field's label does (its change-all).
+inline constexpr const char* kLabelClickKey = "Ctrl+Shift+N";
 
 /// Uniform widths so that every page's columns line up.
 inline constexpr int kLabelWidth = 130;

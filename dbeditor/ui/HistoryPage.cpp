@@ -49,6 +49,7 @@ const ButtonSpec kLineButtons[] = {
 QTreeWidget* makeSeasonHistory(QWidget* parent) {
     auto* view = new QTreeWidget(parent);
     view->setObjectName("SeasonHistory");
+    view->setAccessibleName(QObject::tr("Seasons"));
     view->setColumnCount(4);
     view->setHeaderLabels({"Season", "Club", "Apps", "Goals"});
     view->setRootIsDecorated(false);
@@ -125,6 +126,9 @@ TablePage* makeHistoryPage(QWidget* parent) {
     auto* view = page->findChild<QTreeWidget*>("SeasonHistory");
     QObject::connect(view, &QTreeWidget::itemDoubleClicked, page,
                      [page] { page->findChild<QWidget*>("HistorySeasonEdit")->setFocus(); });
+    // Enter on a line takes it as a click does, for the keyboard.
+    QObject::connect(view, &QTreeWidget::itemActivated, view,
+                     [view](QTreeWidgetItem* item, int column) { emit view->itemClicked(item, column); });
     return page;
 }
 

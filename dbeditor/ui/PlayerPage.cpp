@@ -31,9 +31,11 @@ const ControlSpec kPersonal[] = {
 const ControlSpec kAvailabilityColumn[] = {
     {.name = "PlayerUnavailable", .kind = Ctl::List, .label = "Availability",
      .labelName = "AvailabilityLabel"},
-    {.name = "PlayerDateJoined", .hint = "Date joined (MM.YY)", .maxLength = 10, .sameCell = true},
+    {.name = "PlayerDateJoined", .spoken = "Date Joined", .hint = "Date joined (MM.YY)", .maxLength = 10,
+     .sameCell = true},
     {.name = "PlayerDataSet", .kind = Ctl::List, .label = "Data Set", .labelName = "DataSetLabel"},
-    {.name = "PlayerContractEnds", .hint = "Contract ends (MM.YY)", .maxLength = 10, .sameCell = true},
+    {.name = "PlayerContractEnds", .spoken = "Contract Ends", .hint = "Contract ends (MM.YY)", .maxLength = 10,
+     .sameCell = true},
     {.name = "PlayerGoalkeeper", .kind = Ctl::List, .label = "Goalkeeper"},
     {.name = "PlayerSweeper", .kind = Ctl::List, .label = "Sweeper"},
     {.name = "PlayerDefender", .kind = Ctl::List, .label = "Defender"},

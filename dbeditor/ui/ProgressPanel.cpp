@@ -15,6 +15,7 @@ ProgressPanel::ProgressPanel(QWidget* parent) : QFrame(parent) {
     label_->setMinimumWidth(240);
     bar_ = new QProgressBar(this);
     bar_->setObjectName("ProgressBar");
+    bar_->setAccessibleName(tr("Progress"));
     bar_->setRange(0, 100);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 6, 10, 6);

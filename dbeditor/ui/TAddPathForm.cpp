@@ -61,6 +61,8 @@ TAddPathForm::TAddPathForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::M
     connect(drivesLabel, &platform::ClickableLabel::clicked, driveList_, [this] { driveList_->setFocus(); });
     auto* filesLabel = new platform::ClickableLabel(tr("Files:"), this);
     auto* typeLabel = new platform::ClickableLabel(tr("File type:"), this);
+    filesLabel->setBuddy(fileList_);
+    typeLabel->setBuddy(filter);
     for (platform::ClickableLabel* l : {filesLabel, typeLabel})
         connect(l, &platform::ClickableLabel::clicked, dirList_, [this] { dirList_->setFocus(); });
 

@@ -14,6 +14,7 @@
 #include "TablePage.h"
 #include "dbeditor/core/DataEditor.h"
 #include "dbeditor/core/Messages.h"
+#include "platform/qt/TabOrder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -135,6 +136,7 @@ TMainForm::TMainForm(platform::MessageService& messages, std::filesystem::path s
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         models_[i] = new RecordListModel(editor_->list(kTablePages[i]), this);
         pages_[i]->list()->setModel(models_[i]);
+        pages_[i]->list()->setAccessibleName(tr("%1 list").arg(tr(kPageCaptions[i])));
         mainFrame_->addTab(pages_[i], kPageCaptions[i]);
     }
 
@@ -145,6 +147,9 @@ TMainForm::TMainForm(platform::MessageService& messages, std::filesystem::path s
     buttonRow_ = buildButtons();
     layout->addWidget(buttonRow_);
     setCentralWidget(central);
+    // The page tabs sit under the pages: Tab reaches them after the page's controls and before the buttons.
+    platform::placeInTabOrderBefore(mainFrame_->tabBar(),
+                                    buttonRow_->findChild<QPushButton*>(kButtons[0].name));
 
     buildMenus();
     // The dialogs are made once, in the order of the start-up.

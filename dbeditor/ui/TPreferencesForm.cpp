@@ -80,6 +80,7 @@ TPreferencesForm::TPreferencesForm(DataEditor& editor, platform::MessageService&
     okButton->setDefault(true);
     QPushButton* cancelButton = button(this, "CancelButton", tr("&Cancel"));
     QPushButton* defaultButton = button(this, "DefaultButton", tr("&Defaults"));
+    setTabOrder(clear, defaultButton); // the Tab order of the screen: "&Defaults" stands left of "&OK"
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(defaultButton);
     bottom->addStretch(1);

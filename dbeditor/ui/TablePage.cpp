@@ -1,6 +1,7 @@
 #include "TablePage.h"
 
 #include "ClickLabel.h"
+#include "DropDownCombo.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@ TablePage::TablePage(Page table, const char* name, QWidget* recordSide, QTabWidg
                      const char* listName, QWidget* parent)
     : QWidget(parent), table_(table), recordSide_(recordSide), frame_(frame) {
     setObjectName(QString::fromLatin1(name));
+    recordSide_->setParent(this); // before the list in the Tab order, as on the screen
     group_ = new QGroupBox(tr("Pick from list:"), this);
     group_->setObjectName(QString::fromLatin1(groupName));
     list_ = new QListView(group_);
@@ -42,7 +44,8 @@ QWidget* TablePage::firstControl() const {
     QWidget* sub = frame_ ? frame_->currentWidget() : recordSide_;
     // The first control in tab order on the current sub-page.
     for (QWidget* w = sub->nextInFocusChain(); w && w != sub; w = w->nextInFocusChain()) {
-        if (!sub->isAncestorOf(w)) continue;
+        if (!sub->isAncestorOf(w) || qobject_cast<DropDownCombo*>(w))
+            continue; // typing starts in the name, not its language
         if (w->focusPolicy() & Qt::TabFocus && w->isEnabled() && w->isVisibleTo(sub)) return w;
     }
     return nullptr;

@@ -20,9 +20,9 @@ const ControlSpec kDetails[] = {
     {.name = "TeamCapacity", .label = "Tot. Capacity", .hint = "Total capacity (0-163000)"},
     {.name = "TeamSeating", .label = "Seating", .hint = "Seating capacity (0-163000)"},
     {.name = "TeamUID", .kind = Ctl::UidEdit, .label = "UID", .hint = "Unique ID (numeric)", .clickAs = ""},
-    {.name = "TeamDescription", .hint = "Description, max 35 chars long", .maxLength = 35,
-     .chooser = "DescriptionList"},
-    {.name = "TeamGender", .hint = "Gender (0-255)", .chooser = "GenderList"},
+    {.name = "TeamDescription", .spoken = "Description", .hint = "Description, max 35 chars long",
+     .maxLength = 35, .chooser = "DescriptionList"},
+    {.name = "TeamGender", .spoken = "Gender", .hint = "Gender (0-255)", .chooser = "GenderList"},
 };
 
 const ControlSpec kSettingsLeft[] = {

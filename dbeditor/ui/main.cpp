@@ -3,6 +3,7 @@
 #include "TMainForm.h"
 #include "dbeditor/core/Messages.h"
 #include "platform/qt/ProgramIdentity.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/QtMessageService.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ ScreenshotRequest screenshotRequest(const QStringList& args) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::setProgramIdentity("TQ2ED", "tq2ed");
+    platform::setUpAccessibility();
     const ScreenshotRequest shots = screenshotRequest(QApplication::arguments());
     if (!shots.outDir.isEmpty()) return dbeditor::runScreenshots(shots.outDir, shots.folder);
 

@@ -9,6 +9,7 @@ class ClickLabel : public platform::ClickableLabel {
 public:
     explicit ClickLabel(const QString& text, QWidget* parent = nullptr) : platform::ClickableLabel(text, parent) {
         setCursor(Qt::PointingHandCursor);
+        setKeyboardActivation(true); // every caption of the patcher is a command
     }
 };
 

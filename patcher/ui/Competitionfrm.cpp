@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace patcher {
 
 namespace {
@@ -46,10 +48,15 @@ void Competitionfrm::buildUi() {
     for (QFormLayout* f : {namesForm, bannersForm, gameForm})
         f->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
 
-    for (const CompetitionBox& b : kCompetitionBoxes) {
+    // Group by group, so that the Tab key goes through one group before the next.
+    std::array<CompetitionBox, kCompetitionBoxes.size()> ordered = kCompetitionBoxes;
+    std::stable_partition(ordered.begin(), ordered.end(),
+                          [](const CompetitionBox& b) { return !isBannerRole(b.role); });
+    for (const CompetitionBox& b : ordered) {
         QFormLayout* form = isBannerRole(b.role) ? bannersForm : namesForm;
         auto* label = new QLabel(QString::fromUtf8(b.caption), this);
         auto* edit = new QLineEdit(this);
+        label->setBuddy(edit);
         edit->setObjectName(QString::fromUtf8(b.control));
         edit->setMinimumWidth(200);
         form->addRow(label, edit);
@@ -64,8 +71,10 @@ void Competitionfrm::buildUi() {
     };
     gameForm->addRow("Name of the game:", global("Text10", 200, "Name of the game"));
     auto* version = new QHBoxLayout;
+    int part = 0;
     for (const char* control : {"Text12", "Text11", "Text13"}) {
         QLineEdit* edit = global(control, 48, "Version");
+        edit->setAccessibleName(QString("Version, part %1").arg(++part));
         edit->setMaximumWidth(60);
         version->addWidget(edit);
     }
@@ -81,6 +90,8 @@ void Competitionfrm::buildUi() {
     Command3_ = button("Command3", ">", this);
     Command2_ = button("Command2", "Apply changes", this);
     Command1_ = button("Command1", "Done", this);
+    Command4_->setAccessibleName("Previous league");
+    Command3_->setAccessibleName("Next league");
     Command4_->setMaximumWidth(40);
     Command3_->setMaximumWidth(40);
     Command5_->setFlat(true);

@@ -63,8 +63,9 @@ ClickLabel* menuLabel(const char* objectName, const QString& caption, QWidget* p
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() * 1.25);
     label->setFont(font);
-    label->setStyleSheet("QLabel { color: #1a4d8f; padding: 3px 12px; }"
-                         "QLabel:hover { color: white; background: #1a4d8f; border-radius: 3px; }");
+    label->setStyleSheet(
+        "QLabel { color: #1a4d8f; padding: 3px 12px; }"
+        "QLabel:hover, QLabel:focus { color: white; background: #1a4d8f; border-radius: 3px; }");
     return label;
 }
 

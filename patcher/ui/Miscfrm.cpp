@@ -54,6 +54,7 @@ void Miscfrm::buildUi() {
             editor = lines_[i];
         }
         editor->setObjectName(QString::fromUtf8(box.control));
+        captions_[i]->setBuddy(editor);
         (i < 3 ? aboutForm : winnersForm)->addRow(captions_[i], editor);
     }
     auto* aboutNote = new QLabel("The text must be at least 290 characters!", this);

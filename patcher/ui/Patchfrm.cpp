@@ -3,6 +3,7 @@
 #include "patcher/core/FixedPatches.h"
 #include "patcher/ui/ClickLabel.h"
 #include "patcher/ui/FormKit.h"
+#include "platform/qt/TabOrder.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -26,6 +27,7 @@ Patchfrm::Patchfrm(Session& session, QWidget* menu)
     }
     layout->addSpacing(10);
     layout->addWidget(Command5_, 0, Qt::AlignHCenter);
+    platform::placeInTabOrderAfter(Command5_, findChildren<ClickLabel*>().last()); // last, as on the screen
     layout->setContentsMargins(24, 16, 24, 16);
     connect(Command5_, &QPushButton::clicked, this, [this] { closeTo(this, menu_); });
 }

@@ -18,6 +18,15 @@
 
 namespace patcher {
 
+namespace {
+// The label names its control for screen readers.
+QLabel* labelOf(QWidget* control, const QString& caption, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(control);
+    return label;
+}
+} // namespace
+
 Path::Path(platform::MessageService& messages, QWidget* parent) : QWidget(parent), messages_(messages) {
     buildUi();
     connectUi();
@@ -55,14 +64,14 @@ void Path::buildUi() {
     Command2_->setObjectName("Command2");
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel("Drive:", this), 0, 0);
+    grid->addWidget(labelOf(Drive1_, "Drive:", this), 0, 0);
     grid->addWidget(Drive1_, 1, 0);
-    grid->addWidget(new QLabel("Folder:", this), 2, 0);
+    grid->addWidget(labelOf(Dir1_, "Folder:", this), 2, 0);
     grid->addWidget(Dir1_, 3, 0);
     shown_ = new QLabel(this);
     shown_->setWordWrap(true);
     grid->addWidget(shown_, 4, 0, 1, 2);
-    grid->addWidget(new QLabel("Game files in the folder:", this), 2, 1);
+    grid->addWidget(labelOf(File1_, "Game files in the folder:", this), 2, 1);
     grid->addWidget(File1_, 3, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -11,6 +11,12 @@
 
 namespace patcher {
 
+namespace {
+// What a reader says for each column's one-letter header.
+constexpr std::array<const char*, kWcColumns> kSpokenColumns = {"matches", "wins",      "draws",
+                                                                "losses",  "goals for", "goals against"};
+} // namespace
+
 Wcqualfrm::Wcqualfrm(Session& session, QWidget* menu)
     : QWidget(menu, Qt::Window), session_(session), menu_(menu) {
     buildUi();
@@ -38,6 +44,7 @@ void Wcqualfrm::buildUi() {
             auto* name = new QLineEdit(kWcTeamNames[t], group);
             name->setObjectName(QString("group%1_%2").arg(g + 1).arg(row));
             name->setReadOnly(true);
+            name->setAccessibleName(kWcTeamNames[t]);
             name->setFocusPolicy(Qt::NoFocus);
             name->setMinimumWidth(fontMetrics().horizontalAdvance("Luxembourg") + 24);
             grid->addWidget(name, row + 1, 0);
@@ -45,6 +52,7 @@ void Wcqualfrm::buildUi() {
                 auto* box = new QLineEdit(group);
                 box->setObjectName(QString("%1_%2").arg(kWcControls[c]).arg(t));
                 box->setAlignment(Qt::AlignCenter);
+                box->setAccessibleName(QString("%1 %2").arg(kWcTeamNames[t], kSpokenColumns[c]));
                 limitTyping(box, kWcMaxLength[c]);
                 box->setFixedWidth(boxWidth);
                 grid->addWidget(box, row + 1, c + 1);

@@ -5,6 +5,7 @@
 #include "patcher/ui/Screenshots.h"
 
 #include "platform/qt/ProgramIdentity.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/QtMessageService.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::setProgramIdentity("TQH16", "tqh16");
+    platform::setUpAccessibility();
     QCommandLineParser options;
     options.addHelpOption();
     const QCommandLineOption screenshots(
