@@ -67,7 +67,7 @@ TEST(DetectPlayerFiles, SingleFileAndUpperCaseNames) {
 TEST(DetectPlayerFiles, ReadOnlyFileIsMadeWritableAndReported) {
     TempDir dir;
     put(dir, "players.db1", {48});
-    ::chmod((dir / "players.db1").c_str(), 0444);
+    std::filesystem::permissions(dir / "players.db1", std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
     PlayerFormat f;
     EXPECT_EQ(DetectPlayerFiles(dir.path(), f), kAttributesFreed);
     EXPECT_EQ(DetectPlayerFiles(dir.path(), f), kFound);

@@ -8,7 +8,9 @@
 
 #include <filesystem>
 #include <string>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace patchertest {
 
@@ -28,7 +30,11 @@ inline void writeText(const std::filesystem::path& path, const std::string& text
 
 /// Read-only files are writable for root, so permission tests only mean something for other users.
 inline bool runningAsRoot() {
+#ifdef _WIN32
+    return false;
+#else
     return ::geteuid() == 0;
+#endif
 }
 
 } // namespace patchertest
