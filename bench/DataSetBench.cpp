@@ -110,13 +110,13 @@ void BM_ReplaceBytesAtomically(benchmark::State& state) {
     // The floor of a safe save: the same bytes through temporary files, flush and rename.
     std::vector<PendingFile> files;
     for (const auto& p : largest().files) files.push_back({p, readFile(p)});
-    for (auto _ : state) replaceFilesAtomically(files);
+    for (auto _ : state) replaceFilesAtomically(largest().folder, files);
     state.SetBytesProcessed(state.iterations() * totalBytes());
 }
 
 void BM_SaveDataSet(benchmark::State& state) {
     const Loaded data = loadAll(largest().format);
-    for (auto _ : state) replaceFilesAtomically(encodeAll(largest().format, data));
+    for (auto _ : state) replaceFilesAtomically(largest().folder, encodeAll(largest().format, data));
     state.SetBytesProcessed(state.iterations() * totalBytes());
 }
 

@@ -10,4 +10,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A save that did not take place. The message already says what was changed (usually nothing), so callers
+/// show it as it is.
+class SaveError : public DataError {
+public:
+    using DataError::DataError;
+};
+
 } // namespace gamedata

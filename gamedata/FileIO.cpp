@@ -3,12 +3,7 @@
 #include "gamedata/DataError.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace gamedata {
 
@@ -27,26 +22,26 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     throw DataError(displayName(path) + ": " + what);
 }
 
-std::string systemError() { return std::strerror(errno); }
-
-// Writes all bytes through a POSIX descriptor so that the data can be flushed to the disk before the rename.
-void writeAndSync(const fs::path& path, const Bytes& bytes, mode_t mode) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0) fail(path, "cannot be created (" + systemError() + ").");
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const std::string why = systemError();
-            ::close(fd);
-            fail(path, "cannot be written (" + why + ").");
-        }
-        done += static_cast<std::size_t>(n);
+std::string kindOf(const fs::file_status& st) {
+    switch (st.type()) {
+    case fs::file_type::directory: return "it is a folder";
+    case fs::file_type::fifo: return "it is a pipe";
+    case fs::file_type::socket: return "it is a socket";
+    case fs::file_type::block:
+    case fs::file_type::character: return "it is a device";
+    case fs::file_type::not_found: return "it is a link to a file that does not exist";
+    default: return "it is not a file the programs can read";
     }
-    const bool synced = ::fsync(fd) == 0;
-    const std::string why = synced ? std::string() : systemError();
-    if (::close(fd) != 0 || !synced) fail(path, "cannot be written (" + (synced ? systemError() : why) + ").");
+}
+
+/// Refuses anything but a regular file (a link to one is fine).
+void requireRegular(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (ec && st.type() != fs::file_type::not_found) fail(path, "cannot be examined (" + ec.message() + ").");
+    if (st.type() == fs::file_type::not_found && !fs::is_symlink(fs::symlink_status(path, ec)))
+        fail(path, "does not exist.");
+    if (st.type() != fs::file_type::regular) fail(path, "not a regular file; " + kindOf(st) + ".");
 }
 
 } // namespace
@@ -55,34 +50,41 @@ std::string displayName(const fs::path& path) { return path.string(); }
 
 std::optional<fs::path> findFile(const fs::path& folder, std::string_view name) {
     std::error_code ec;
-    const fs::path exact = folder / fs::path(std::string(name));
-    if (fs::is_regular_file(exact, ec)) return exact;
+    std::optional<fs::path> found;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (equalsIgnoringCase(it->path().filename().string(), name) && it->is_regular_file(ec)) return it->path();
+        if (!equalsIgnoringCase(it->path().filename().string(), name)) continue;
+        if (found)
+            throw DataError("The folder " + displayName(folder) + " holds both " + found->filename().string() +
+                            " and " + it->path().filename().string() +
+                            ", whose names differ only in letter case, so which one is meant cannot be told. "
+                            "Rename or remove one of them.");
+        found = it->path();
     }
-    return std::nullopt;
+    if (found) requireRegular(*found);
+    return found;
 }
 
-Bytes readFile(const fs::path& path) {
+Bytes readFile(const fs::path& path, std::uint64_t maxSize, std::string_view limitText) {
+    requireRegular(path);
     std::error_code ec;
-    // A folder opens as a stream on POSIX and reports an absurd size.
-    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) fail(path, "is not a file.");
+    const std::uint64_t size = fs::file_size(path, ec);
+    if (ec) fail(path, "cannot be read (" + ec.message() + ").");
+    if (size > maxSize)
+        fail(path, "the file is " + std::to_string(size) + " bytes long, more than the " + std::to_string(maxSize) +
+                       " bytes it can hold" + (limitText.empty() ? std::string() : " (" + std::string(limitText) + ")") +
+                       "; it was not read.");
     std::ifstream in(path, std::ios::binary);
-    if (!in) fail(path, "cannot be opened for reading (" + systemError() + ").");
-    in.seekg(0, std::ios::end);
-    const auto size = in.tellg();
-    if (size < 0) fail(path, "cannot be read.");
+    if (!in) fail(path, "cannot be opened for reading.");
     Bytes bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) fail(path, "cannot be read.");
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    if (in.bad() || static_cast<std::uint64_t>(in.gcount()) != size) fail(path, "cannot be read.");
     return bytes;
 }
 
 Bytes readFilePrefix(const fs::path& path, std::size_t count) {
-    std::error_code ec;
-    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) fail(path, "is not a file.");
+    requireRegular(path);
     std::ifstream in(path, std::ios::binary);
-    if (!in) fail(path, "cannot be opened for reading (" + systemError() + ").");
+    if (!in) fail(path, "cannot be opened for reading.");
     Bytes bytes(count);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
     if (in.bad()) fail(path, "cannot be read.");
@@ -97,67 +99,6 @@ bool freeAttributes(const fs::path& path) {
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
     if (ec) fail(path, "is read-only and its write permission cannot be restored (" + ec.message() + ").");
     return true;
-}
-
-void replaceFilesAtomically(std::span<const PendingFile> files) {
-    std::vector<fs::path> temps;
-    auto removeTemps = [&] {
-        std::error_code ec;
-        for (const auto& t : temps) fs::remove(t, ec);
-    };
-    try {
-        for (const PendingFile& f : files) {
-            std::error_code ec;
-            mode_t mode = 0644;
-            struct stat st {};
-            if (::stat(f.target.c_str(), &st) == 0) mode = st.st_mode & 07777;
-            if (fs::exists(f.target, ec) && ::access(f.target.c_str(), W_OK) != 0)
-                fail(f.target, "cannot be opened for writing (" + systemError() + ").");
-            fs::path temp = f.target;
-            temp += ".tq-new";
-            temps.push_back(temp);
-            writeAndSync(temp, f.bytes, mode | S_IWUSR);
-            if (::chmod(temp.c_str(), mode) != 0) fail(temp, "cannot be given its permissions.");
-        }
-    } catch (...) {
-        removeTemps();
-        throw;
-    }
-    // Each original stays reachable under a second name until every rename succeeded, so that a failure
-    // part-way can put the whole set back.
-    std::vector<fs::path> kept(files.size());
-    auto dropKept = [&] {
-        std::error_code ec;
-        for (const auto& k : kept)
-            if (!k.empty()) fs::remove(k, ec);
-    };
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        std::error_code ec;
-        if (!fs::exists(files[i].target, ec)) continue;
-        kept[i] = files[i].target;
-        kept[i] += ".tq-old";
-        fs::remove(kept[i], ec);
-        fs::create_hard_link(files[i].target, kept[i], ec);
-        if (ec) {
-            kept[i].clear();
-            dropKept();
-            removeTemps();
-            fail(files[i].target, "cannot be replaced (" + ec.message() + ").");
-        }
-    }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        std::error_code ec;
-        fs::rename(temps[i], files[i].target, ec);
-        if (ec) {
-            std::error_code ignored;
-            for (std::size_t j = 0; j < i; ++j)
-                if (!kept[j].empty()) fs::rename(kept[j], files[j].target, ignored);
-            dropKept();
-            removeTemps();
-            fail(files[i].target, "cannot be replaced (" + ec.message() + ").");
-        }
-    }
-    dropKept();
 }
 
 } // namespace gamedata

@@ -1,6 +1,10 @@
 #pragma once
+#include "gamedata/SafeSave.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,11 +15,16 @@ namespace gamedata {
 
 using Bytes = std::vector<std::byte>;
 
-/// The file `name` in `folder`, matched without regard to letter case (an exact match wins).
+/// The file `name` in `folder`, matched without regard to letter case; nullopt when there is none.
+/// Throws DataError when two names in the folder differ only in letter case (which one is meant cannot be
+/// told) and when the name found is not a regular file (a folder, a pipe, a link to nothing).
 std::optional<std::filesystem::path> findFile(const std::filesystem::path& folder, std::string_view name);
 
-/// The whole file; throws DataError naming the file.
-Bytes readFile(const std::filesystem::path& path);
+/// The whole file; throws DataError naming the file when it cannot be read, is not a regular file, or is
+/// longer than `maxSize` (checked before any memory is taken; `limitText` says what the limit is, as in
+/// "the team file holds at most 2300 records").
+Bytes readFile(const std::filesystem::path& path,
+               std::uint64_t maxSize = std::numeric_limits<std::uint64_t>::max(), std::string_view limitText = {});
 
 /// At most `count` bytes from the start of the file; throws DataError naming the file.
 Bytes readFilePrefix(const std::filesystem::path& path, std::size_t count);
@@ -23,17 +32,6 @@ Bytes readFilePrefix(const std::filesystem::path& path, std::size_t count);
 /// Makes the file writable for its owner (the POSIX stand-in for clearing read-only, hidden and system).
 /// True when it had to change something.
 bool freeAttributes(const std::filesystem::path& path);
-
-/// A file's new contents, to be put in place by replaceFilesAtomically.
-struct PendingFile {
-    std::filesystem::path target;
-    Bytes bytes;
-};
-
-/// Writes every file to a temporary file beside its target, and only when all were written and flushed
-/// renames them over their targets; should a rename fail, the targets already replaced get their originals
-/// back. On failure the targets are as they were and DataError names the file.
-void replaceFilesAtomically(std::span<const PendingFile> files);
 
 /// "name" of a path, for messages.
 std::string displayName(const std::filesystem::path& path);

@@ -161,6 +161,13 @@ Bytes encodeHistories(std::span<const HistoryRecord> records, bool capsHistory, 
     return out;
 }
 
+std::uint64_t maxHistoryFileSize(bool capsHistory) {
+    // Each text with its length byte, caps and goals, every season at its longest, the end mark.
+    constexpr std::uint64_t season = 1 + 1 + 35 + 1 + 1;
+    const std::uint64_t record = (1 + 70) + (1 + 35) + (1 + 13) + (capsHistory ? 2 : 0) + kMaxSeasons * season + 1;
+    return 2 + kHistoryCapacity * record;
+}
+
 std::vector<HistoryRecord> LoadHistories(const HistoryFormat& format, platform::Progress& progress) {
     std::vector<HistoryRecord> table;
     LoadHistories(format, progress, table);
@@ -169,7 +176,9 @@ std::vector<HistoryRecord> LoadHistories(const HistoryFormat& format, platform::
 
 void LoadHistories(const HistoryFormat& format, platform::Progress& progress, std::vector<HistoryRecord>& table) {
     progress.setLabel("Loading Player Histories: ");
-    decodeHistories(readFile(format.file), format.CapsHistory, displayName(format.file), &progress, table);
+    decodeHistories(readFile(format.file, maxHistoryFileSize(format.CapsHistory),
+                             "the history table holds at most 20000 histories of at most 70 seasons"),
+                    format.CapsHistory, displayName(format.file), &progress, table);
 }
 
 PendingFile encodeHistoryFile(const HistoryFormat& format, std::span<const HistoryRecord> records,
@@ -180,7 +189,7 @@ PendingFile encodeHistoryFile(const HistoryFormat& format, std::span<const Histo
 
 void SaveHistories(const HistoryFormat& format, std::span<const HistoryRecord> records, platform::Progress& progress) {
     const PendingFile file = encodeHistoryFile(format, records, progress);
-    replaceFilesAtomically(std::span(&file, 1));
+    replaceFilesAtomically(format.file.parent_path(), std::span(&file, 1));
 }
 
 } // namespace gamedata

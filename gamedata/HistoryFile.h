@@ -23,6 +23,9 @@ void decodeHistories(std::span<const std::byte> file, bool capsHistory, const st
 Bytes encodeHistories(std::span<const HistoryRecord> records, bool capsHistory,
                       platform::Progress* progress = nullptr);
 
+/// The longest history file the table can hold: 20000 histories of 70 seasons, every text at its longest.
+std::uint64_t maxHistoryFileSize(bool capsHistory);
+
 std::vector<HistoryRecord> LoadHistories(const HistoryFormat& format, platform::Progress& progress);
 /// The same into a table that keeps its memory from load to load.
 void LoadHistories(const HistoryFormat& format, platform::Progress& progress, std::vector<HistoryRecord>& table);

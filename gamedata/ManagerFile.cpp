@@ -43,7 +43,7 @@ PendingFile encodeManagers(const ManagerFormat& format, std::span<const ManagerR
 
 void SaveManagers(const ManagerFormat& format, std::span<const ManagerRecord> records, platform::Progress& progress) {
     const PendingFile file = encodeManagers(format, records, progress);
-    replaceFilesAtomically(std::span(&file, 1));
+    replaceFilesAtomically(format.file.parent_path(), std::span(&file, 1));
 }
 
 } // namespace gamedata

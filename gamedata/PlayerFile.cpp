@@ -44,7 +44,8 @@ void LoadPlayers(const PlayerFormat& format, platform::Progress& progress, std::
     for (int n = 1; n <= format.fileCount(); ++n) {
         const auto& path = format.files[static_cast<std::size_t>(n - 1)];
         progress.setLabel("Loading Players(" + std::to_string(n) + "): ");
-        const Bytes bytes = readFile(path);
+        const Bytes bytes = readFile(path, format.headerSize + kPlayerCapacity * format.recordSize,
+                                     "the player table holds at most 20000 records");
         if (n == 1) all.reserve(std::min(kPlayerCapacity, bytes.size() / format.recordSize * static_cast<std::size_t>(format.fileCount())));
         appendPlayerFile(bytes, format, n, displayName(path), all, &progress);
     }
@@ -92,7 +93,7 @@ std::vector<PendingFile> encodePlayers(const PlayerFormat& format, std::span<con
 
 void SavePlayers(const PlayerFormat& format, std::span<const PlayerRecord> records, platform::Progress& progress) {
     const auto files = encodePlayers(format, records, progress);
-    replaceFilesAtomically(files);
+    replaceFilesAtomically(format.files[0].parent_path(), files);
 }
 
 } // namespace gamedata

@@ -106,7 +106,10 @@ template <class Record>
 void loadFixedKind(const std::filesystem::path& path, const Layout& layout, std::size_t headerSize,
                    const FixedKind& kind, platform::Progress& progress, std::vector<Record>& table) {
     progress.setLabel(kind.loadingLabel);
-    decodeFixedKind(readFile(path), layout, headerSize, kind, displayName(path), &progress, table);
+    const std::string limit =
+        "the " + std::string(kind.table) + " table holds at most " + std::to_string(kind.capacity) + " records";
+    decodeFixedKind(readFile(path, headerSize + kind.capacity * layout.recordSize, limit), layout, headerSize, kind,
+                    displayName(path), &progress, table);
 }
 
 template <class Record>

@@ -43,7 +43,7 @@ PendingFile encodeTeams(const TeamFormat& format, std::span<const TeamRecord> re
 
 void SaveTeams(const TeamFormat& format, std::span<const TeamRecord> records, platform::Progress& progress) {
     const PendingFile file = encodeTeams(format, records, progress);
-    replaceFilesAtomically(std::span(&file, 1));
+    replaceFilesAtomically(format.file.parent_path(), std::span(&file, 1));
 }
 
 } // namespace gamedata

@@ -10,6 +10,7 @@
 #include "gamedata/Cp1252.h"
 #include "gamedata/DataError.h"
 #include "gamedata/Detection.h"
+#include "gamedata/SafeSave.h"
 
 #include <stdexcept>
 
@@ -101,6 +102,11 @@ DataEditor::OpenResult DataEditor::openFolder(const std::string& folderText, Loa
     if (folderText.empty()) return OpenResult::Cancelled;
     const std::string candidate = withTrailingSeparator(folderText);
     const std::filesystem::path folder(candidate);
+
+    // A save of this folder that was interrupted is finished or undone before any file is looked at.
+    std::vector<std::string> recovered;
+    gamedata::recoverFolderOnOpen(folder, recovered);
+    for (const std::string& text : recovered) messages_.warning(text);
 
     // The current folder, layout and tables stay untouched until a load has read every file.
     gamedata::DataSetFormat detected;
@@ -198,15 +204,18 @@ bool DataEditor::save(const LoadedKinds& checked) {
     if (kinds.teams) applyPage(Page::Teams);
     if (kinds.managers) applyPage(Page::Managers);
     if (kinds.histories) applyPage(Page::Histories);
+    std::vector<std::string> notices;
     try {
         SaveDataSet(state_.DataSetFormat, tables_, kinds, std::filesystem::path(state_.DataFolder),
-                    progress_);
+                    progress_, &notices);
     } catch (const std::exception& e) {
         busy(false);
+        for (const std::string& text : notices) messages_.warning(text);
         messages_.error(e.what());
         return false;
     }
     busy(false);
+    for (const std::string& text : notices) messages_.warning(text);
     state_.DataSaved = true;
     return true;
 }

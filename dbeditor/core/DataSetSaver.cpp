@@ -52,9 +52,12 @@ std::vector<gamedata::PendingFile> encodeDataSet(const gamedata::DataSetFormat& 
 }
 
 void SaveDataSet(const gamedata::DataSetFormat& format, const Tables& tables, const LoadedKinds& kinds,
-                 const std::filesystem::path& folder, platform::Progress& progress) {
+                 const std::filesystem::path& folder, platform::Progress& progress,
+                 std::vector<std::string>* notices) {
     const auto files = encodeDataSet(format, tables, kinds, folder, progress);
-    gamedata::replaceFilesAtomically(files);
+    gamedata::ReplaceOptions options;
+    options.notices = notices;
+    gamedata::replaceFilesAtomically(folder, files, options);
 }
 
 } // namespace dbeditor

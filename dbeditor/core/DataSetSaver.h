@@ -6,6 +6,7 @@
 #include "platform/Progress.h"
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace dbeditor {
@@ -19,8 +20,11 @@ std::vector<gamedata::PendingFile> encodeDataSet(const gamedata::DataSetFormat& 
                                                  const std::filesystem::path& folder,
                                                  platform::Progress& progress);
 
-/// Writes the chosen kinds: everything is encoded and checked first, then all files are replaced together.
+/// Writes the chosen kinds: everything is encoded and checked first, then all files are replaced together
+/// (gamedata::replaceFilesAtomically). `notices` receives what the save did besides (an earlier interrupted
+/// save of the folder finished or undone).
 void SaveDataSet(const gamedata::DataSetFormat& format, const Tables& tables, const LoadedKinds& kinds,
-                 const std::filesystem::path& folder, platform::Progress& progress);
+                 const std::filesystem::path& folder, platform::Progress& progress,
+                 std::vector<std::string>* notices = nullptr);
 
 } // namespace dbeditor

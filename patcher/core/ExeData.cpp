@@ -47,7 +47,7 @@ std::vector<ByteWrite> wcWrites(const WcTable& wc) {
 } // namespace
 
 ExeData LoadExeData(const std::filesystem::path& exePath) {
-    GameFile file(exePath, GameFile::Mode::Read);
+    const GameFile file(exePath);
     std::uint64_t end = kWcOffset + kWcBlockSize;
     for (const ExeField& f : kExeCatalog)
         end = std::max<std::uint64_t>(end, f.home + std::uint64_t{f.readWidth});

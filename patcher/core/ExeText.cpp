@@ -171,14 +171,12 @@ ExeData importText(std::string_view text, const ExeData& base) {
 
 void ExportExeData(const ExeData& data, const std::filesystem::path& file) {
     const std::string text = exportText(data);
-    gamedata::PendingFile pending{file, gamedata::Bytes(text.size())};
-    std::transform(text.begin(), text.end(), pending.bytes.begin(),
-                   [](char c) { return static_cast<std::byte>(c); });
-    gamedata::replaceFilesAtomically(std::span(&pending, 1));
+    gamedata::writeOutputFile(file, std::as_bytes(std::span(text)));
 }
 
 void ImportExeData(const std::filesystem::path& file, ExeData& data) {
-    const gamedata::Bytes bytes = gamedata::readFile(file);
+    // An export is about 20 KB; anything far larger is not one and is not read into memory.
+    const gamedata::Bytes bytes = gamedata::readFile(file, 1u << 20, "an exported text file is about 20 KB");
     const std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     data = importText(text, data);
 }

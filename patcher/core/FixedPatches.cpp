@@ -42,7 +42,7 @@ bool applyFixedPatch(const GameLocation& game, std::size_t patch, platform::Mess
     try {
         applyWrites(game.ExePath, fixedPatchWrites(patch));
     } catch (const gamedata::DataError& e) {
-        messages.error(std::string(e.what()) + "\nNothing was written to " + kExeName + ".");
+        messages.error(notWrittenMessage(e, kExeName));
         return false;
     }
     messages.information(std::string(kFixedPatches[patch].message));

@@ -1,7 +1,9 @@
 #pragma once
-// Random access to the game's files, in place. A game file is opened for one command and closed at its end;
-// it is never created or extended: every write is checked against the file's size first.
+// The game's files as the patcher changes them: read whole into memory, patched there, and saved back through
+// the suite's atomic replace (gamedata::replaceFilesAtomically), so that a failure at any point leaves the
+// file as it was. A game file is never created or extended: every write is checked against its size first.
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -23,18 +25,16 @@ struct ByteWrite {
 /// The bytes WriteField leaves at its offset: clear-width bytes of the clear kind, overlaid by the text.
 std::string fieldBytes(ClearKind clear, std::size_t clearWidth, std::string_view text);
 
+/// The largest game file the patcher reads (the executable is about 1.5 MB).
+inline constexpr std::uint64_t kGameFileMaxSize = 64u << 20;
+
 class GameFile {
   public:
-    enum class Mode { Read, ReadWrite };
+    /// Reads the whole file; throws gamedata::DataError naming the file when it is missing, not a regular
+    /// file, or longer than `maxSize`.
+    explicit GameFile(const std::filesystem::path& path, std::uint64_t maxSize = kGameFileMaxSize);
 
-    /// Opens an existing file; throws gamedata::DataError naming the file when it is missing or, for
-    /// ReadWrite, cannot be opened for writing.
-    GameFile(const std::filesystem::path& path, Mode mode);
-    ~GameFile();
-    GameFile(const GameFile&) = delete;
-    GameFile& operator=(const GameFile&) = delete;
-
-    std::uint64_t size() const { return size_; }
+    std::uint64_t size() const { return bytes_.size(); }
     const std::filesystem::path& path() const { return path_; }
 
     /// Throws DataError unless the file holds at least `end` bytes.
@@ -42,20 +42,21 @@ class GameFile {
 
     /// `width` bytes at `offset`, every byte taken over unchanged (zero bytes included).
     std::string read(std::uint32_t offset, std::size_t width) const;
-    /// Writes the bytes at `offset`; refuses (DataError) to write past the end of the file.
+    /// Changes the bytes at `offset` in memory; refuses (DataError) to write past the end of the file.
     void write(std::uint32_t offset, std::string_view bytes);
+    /// Puts the bytes in memory in the file's place, atomically.
+    void save() const;
 
   private:
     std::filesystem::path path_;
-    int fd_ = -1;
-    std::uint64_t size_ = 0;
+    std::vector<std::byte> bytes_;
 };
 
-/// Checks that the file exists, is writable and is long enough for every write, and only then writes them
-/// in order. On a refusal nothing is written.
+/// Reads the file, checks that it is long enough for every write, makes them in memory in order and saves it
+/// atomically. On any refusal or failure the file is unchanged.
 void applyWrites(const std::filesystem::path& path, std::span<const ByteWrite> writes);
 
-// The primitives, each opening the file for one operation.
+// The primitives, each one read and (for the writes) one atomic save of the file.
 std::string ReadFixedText(const std::filesystem::path& path, std::uint32_t offset, std::size_t width);
 std::uint8_t ReadByte(const std::filesystem::path& path, std::uint32_t offset);
 void WriteByte(const std::filesystem::path& path, std::uint32_t offset, std::uint8_t value);
@@ -63,6 +64,10 @@ void WriteByte(const std::filesystem::path& path, std::uint32_t offset, std::uin
 void WriteText(const std::filesystem::path& path, std::uint32_t offset, std::string_view text);
 void WriteField(const std::filesystem::path& path, std::uint32_t offset, ClearKind clear,
                 std::size_t clearWidth, std::string_view text);
+
+/// The message for a command that did not write `file`: a refusal gets "Nothing was written to FILE."; a
+/// failed save already says what it changed.
+std::string notWrittenMessage(const std::exception& e, std::string_view file);
 
 /// The text as a box shows it: the characters before the first zero character.
 std::string shownText(std::string_view value);

@@ -14,7 +14,7 @@ namespace patcher {
 using gamedata::DataError;
 
 void LeagueStructure::open(const std::filesystem::path& teamFile, const LeagueDivisions& league) {
-    GameFile file(teamFile, GameFile::Mode::Read);
+    const GameFile file(teamFile, kTeamHeaderSize + gamedata::kTeamCapacity * kTeamRecordSize);
     gamedata::TeamFormat format;
     gamedata::classifyTeamFile(gamedata::readFilePrefix(teamFile, 1000), format);
     if (format.recordSize != kTeamRecordSize)

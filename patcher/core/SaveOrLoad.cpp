@@ -10,7 +10,7 @@ bool saveToExe(const GameLocation& game, const ExeData& data, platform::MessageS
     try {
         SaveExeData(game.ExePath, data);
     } catch (const gamedata::DataError& e) {
-        messages.error(std::string(e.what()) + "\nNothing was written to " + kExeName + ".");
+        messages.error(notWrittenMessage(e, kExeName));
         return false;
     }
     messages.information(std::string("Data saved to ") + kExeName);

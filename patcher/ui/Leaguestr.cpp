@@ -3,6 +3,9 @@
 #include "patcher/ui/ClickLabel.h"
 #include "patcher/ui/FormKit.h"
 
+#include "patcher/core/GameFile.h"
+#include "patcher/core/GameLocation.h"
+
 #include "gamedata/DataError.h"
 
 #include <QGridLayout>
@@ -133,7 +136,7 @@ void Leaguestr::saveIt() {
     try {
         state_.save(session_.game.TeamFilePath);
     } catch (const gamedata::DataError& e) {
-        session_.messages.error(std::string(e.what()) + "\nNothing was written.");
+        session_.messages.error(notWrittenMessage(e, kTeamFileName));
     }
 }
 

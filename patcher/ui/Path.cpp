@@ -3,6 +3,7 @@
 #include "patcher/ui/FormKit.h"
 
 #include "gamedata/DataError.h"
+#include "gamedata/SafeSave.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -133,7 +134,17 @@ void Path::showFiles() {
 }
 
 void Path::loadIt() {
-    const GameLocation game = locateGame(folder());
+    // A save of this folder that was interrupted is finished or undone before any file is read.
+    std::vector<std::string> recovered;
+    gamedata::recoverFolderOnOpen(folder(), recovered);
+    for (const std::string& text : recovered) messages_.warning(text);
+    GameLocation game;
+    try {
+        game = locateGame(folder());
+    } catch (const gamedata::DataError& e) {
+        messages_.error(e.what());
+        return;
+    }
     if (!std::filesystem::is_regular_file(game.ExePath)) {
         messages_.error(QDir::toNativeSeparators(folder_).toStdString() + " holds no " + kExeName +
                         ".\nChoose the folder where the game is installed.");

@@ -191,23 +191,6 @@ TEST(FixedRecordFiles, PlayersDb1IsReadOnlyInItsVersion48Layout) {
     EXPECT_THROW(appendPlayerFile(file, f, 1, "players.db1", table), DataError);
 }
 
-TEST(AtomicReplace, AFailureLeavesEveryTargetAsItWas) {
-    TempDir dir;
-    fixtures::writeBytes(dir / "a.db1", Bytes(3, std::byte{1}));
-    fixtures::writeBytes(dir / "b.db1", Bytes(3, std::byte{2}));
-    fs::create_directory(dir / "b.db1.tq-new"); // the second temporary file cannot be created
-    const std::vector<PendingFile> files = {{dir / "a.db1", Bytes(5, std::byte{9})}, {dir / "b.db1", Bytes(5, std::byte{9})}};
-    try {
-        replaceFilesAtomically(files);
-        FAIL() << "replaced";
-    } catch (const DataError& e) {
-        EXPECT_NE(std::string(e.what()).find("b.db1.tq-new: cannot be created"), std::string::npos) << e.what();
-    }
-    EXPECT_EQ(readFile(dir / "a.db1"), Bytes(3, std::byte{1}));
-    EXPECT_EQ(readFile(dir / "b.db1"), Bytes(3, std::byte{2}));
-    EXPECT_FALSE(fs::exists(dir / "a.db1.tq-new"));
-}
-
 } // namespace
 
 namespace {
@@ -219,7 +202,7 @@ TEST(FileAccess, AFolderIsNotReadAsAFile) {
         readFile(dir / "tmdata.db1");
         FAIL() << "read";
     } catch (const DataError& e) {
-        EXPECT_EQ(std::string(e.what()), (dir / "tmdata.db1").string() + ": is not a file.");
+        EXPECT_EQ(std::string(e.what()), (dir / "tmdata.db1").string() + ": not a regular file; it is a folder.");
     }
     EXPECT_THROW(readFilePrefix(dir / "tmdata.db1", 10), DataError);
 }

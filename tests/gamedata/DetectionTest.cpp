@@ -1,14 +1,19 @@
 #include "Fixtures.h"
 #include "TempDir.h"
 
+#include "gamedata/DataError.h"
 #include "gamedata/Detection.h"
+#include "gamedata/TeamFile.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sys/stat.h>
 
 using namespace gamedata;
 using fixtures::TempDir;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -152,6 +157,72 @@ TEST(DetectHistoryFile, PlainFileFirstThenTheCapsFiles) {
     DetectHistoryFile(dir.path(), f);
     EXPECT_FALSE(f.CapsHistory);
     EXPECT_EQ(f.file.filename(), "plhist.bin");
+}
+
+// A name that is not a regular file is refused, not taken for a missing kind; so are two names that differ
+// only in letter case, and a file larger than its kind's table before a byte of it is read.
+TEST(Detection, ANameThatIsNotARegularFileIsRefusedAsSuch) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* what;
+        std::function<void(const fs::path&)> detect;
+    };
+    auto players = [](const fs::path& d) { PlayerFormat f; DetectPlayerFiles(d, f); };
+    auto teams = [](const fs::path& d) { TeamFormat f; DetectTeamFile(d, f); };
+    auto managers = [](const fs::path& d) { ManagerFormat f; DetectManagerFile(d, f); };
+    auto histories = [](const fs::path& d) { HistoryFormat f; DetectHistoryFile(d, f); };
+    const Case cases[] = {
+        {"players.db1", [](const fs::path& p) { fs::create_directory(p); }, "it is a folder", players},
+        {"tmdata.db1", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, "it is a pipe", teams},
+        {"MGDATA.DB1", [](const fs::path& p) { fs::create_symlink(p.parent_path() / "gone", p); },
+         "it is a link to a file that does not exist", managers},
+        {"plhist98.bin", [](const fs::path& p) { fs::create_directory(p); }, "it is a folder", histories},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        c.make(dir / c.name);
+        try {
+            c.detect(dir.path());
+            ADD_FAILURE() << c.name << " was accepted";
+        } catch (const DataError& e) {
+            EXPECT_EQ(std::string(e.what()), (dir / c.name).string() + ": not a regular file; " + c.what + ".");
+        }
+    }
+}
+
+TEST(Detection, NamesThatDifferOnlyInLetterCaseAreRefusedByName) {
+    TempDir dir;
+    put(dir, "tmdata.db1", {54});
+    put(dir, "TMDATA.DB1", {54});
+    TeamFormat f;
+    try {
+        DetectTeamFile(dir.path(), f);
+        FAIL() << "one of the two was chosen";
+    } catch (const DataError& e) {
+        const std::string text = e.what();
+        EXPECT_NE(text.find("holds both "), std::string::npos) << text;
+        EXPECT_NE(text.find("tmdata.db1"), std::string::npos) << text;
+        EXPECT_NE(text.find("TMDATA.DB1"), std::string::npos) << text;
+    }
+}
+
+TEST(Detection, AFileLargerThanItsTableIsRefusedBeforeItIsRead) {
+    TempDir dir;
+    put(dir, "tmdata.db1", {54});
+    fs::resize_file(dir / "tmdata.db1", 3ull << 30); // sparse: 3 GB that take no room
+    TeamFormat f;
+    ASSERT_EQ(DetectTeamFile(dir.path(), f), kFound);
+    platform::NullProgress progress;
+    try {
+        LoadTeams(f, progress);
+        FAIL() << "read";
+    } catch (const DataError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  (dir / "tmdata.db1").string() + ": the file is 3221225472 bytes long, more than the " +
+                      std::to_string(895 + 2300 * 1024) +
+                      " bytes it can hold (the team table holds at most 2300 records); it was not read.");
+    }
 }
 
 TEST(RecordCount, HalvesGoToTheEvenNeighbour) {

@@ -83,7 +83,7 @@ TEST(GameFile, AReadOnlyFileIsReportedAndLeftAlone) {
         WriteText(dir / "f", 0, "X");
         FAIL() << "a read-only file was written";
     } catch (const gamedata::DataError& e) {
-        EXPECT_NE(std::string(e.what()).find("cannot be opened for writing"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("is read-only"), std::string::npos) << e.what();
     }
     EXPECT_EQ(fileText(dir / "f"), "abcdef");
 }

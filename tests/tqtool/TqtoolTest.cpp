@@ -104,6 +104,21 @@ TEST(Tqtool, ResaveRefusesAMalformedFileAndTouchesNothing) {
         << info.str();
 }
 
+TEST(Tqtool, ResaveRefusesADataFileNameThatIsAFolder) {
+    TempDir dir;
+    fixtures::writeDataSet(dir.path(), smallDataSet());
+    fs::remove(dir / "mgdata.db1");
+    fs::create_directory(dir / "mgdata.db1");
+    std::ostringstream out;
+    try {
+        tqtool::resave(dir.path(), out);
+        FAIL() << "resaved: " << out.str();
+    } catch (const gamedata::DataError& e) {
+        EXPECT_EQ(std::string(e.what()), (dir / "mgdata.db1").string() + ": not a regular file; it is a folder.");
+    }
+    EXPECT_TRUE(out.str().empty());
+}
+
 TEST(Tqtool, UnknownKindAndMissingFolderAreErrors) {
     TempDir dir;
     std::ostringstream out;

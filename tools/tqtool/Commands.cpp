@@ -12,6 +12,7 @@
 #include "gamedata/PlayerFile.h"
 #include "gamedata/TeamFile.h"
 
+#include <iostream>
 #include <memory>
 #include <sstream>
 
@@ -36,6 +37,13 @@ std::string countOf(const fs::path& file, std::size_t header, std::size_t record
            std::to_string((size - header) % record) + " bytes)";
 }
 
+/// Finishes or undoes an interrupted save of the folder first, telling the user on stderr.
+void recover(const fs::path& folder) {
+    std::vector<std::string> messages;
+    recoverFolderOnOpen(folder, messages);
+    for (const std::string& m : messages) std::cerr << "tqtool: " << m << "\n";
+}
+
 void requirePlayers(int result, const fs::path& folder) {
     if (result == kVersionMismatch)
         throw DataError(folder.string() + ": the player files carry different version bytes.");
@@ -51,6 +59,7 @@ template <class Records> void printJson(const Records& records, std::ostream& ou
 
 void info(const fs::path& folder, std::ostream& out) {
     if (!fs::is_directory(folder)) throw DataError(folder.string() + ": no such folder.");
+    recover(folder);
     const DetectedDataSet d = detect(folder, false);
     std::ostringstream s;
     const auto& p = d.format.players;
@@ -95,6 +104,7 @@ void info(const fs::path& folder, std::ostream& out) {
 }
 
 void dump(const fs::path& folder, const std::string& kind, std::ostream& out) {
+    if (fs::is_directory(folder)) recover(folder);
     const DetectedDataSet d = detect(folder, false);
     platform::NullProgress progress;
     std::ostringstream s;
@@ -120,6 +130,7 @@ void dump(const fs::path& folder, const std::string& kind, std::ostream& out) {
 
 void resave(const fs::path& folder, std::ostream& out) {
     if (!fs::is_directory(folder)) throw DataError(folder.string() + ": no such folder.");
+    recover(folder);
     // Nothing on disk changes, permissions included, until everything was read and encoded.
     const DetectedDataSet d = detect(folder, false);
     requirePlayers(d.players, folder);
@@ -136,8 +147,11 @@ void resave(const fs::path& folder, std::ostream& out) {
     if (kinds.teams) s << "teams:     " << tables->TeamTable.count() << " records\n";
     if (kinds.managers) s << "managers:  " << tables->ManagerTable.count() << " records\n";
     if (kinds.histories) s << "histories: " << tables->HistoryTable.count() << " records\n";
-    for (const PendingFile& f : files) freeAttributes(f.target);
-    replaceFilesAtomically(files);
+    // Read-only files are made writable as the database editor's detection does, but only as the new files go
+    // in: a failed resave changes nothing, not even a mode.
+    ReplaceOptions options;
+    options.clearAttributes = true;
+    replaceFilesAtomically(folder, files, options);
     out << s.str() << "saved " << files.size() << " files\n";
 }
 

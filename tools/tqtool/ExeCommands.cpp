@@ -4,11 +4,19 @@
 #include "patcher/core/GameLocation.h"
 
 #include "gamedata/DataError.h"
+#include "gamedata/SafeSave.h"
+
+#include <iostream>
 
 namespace tqtool {
 
 namespace {
 std::filesystem::path exePath(const std::filesystem::path& folder) {
+    if (std::filesystem::is_directory(folder)) {
+        std::vector<std::string> messages;
+        gamedata::recoverFolderOnOpen(folder, messages);
+        for (const std::string& m : messages) std::cerr << "tqtool: " << m << "\n";
+    }
     const auto game = patcher::locateGame(folder);
     if (!std::filesystem::is_regular_file(game.ExePath))
         throw gamedata::DataError(folder.string() + " holds no " + patcher::kExeName + ".");

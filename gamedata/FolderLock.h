@@ -1,0 +1,52 @@
+#pragma once
+#include "gamedata/FileOps.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace gamedata {
+
+/// How long a save waits for another program's save of the same folder to end before it refuses.
+inline constexpr std::chrono::milliseconds kSaveLockWait{3000};
+
+/// The name of the lock file a save holds in its folder.
+inline constexpr const char* kLockFileName = ".tq-save.lock";
+
+/// An exclusive lock on a folder for the length of a save, shared by every program of the suite: a lock file
+/// in the folder, locked with flock (LockFileEx on Windows) and removed when the save ends.
+class FolderLock {
+  public:
+    enum class State {
+        Held,
+        Busy,       ///< another program held it for the whole wait
+        Unavailable ///< the lock file cannot be made (see error())
+    };
+
+    FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds wait = kSaveLockWait);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    State state() const { return state_; }
+    bool held() const { return state_ == State::Held; }
+    const std::error_code& error() const { return error_; }
+    /// Why the lock is not held, as a sentence naming the folder ("... is being saved by another program ...").
+    std::string problem() const;
+
+  private:
+    std::filesystem::path folder_;
+    std::filesystem::path file_;
+    FileOps::Handle handle_ = -1;
+    State state_ = State::Unavailable;
+    std::error_code error_;
+};
+
+/// True for the errors that say a folder cannot be written (permission, read-only file system).
+bool folderWriteRefused(const std::error_code& ec);
+
+/// "The folder F cannot be written (why), and a safe save needs it: ..." for a save of `file` (may be empty).
+std::string folderNotWritableMessage(const std::filesystem::path& folder, const std::error_code& ec);
+
+} // namespace gamedata

@@ -1,0 +1,403 @@
+#include "gamedata/SafeSave.h"
+
+#include "gamedata/DataError.h"
+#include "gamedata/FileIO.h"
+#include "gamedata/SaveJournal.h"
+
+#include <set>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace gamedata {
+
+namespace fs = std::filesystem;
+using detail::ReplaceEntry;
+using detail::Resolution;
+
+namespace {
+
+constexpr int kNameAttempts = 100;
+constexpr std::uint64_t kJournalMaxSize = 1 << 20;
+
+/// A step of a save that failed; the sentence says what, naming the user's file or folder.
+struct StepFailed {
+    std::string problem;
+};
+
+std::string name(const fs::path& p) { return displayName(p); }
+
+std::string joined(const std::vector<std::string>& sentences) {
+    std::string out;
+    for (const auto& s : sentences) out += (out.empty() ? "" : " ") + s;
+    return out;
+}
+
+bool exists(const FileInfo& i) { return i.type != FileType::Missing; }
+
+#ifdef _WIN32
+std::uint32_t newFileMode() { return 0666; }
+bool writableByUs(const fs::path&, const FileInfo& info) { return (info.mode & 0200) != 0; }
+bool ownedByUs(const FileInfo&) { return true; }
+#else
+std::uint32_t newFileMode() {
+    static const mode_t mask = [] {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+    }();
+    return 0666 & ~static_cast<std::uint32_t>(mask);
+}
+bool writableByUs(const fs::path& path, const FileInfo&) { return ::access(path.c_str(), W_OK) == 0; }
+bool ownedByUs(const FileInfo& info) {
+    return info.owner == static_cast<std::int64_t>(::geteuid()) && info.group == static_cast<std::int64_t>(::getegid());
+}
+#endif
+
+bool diskFull(const std::error_code& ec) { return ec == std::errc::no_space_on_device || ec == std::errc::file_too_large; }
+
+/// The file a name stands for (a link's target) and what it is now. Throws DataError for anything but a
+/// regular file or a new name.
+ReplaceEntry resolveTarget(FileOps& ops, const fs::path& shown, FileInfo& info) {
+    ReplaceEntry e;
+    e.shown = shown;
+    e.target = shown;
+    if (const auto ec = ops.status(shown, false, info))
+        throw SaveError(name(shown) + " cannot be examined (" + errorText(ec) + "). No file was changed.");
+    if (info.type == FileType::Symlink) {
+        if (const auto ec = ops.resolveLink(shown, e.target))
+            throw SaveError(name(shown) + " is a link to a file that cannot be found (" + errorText(ec) +
+                            "). No file was changed.");
+        if (const auto ec = ops.status(e.target, false, info))
+            throw SaveError(name(shown) + " cannot be examined (" + errorText(ec) + "). No file was changed.");
+    }
+    if (exists(info) && info.type != FileType::Regular)
+        throw SaveError(name(shown) + " is not a regular file. No file was changed.");
+    return e;
+}
+
+[[noreturn]] void failCreate(const ReplaceEntry& e, const std::error_code& ec) {
+    if (folderWriteRefused(ec))
+        throw StepFailed{name(e.shown) + " was not saved. " + folderNotWritableMessage(e.target.parent_path(), ec)};
+    if (diskFull(ec)) throw StepFailed{name(e.shown) + " was not saved: the disk is full (" + errorText(ec) + ")."};
+    throw StepFailed{name(e.shown) + " was not saved: its new contents cannot be written beside it (" + errorText(ec) +
+                     ")."};
+}
+
+/// A new file under a fresh companion name of `beside`; `path` receives the name.
+FileOps::Handle createCompanion(FileOps& ops, const fs::path& beside, fs::path& path, std::error_code& ec) {
+    FileOps::Handle h = -1;
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        path = detail::companionName(beside, "new");
+        ec = ops.createExclusive(path, h);
+        if (!ec) return h;
+        if (ec != std::errc::file_exists) break;
+    }
+    path.clear();
+    return -1;
+}
+
+/// Writes the new contents beside the target with the old file's owner, group and mode, flushed and closed.
+void writeTemp(FileOps& ops, ReplaceEntry& e, const FileInfo& old, std::span<const std::byte> bytes,
+               const ReplaceOptions& options) {
+    std::error_code ec;
+    const FileOps::Handle h = createCompanion(ops, e.target, e.temp, ec);
+    if (e.temp.empty()) failCreate(e, ec);
+    auto stop = [&](std::string problem) {
+        ops.close(h);
+        throw StepFailed{std::move(problem)};
+    };
+    FileInfo created;
+    if ((ec = ops.status(h, created))) stop(name(e.shown) + " was not saved: its new contents cannot be examined (" + errorText(ec) + ").");
+    e.newId = created.id;
+    e.newSize = bytes.size();
+    if ((ec = ops.write(h, bytes)))
+        stop(name(e.shown) + " was not saved: " +
+             (diskFull(ec) ? "the disk is full (" : "its new contents cannot be written (") + errorText(ec) + ").");
+    // Owner before mode: a change of owner may clear the set-id bits that the mode then restores.
+    if (exists(old) && !ownedByUs(old) && (ec = ops.setOwner(h, old.owner, old.group)))
+        stop(name(e.shown) + " was not saved: the new file cannot be given the owner and group of the old one (user " +
+             std::to_string(old.owner) + ", group " + std::to_string(old.group) + ": " + errorText(ec) +
+             "), and a save never hands a file to another owner.");
+    const std::uint32_t mode = exists(old) ? (old.mode | (options.clearAttributes ? 0200u : 0u)) : newFileMode();
+    if ((ec = ops.setMode(h, mode)))
+        stop(name(e.shown) + " was not saved: the new file cannot be given the permissions of the old one (" +
+             errorText(ec) + ").");
+    if ((ec = ops.flush(h)))
+        stop(name(e.shown) + " was not saved: its new contents cannot be flushed to the disk (" + errorText(ec) + ").");
+    if ((ec = ops.close(h)))
+        throw StepFailed{name(e.shown) + " was not saved: its new contents cannot be written (" + errorText(ec) + ")."};
+}
+
+/// Keeps the old file reachable under a second name until the save is over: a hard link, or, where the volume
+/// has none, a rename just before the new file goes in.
+void keepOld(FileOps& ops, ReplaceEntry& e) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        e.old = detail::companionName(e.target, "old");
+        const auto ec = ops.link(e.target, e.old);
+        if (!ec) return;
+        if (ec != std::errc::file_exists) break;
+    }
+    e.aside = true;
+}
+
+void flushFolders(FileOps& ops, const std::vector<ReplaceEntry>& entries) {
+    std::set<fs::path> done;
+    for (const ReplaceEntry& e : entries) {
+        const fs::path folder = e.target.parent_path();
+        if (!done.insert(folder).second) continue;
+        if (const auto ec = ops.flushFolder(folder))
+            throw StepFailed{"The folder " + name(folder) + " cannot be flushed to the disk (" + errorText(ec) + ")."};
+    }
+}
+
+void writeJournal(FileOps& ops, const fs::path& folder, const std::vector<ReplaceEntry>& entries, bool& written) {
+    const std::string text = detail::journalText(folder, entries);
+    const fs::path journal = folder / kJournalFileName;
+    auto fail = [&](const std::error_code& ec) {
+        if (folderWriteRefused(ec)) throw StepFailed{folderNotWritableMessage(folder, ec)};
+        throw StepFailed{"The save's journal cannot be written into the folder " + name(folder) + " (" +
+                         errorText(ec) + ")."};
+    };
+    fs::path temp;
+    std::error_code ec;
+    const FileOps::Handle h = createCompanion(ops, journal, temp, ec);
+    if (temp.empty()) fail(ec);
+    const auto bytes = std::as_bytes(std::span(text));
+    if ((ec = ops.write(h, bytes)) || (ec = ops.flush(h))) {
+        ops.close(h);
+        ops.remove(temp);
+        fail(ec);
+    }
+    if ((ec = ops.close(h)) || (ec = ops.rename(temp, journal))) {
+        ops.remove(temp);
+        fail(ec);
+    }
+    written = true;
+    if ((ec = ops.flushFolder(folder))) fail(ec);
+}
+
+void putInPlace(FileOps& ops, ReplaceEntry& e) {
+    std::error_code ec;
+    if (e.aside && (ec = ops.rename(e.target, e.old)))
+        throw StepFailed{name(e.shown) + " cannot be replaced by its new contents (" + errorText(ec) + ")."};
+    if ((ec = ops.rename(e.temp, e.target)))
+        throw StepFailed{name(e.shown) + " cannot be replaced by its new contents (" + errorText(ec) + ")."};
+}
+
+std::string fileList(const std::vector<ReplaceEntry>& entries) {
+    std::string out;
+    for (const auto& e : entries) out += (out.empty() ? "" : ", ") + name(e.shown);
+    return out;
+}
+
+/// Finishes or undoes an interrupted save and removes what one left behind; under the folder's lock.
+void recoverLocked(FileOps& ops, const fs::path& folder, std::vector<std::string>& messages) {
+    const fs::path journal = folder / kJournalFileName;
+    FileInfo j;
+    bool journalLeft = false;
+    if (!ops.status(journal, false, j) && exists(j)) {
+        std::optional<std::vector<ReplaceEntry>> entries;
+        if (j.type == FileType::Regular && j.size <= kJournalMaxSize) {
+            try {
+                const Bytes bytes = readFile(journal);
+                entries = detail::parseJournal(folder, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            } catch (const DataError&) {
+            }
+        }
+        if (!entries) {
+            messages.push_back("The folder " + name(folder) +
+                               " holds the journal of an interrupted save that cannot be read, so that save can be "
+                               "neither finished nor undone; no file was changed. Check the files of the folder.");
+            journalLeft = true;
+        } else {
+            const bool finish = detail::canFinish(ops, *entries);
+            const Resolution r = finish ? detail::finishSave(ops, *entries) : detail::undoSave(ops, *entries);
+            const std::string files = fileList(*entries);
+            if (r.outcome == Resolution::Outcome::Incomplete) {
+                journalLeft = true;
+                messages.push_back("The last save into the folder " + name(folder) +
+                                   " was interrupted, and it could be neither finished nor undone: " +
+                                   joined(r.problems) + " Opening the folder again tries once more.");
+            } else {
+                ops.remove(journal);
+                messages.push_back(
+                    finish ? "The last save into the folder " + name(folder) +
+                                 " was interrupted after all its new files had been written; it has now been "
+                                 "finished, and " + files + " hold the saved contents."
+                           : "The last save into the folder " + name(folder) +
+                                 " was interrupted before all its new files had been written; it has been undone, "
+                                 "and " + files + " hold their contents from before that save.");
+            }
+        }
+    }
+    if (journalLeft) return;
+    // Without a journal no rename had begun: new contents left behind are not needed, and an old copy that is
+    // still a second name of its original can go.
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (!isSaveLayerFile(file) || file == kJournalFileName || file == kLockFileName) continue;
+        const bool isNew = file.compare(file.size() - 14, 8, ".tq-new-") == 0;
+        if (isNew) {
+            ops.remove(it->path());
+            continue;
+        }
+        const fs::path original = folder / file.substr(1, file.size() - 15);
+        FileInfo o, c;
+        if (!ops.status(original, false, o) && !ops.status(it->path(), false, c) && exists(o) && o.id == c.id)
+            ops.remove(it->path());
+        else
+            messages.push_back("An interrupted save left the old copy " + name(it->path()) + " of " + name(original) +
+                               "; it was kept, because " + name(original) + " is not the same file.");
+    }
+}
+
+} // namespace
+
+bool isSaveLayerFile(const std::string& file) {
+    if (file == kJournalFileName || file == kLockFileName) return true;
+    if (file.size() < 16 || file[0] != '.') return false;
+    const std::string kind = file.substr(file.size() - 14, 8);
+    return kind == ".tq-new-" || kind == ".tq-old-";
+}
+
+namespace {
+
+void replaceLocked(FileOps& ops, const fs::path& folder, std::span<const PendingFile> files,
+                   const ReplaceOptions& options, bool useJournal) {
+    std::vector<ReplaceEntry> entries;
+    std::vector<FileInfo> olds(files.size());
+    std::set<fs::path> targets;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        entries.push_back(resolveTarget(ops, files[i].target, olds[i]));
+        if (!targets.insert(entries.back().target.lexically_normal()).second)
+            throw SaveError(name(files[i].target) + " is named twice in one save. No file was changed.");
+        if (exists(olds[i]) && !options.clearAttributes && !writableByUs(entries.back().target, olds[i]))
+            throw SaveError(name(files[i].target) + " is read-only. No file was changed.");
+    }
+    bool journalWritten = false;
+    bool renamed = false;
+    try {
+        for (std::size_t i = 0; i < files.size(); ++i) writeTemp(ops, entries[i], olds[i], files[i].bytes, options);
+        if (useJournal) {
+            for (std::size_t i = 0; i < files.size(); ++i)
+                if (exists(olds[i])) {
+                    entries[i].origId = olds[i].id;
+                    keepOld(ops, entries[i]);
+                }
+            flushFolders(ops, entries);
+            writeJournal(ops, folder, entries, journalWritten);
+        } else {
+            for (std::size_t i = 0; i < files.size(); ++i)
+                if (exists(olds[i])) entries[i].origId = olds[i].id;
+        }
+        for (ReplaceEntry& e : entries) {
+            putInPlace(ops, e);
+            renamed = true;
+        }
+        flushFolders(ops, entries);
+    } catch (const StepFailed& failure) {
+        if (renamed && !useJournal)
+            throw SaveError(failure.problem + " " + name(entries.front().shown) +
+                            " holds its new contents, but they may not survive a power cut.");
+        const Resolution r = detail::undoSave(ops, entries);
+        if (r.outcome == Resolution::Outcome::Incomplete)
+            throw SaveError(failure.problem + " Putting the old files back failed as well: " + joined(r.problems) +
+                            (journalWritten ? " Opening the folder again tries once more to put them back." : ""));
+        if (journalWritten) ops.remove(folder / kJournalFileName);
+        throw SaveError(failure.problem + " No file was changed.");
+    }
+    if (!useJournal) return;
+    bool clean = true;
+    for (const ReplaceEntry& e : entries)
+        if (!e.old.empty() && ops.remove(e.old)) clean = false;
+    // A journal whose old copies are still there lets the next opening of the folder remove them.
+    if (clean) ops.remove(folder / kJournalFileName);
+}
+
+} // namespace
+
+void replaceFilesAtomically(const fs::path& folder, std::span<const PendingFile> files, const ReplaceOptions& options) {
+    if (files.empty()) return;
+    FileOps& ops = fileOps();
+    const FolderLock lock(folder, options.lockWait);
+    if (!lock.held()) throw SaveError(lock.problem() + " No file was changed.");
+    std::vector<std::string> recovered;
+    recoverLocked(ops, folder, recovered);
+    if (options.notices) options.notices->insert(options.notices->end(), recovered.begin(), recovered.end());
+    replaceLocked(ops, folder, files, options, files.size() > 1);
+}
+
+void recoverFolderOnOpen(const fs::path& folder, std::vector<std::string>& messages) {
+    std::error_code ec;
+    bool anything = false;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end && !anything; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        anything = isSaveLayerFile(file) && file != kLockFileName;
+    }
+    if (!anything) return;
+    FileOps& ops = fileOps();
+    const FolderLock lock(folder);
+    if (lock.state() == FolderLock::State::Busy) return; // the save that owns these files is running
+    if (!lock.held()) {
+        FileInfo j;
+        if (!ops.status(folder / kJournalFileName, false, j) && exists(j))
+            messages.push_back("The folder " + name(folder) +
+                               " holds an interrupted save that can be neither finished nor undone now: " +
+                               lock.problem());
+        return;
+    }
+    recoverLocked(ops, folder, messages);
+}
+
+void writeInPlace(const fs::path& file, std::uint64_t offset, std::span<const std::byte> bytes) {
+    FileOps& ops = fileOps();
+    // A folder nobody can write cannot be saved into either, so there is no save to keep out.
+    const FolderLock lock(file.parent_path());
+    if (lock.state() == FolderLock::State::Busy ||
+        (lock.state() == FolderLock::State::Unavailable && !folderWriteRefused(lock.error())))
+        throw SaveError(lock.problem() + " Nothing was written to " + name(file) + ".");
+    FileInfo info;
+    if (const auto ec = ops.status(file, true, info))
+        throw SaveError(name(file) + " cannot be examined (" + errorText(ec) + ").");
+    if (!exists(info)) throw SaveError(name(file) + " does not exist.");
+    if (info.type != FileType::Regular) throw SaveError(name(file) + " is not a regular file.");
+    const std::uint64_t end = offset + bytes.size();
+    if (info.size < end)
+        throw SaveError(name(file) + " is too short: it has " + std::to_string(info.size) +
+                        " bytes, and the record ends at byte " + std::to_string(end) + ". Nothing was written.");
+    FileOps::Handle h = -1;
+    if (const auto ec = ops.openExisting(file, h))
+        throw SaveError(name(file) + " cannot be opened for writing (" + errorText(ec) + "). Nothing was written.");
+    std::error_code ec = ops.writeAt(h, offset, bytes);
+    if (!ec) ec = ops.flush(h);
+    const std::error_code closed = ops.close(h);
+    if (!ec) ec = closed;
+    if (ec) throw SaveError(name(file) + ": the record cannot be written (" + errorText(ec) + ").");
+}
+
+void writeOutputFile(const fs::path& file, std::span<const std::byte> bytes) {
+    FileOps& ops = fileOps();
+    FileInfo info;
+    if (const auto ec = ops.status(file, true, info))
+        throw SaveError(name(file) + " cannot be examined (" + errorText(ec) + ").");
+    if (info.type == FileType::Directory) throw SaveError(name(file) + " is a folder.");
+    if (info.type == FileType::Other) {
+        // A device or a pipe is written through: there is nothing to replace.
+        FileOps::Handle h = -1;
+        if (const auto ec = ops.openExisting(file, h))
+            throw SaveError(name(file) + " cannot be opened for writing (" + errorText(ec) + ").");
+        const std::error_code ec = ops.write(h, bytes);
+        ops.close(h);
+        if (ec) throw SaveError(name(file) + " cannot be written (" + errorText(ec) + ").");
+        return;
+    }
+    const PendingFile pending{file, Bytes(bytes.begin(), bytes.end())};
+    replaceLocked(ops, file.parent_path().empty() ? fs::path(".") : file.parent_path(), std::span(&pending, 1),
+                  ReplaceOptions{}, false);
+}
+
+} // namespace gamedata

@@ -1,0 +1,65 @@
+#pragma once
+// Every write of the suite's programs into a user's files goes through here.
+#include "gamedata/FolderLock.h"
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace gamedata {
+
+using Bytes = std::vector<std::byte>;
+
+/// A file's new contents, to be put in place by replaceFilesAtomically.
+struct PendingFile {
+    std::filesystem::path target;
+    Bytes bytes;
+};
+
+struct ReplaceOptions {
+    /// Makes the new files writable for their owner (the POSIX stand-in for clearing read-only, hidden and
+    /// system), as the database editor's detection does. Without it a read-only file is refused.
+    bool clearAttributes = false;
+    std::chrono::milliseconds lockWait = kSaveLockWait;
+    /// Receives a sentence for anything the save did besides its own files (an earlier interrupted save of the
+    /// folder that it first finished or undid).
+    std::vector<std::string>* notices = nullptr;
+};
+
+/// Replaces the files of a save of `folder` together, all or nothing, across a crash too:
+/// - holds the folder's lock for the whole save (another program's save waits, then is refused);
+/// - writes each file's new contents to a uniquely named temporary file beside it (created exclusively, never
+///   through a link), gives it the old file's owner, group and mode on the open file (refusing when the
+///   owner cannot be kept), and flushes it;
+/// - with more than one file, writes and flushes a journal of the renames before the first one, so that
+///   opening the folder after a crash finishes or undoes the save (recoverFolderOnOpen);
+/// - renames over the targets, flushes the folder, and only then lets go of the old copies.
+/// A target that is a symbolic link is replaced at the file it points to, in that file's folder.
+/// On failure DataError names the user's file or folder (never a temporary name) and says what was changed:
+/// nothing, or, when even putting the old files back failed, which files are new and where the old ones are.
+void replaceFilesAtomically(const std::filesystem::path& folder, std::span<const PendingFile> files,
+                            const ReplaceOptions& options = {});
+
+/// To be called whenever a program opens a folder, before it reads any file: finishes a save of the folder
+/// that was interrupted (when all its new files had been written) or undoes it, removes what an interrupted
+/// save left behind, and appends a sentence for each thing the user should know to `messages`.
+void recoverFolderOnOpen(const std::filesystem::path& folder, std::vector<std::string>& messages);
+
+/// The in-place editor's write: checks that the file exists, is a regular file and is long enough for
+/// `offset + bytes.size()`, then writes the bytes at `offset` in one positioned write and flushes the file.
+/// Never creates or extends a file. Throws DataError naming the file.
+void writeInPlace(const std::filesystem::path& file, std::uint64_t offset, std::span<const std::byte> bytes);
+
+/// An output file of a command (an export): a regular file (or a new name) is replaced atomically; anything
+/// else that takes writes (/dev/stdout, a pipe, a terminal) is written through. Throws DataError naming it.
+void writeOutputFile(const std::filesystem::path& file, std::span<const std::byte> bytes);
+
+/// Names the save layer gives its own files in a folder: the journal, the lock and the temporary and old
+/// copies (".NAME.tq-new-XXXXXX", ".NAME.tq-old-XXXXXX").
+inline constexpr const char* kJournalFileName = ".tq-save-journal";
+bool isSaveLayerFile(const std::string& fileName);
+
+} // namespace gamedata
