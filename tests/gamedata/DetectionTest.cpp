@@ -9,7 +9,9 @@
 
 #include <functional>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 using namespace gamedata;
 using fixtures::TempDir;
@@ -159,6 +161,8 @@ TEST(DetectHistoryFile, PlainFileFirstThenTheCapsFiles) {
     EXPECT_EQ(f.file.filename(), "plhist.bin");
 }
 
+// Pipes, dangling links and names differing only in case do not exist on Windows file systems.
+#ifndef _WIN32
 // A name that is not a regular file is refused, not taken for a missing kind; so are two names that differ
 // only in letter case, and a file larger than its kind's table before a byte of it is read.
 TEST(Detection, ANameThatIsNotARegularFileIsRefusedAsSuch) {
@@ -206,6 +210,7 @@ TEST(Detection, NamesThatDifferOnlyInLetterCaseAreRefusedByName) {
         EXPECT_NE(text.find("TMDATA.DB1"), std::string::npos) << text;
     }
 }
+#endif
 
 TEST(Detection, AFileLargerThanItsTableIsRefusedBeforeItIsRead) {
     TempDir dir;
