@@ -72,7 +72,7 @@ TEST(DetectPlayerFiles, SingleFileAndUpperCaseNames) {
 TEST(DetectPlayerFiles, ReadOnlyFileIsMadeWritableAndReported) {
     TempDir dir;
     put(dir, "players.db1", {48});
-    ::chmod((dir / "players.db1").c_str(), 0444);
+    fs::permissions(dir / "players.db1", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     PlayerFormat f;
     EXPECT_EQ(DetectPlayerFiles(dir.path(), f), kAttributesFreed);
     EXPECT_EQ(DetectPlayerFiles(dir.path(), f), kFound);
@@ -161,6 +161,7 @@ TEST(DetectHistoryFile, PlainFileFirstThenTheCapsFiles) {
 
 // A name that is not a regular file is refused, not taken for a missing kind; so are two names that differ
 // only in letter case, and a file larger than its kind's table before a byte of it is read.
+#ifndef _WIN32
 TEST(Detection, ANameThatIsNotARegularFileIsRefusedAsSuch) {
     struct Case {
         const char* name;
@@ -190,6 +191,8 @@ TEST(Detection, ANameThatIsNotARegularFileIsRefusedAsSuch) {
         }
     }
 }
+
+#endif
 
 TEST(Detection, NamesThatDifferOnlyInLetterCaseAreRefusedByName) {
     TempDir dir;

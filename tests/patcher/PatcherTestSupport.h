@@ -28,7 +28,11 @@ inline void writeText(const std::filesystem::path& path, const std::string& text
 
 /// Read-only files are writable for root, so permission tests only mean something for other users.
 inline bool runningAsRoot() {
+#ifdef _WIN32
+    return false;
+#else
     return ::geteuid() == 0;
+#endif
 }
 
 } // namespace patchertest
