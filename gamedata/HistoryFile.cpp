@@ -20,12 +20,14 @@ public:
 
     void setRecord(std::size_t record) { record_ = record; }
     std::size_t remaining() const { return bytes_.size() - pos_; }
+    std::size_t position() const { return pos_; }
 
     std::uint8_t byte(const char* what) {
         if (pos_ >= bytes_.size()) fail(std::string("the file ends early, in the ") + what);
         return std::to_integer<std::uint8_t>(bytes_[pos_++]);
     }
 
+    /// Reads a length-prefixed text into the field and returns the length as stored.
     template <std::size_t N> std::size_t text(Text<N>& field, const char* what) {
         const std::size_t length = byte(what);
         if (length > N)
@@ -49,13 +51,25 @@ private:
     std::size_t record_ = 0;
 };
 
-void readHistory(Reader& in, bool caps, HistoryRecord& h) {
+// Characters before the first byte below 32, within the field: what a save writes of it.
+template <std::size_t N> std::size_t storedLength(const Text<N>& field) {
+    const auto end = std::find_if(field.begin(), field.end(), [](char c) { return static_cast<std::uint8_t>(c) < 32; });
+    return static_cast<std::size_t>(end - field.begin());
+}
+
+/// Reads one history; `lost`, when given, receives each field a save would not write back as read.
+void readHistory(Reader& in, bool caps, HistoryRecord& h, std::vector<std::string>* lost = nullptr) {
     h.Seasons.clear();
     h.HistoryCaps = 0;
     h.HistoryGoals = 0;
-    in.text(h.HistoryName, "name");
-    in.text(h.HistoryNation, "nation");
-    in.text(h.HistoryBirthdate, "birth date");
+    auto text = [&](auto& field, const char* what, const char* name) {
+        const std::size_t length = in.text(field, what);
+        if (lost && length != storedLength(field)) lost->emplace_back(name);
+        return length;
+    };
+    text(h.HistoryName, "name", "HistoryName");
+    text(h.HistoryNation, "nation", "HistoryNation");
+    text(h.HistoryBirthdate, "birth date", "HistoryBirthdate");
     if (caps) {
         h.HistoryCaps = in.byte("caps");
         h.HistoryGoals = in.byte("goals");
@@ -65,17 +79,15 @@ void readHistory(Reader& in, bool caps, HistoryRecord& h) {
         SeasonEntry e;
         e.Season = season;
         // Length 0 after the first season repeats the club before it.
-        if (in.text(e.Club, "club") == 0 && !h.Seasons.empty()) e.Club = h.Seasons.back().Club;
+        const std::size_t length = in.text(e.Club, "club");
+        const bool repeated = !h.Seasons.empty() && (length == 0 || e.Club == h.Seasons.back().Club);
+        if (length == 0 && !h.Seasons.empty()) e.Club = h.Seasons.back().Club;
+        if (lost && (repeated ? length != 0 : length != storedLength(e.Club)))
+            lost->push_back("Club (season " + std::to_string(h.Seasons.size() + 1) + ")");
         e.Appearances = in.byte("appearances");
         e.Goals = in.byte("goals");
         h.Seasons.push_back(e);
     }
-}
-
-// Characters before the first byte below 32, within the field.
-template <std::size_t N> std::size_t storedLength(const Text<N>& field) {
-    const auto end = std::find_if(field.begin(), field.end(), [](char c) { return static_cast<std::uint8_t>(c) < 32; });
-    return static_cast<std::size_t>(end - field.begin());
 }
 
 template <std::size_t N> void putText(Bytes& out, const Text<N>& field, std::size_t length) {
@@ -112,7 +124,7 @@ std::vector<HistoryRecord> decodeHistories(std::span<const std::byte> file, bool
 }
 
 void decodeHistories(std::span<const std::byte> file, bool capsHistory, const std::string& fileName,
-                     platform::Progress* progress, std::vector<HistoryRecord>& out) {
+                     platform::Progress* progress, std::vector<HistoryRecord>& out, std::uint32_t image) {
     if (file.size() < 2) throw DataError(fileName + ": the file is too short to hold its record count.");
     const std::size_t n = std::to_integer<std::size_t>(file[0]) + 256 * std::to_integer<std::size_t>(file[1]);
     if (n > kHistoryCapacity)
@@ -131,19 +143,69 @@ void decodeHistories(std::span<const std::byte> file, bool capsHistory, const st
         if (progress && percent != shown) progress->setValue(shown = percent);
         in.setRecord(i);
         HistoryRecord& h = i <= reused ? out[i - 1] : out.emplace_back();
+        const std::size_t start = in.position();
         try {
             readHistory(in, capsHistory, h);
         } catch (...) {
             out.resize(i - 1); // nothing of an earlier load stays behind the records read
             throw;
         }
+        h.Origin = image ? RecordOrigin{image, static_cast<std::uint32_t>(2 + start),
+                                        static_cast<std::uint32_t>(in.position() - start)}
+                         : RecordOrigin{};
     }
     if (in.remaining() != 0)
         throw DataError(fileName + ": " + std::to_string(in.remaining()) + " bytes follow the last of its " +
                         std::to_string(n) + " history records.");
 }
 
-Bytes encodeHistories(std::span<const HistoryRecord> records, bool capsHistory, platform::Progress* progress) {
+const void* historyTag(bool capsHistory) {
+    static const char plain = 0, caps = 0;
+    return capsHistory ? &caps : &plain;
+}
+
+namespace {
+
+/// The bytes `h` was read from when they still decode to exactly its values; `scratch` keeps its season
+/// storage from record to record.
+std::span<const std::byte> unchangedHistory(const SourceImages* sources, const HistoryRecord& h, bool caps,
+                                            HistoryRecord& scratch) {
+    if (!sources || h.Origin.image == 0) return {};
+    const auto bytes = sources->bytesOf(h.Origin, historyTag(caps));
+    if (bytes.empty()) return {};
+    const std::string name = "history";
+    Reader in(bytes, name);
+    try {
+        readHistory(in, caps, scratch);
+    } catch (const DataError&) {
+        return {};
+    }
+    return in.remaining() == 0 && scratch == h ? bytes : std::span<const std::byte>{};
+}
+
+} // namespace
+
+std::vector<std::string> historyFieldsNotKept(std::span<const std::byte> record, bool capsHistory) {
+    const std::string name = "history";
+    Reader in(record, name);
+    HistoryRecord h;
+    std::vector<std::string> lost;
+    readHistory(in, capsHistory, h, &lost);
+    return lost;
+}
+
+std::vector<std::string> fieldsNotKept(const SourceImages& sources, const HistoryRecord& record, bool capsHistory) {
+    const auto bytes = sources.bytesOf(record.Origin, historyTag(capsHistory));
+    if (bytes.empty()) return {};
+    try {
+        return historyFieldsNotKept(bytes, capsHistory);
+    } catch (const DataError&) {
+        return {};
+    }
+}
+
+Bytes encodeHistories(std::span<const HistoryRecord> records, bool capsHistory, platform::Progress* progress,
+                      const SourceImages* sources) {
     if (records.size() > kHistoryCapacity) throw DataError("More histories than the history table holds.");
     for (std::size_t i = 0; i < records.size(); ++i)
         if (records[i].Seasons.size() > kMaxSeasons)
@@ -152,11 +214,14 @@ Bytes encodeHistories(std::span<const HistoryRecord> records, bool capsHistory, 
     out.reserve(2 + records.size() * 160);
     out.push_back(static_cast<std::byte>(records.size() % 256));
     out.push_back(static_cast<std::byte>(records.size() / 256));
+    HistoryRecord scratch;
     int shown = -1;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const int percent = percentOf(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(records.size()));
         if (progress && percent != shown) progress->setValue(shown = percent);
-        writeHistory(out, records[i], capsHistory);
+        const auto source = unchangedHistory(sources, records[i], capsHistory, scratch);
+        if (source.empty()) writeHistory(out, records[i], capsHistory);
+        else out.insert(out.end(), source.begin(), source.end());
     }
     return out;
 }
@@ -174,17 +239,23 @@ std::vector<HistoryRecord> LoadHistories(const HistoryFormat& format, platform::
     return table;
 }
 
-void LoadHistories(const HistoryFormat& format, platform::Progress& progress, std::vector<HistoryRecord>& table) {
+void LoadHistories(const HistoryFormat& format, platform::Progress& progress, std::vector<HistoryRecord>& table,
+                   SourceImages* sources) {
     progress.setLabel("Loading Player Histories: ");
-    decodeHistories(readFile(format.file, maxHistoryFileSize(format.CapsHistory),
-                             "the history table holds at most 20000 histories of at most 70 seasons"),
-                    format.CapsHistory, displayName(format.file), &progress, table);
+    Bytes bytes = readFile(format.file, maxHistoryFileSize(format.CapsHistory),
+                           "the history table holds at most 20000 histories of at most 70 seasons");
+    if (!sources) {
+        decodeHistories(bytes, format.CapsHistory, displayName(format.file), &progress, table);
+        return;
+    }
+    const auto kept = sources->add(std::move(bytes), historyTag(format.CapsHistory));
+    decodeHistories(kept.bytes, format.CapsHistory, displayName(format.file), &progress, table, kept.id);
 }
 
 PendingFile encodeHistoryFile(const HistoryFormat& format, std::span<const HistoryRecord> records,
-                              platform::Progress& progress) {
+                              platform::Progress& progress, const SourceImages* sources) {
     progress.setLabel("Writing Player Histories: ");
-    return {format.file, encodeHistories(records, format.CapsHistory, &progress)};
+    return {format.file, encodeHistories(records, format.CapsHistory, &progress, sources)};
 }
 
 void SaveHistories(const HistoryFormat& format, std::span<const HistoryRecord> records, platform::Progress& progress) {

@@ -33,12 +33,15 @@ std::vector<ManagerRecord> LoadManagers(const ManagerFormat& format, platform::P
     return table;
 }
 
-void LoadManagers(const ManagerFormat& format, platform::Progress& progress, std::vector<ManagerRecord>& table) {
-    detail::loadFixedKind(format.file, layoutOf(format), format.headerSize, kManagers, progress, table);
+void LoadManagers(const ManagerFormat& format, platform::Progress& progress, std::vector<ManagerRecord>& table,
+               SourceImages* sources) {
+    detail::loadFixedKind(format.file, layoutOf(format), format.headerSize, kManagers, progress, table, sources);
 }
 
-PendingFile encodeManagers(const ManagerFormat& format, std::span<const ManagerRecord> records, platform::Progress& progress) {
-    return detail::encodeFixedKind(format.file, layoutOf(format), format.headerSize, kManagers, records, progress);
+PendingFile encodeManagers(const ManagerFormat& format, std::span<const ManagerRecord> records, platform::Progress& progress,
+                        const SourceImages* sources) {
+    return detail::encodeFixedKind(format.file, layoutOf(format), format.headerSize, kManagers, records, progress,
+                                   sources);
 }
 
 void SaveManagers(const ManagerFormat& format, std::span<const ManagerRecord> records, platform::Progress& progress) {

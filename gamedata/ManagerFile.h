@@ -2,6 +2,7 @@
 #include "gamedata/DataSetFormat.h"
 #include "gamedata/FileIO.h"
 #include "gamedata/Records.h"
+#include "gamedata/SourceImages.h"
 #include "platform/Progress.h"
 
 #include <span>
@@ -20,11 +21,15 @@ std::vector<ManagerRecord> decodeManagerFile(std::span<const std::byte> file, co
                                        const std::string& fileName, platform::Progress* progress = nullptr);
 
 std::vector<ManagerRecord> LoadManagers(const ManagerFormat& format, platform::Progress& progress);
-/// The same into a table that keeps its memory from load to load.
-void LoadManagers(const ManagerFormat& format, platform::Progress& progress, std::vector<ManagerRecord>& table);
+/// The same into a table that keeps its memory from load to load; with `sources` the file's bytes are kept
+/// there and each record remembers its own.
+void LoadManagers(const ManagerFormat& format, platform::Progress& progress, std::vector<ManagerRecord>& table,
+               SourceImages* sources = nullptr);
 
 /// mgdata.db1's new contents: its header as on disk, then every record.
-PendingFile encodeManagers(const ManagerFormat& format, std::span<const ManagerRecord> records, platform::Progress& progress);
+/// A record that is unchanged since it was read from `sources` is written from its bytes there.
+PendingFile encodeManagers(const ManagerFormat& format, std::span<const ManagerRecord> records, platform::Progress& progress,
+                        const SourceImages* sources = nullptr);
 
 void SaveManagers(const ManagerFormat& format, std::span<const ManagerRecord> records, platform::Progress& progress);
 

@@ -17,7 +17,8 @@ void WritePlayerRecord(const PlayerRecord& record, const PlayerFormat& format, s
 }
 
 void appendPlayerFile(std::span<const std::byte> file, const PlayerFormat& format, int fileNo,
-                      const std::string& fileName, std::vector<PlayerRecord>& out, platform::Progress* progress) {
+                      const std::string& fileName, std::vector<PlayerRecord>& out, platform::Progress* progress,
+                      std::uint32_t image) {
     const Layout& layout = playerLayout(format.SingleFilePlayers, format.PlayerVersion);
     if (layout.recordSize != format.recordSize)
         throw DataError(fileName + ": version byte " + std::to_string(format.PlayerVersion) +
@@ -30,7 +31,8 @@ void appendPlayerFile(std::span<const std::byte> file, const PlayerFormat& forma
                           [&](std::span<const std::byte> b, PlayerRecord& r) {
                               decodeRecord(layout, b, r);
                               r.PlayerFileno = fileNo;
-                          });
+                          },
+                          image);
 }
 
 std::vector<PlayerRecord> LoadPlayers(const PlayerFormat& format, platform::Progress& progress) {
@@ -39,15 +41,22 @@ std::vector<PlayerRecord> LoadPlayers(const PlayerFormat& format, platform::Prog
     return all;
 }
 
-void LoadPlayers(const PlayerFormat& format, platform::Progress& progress, std::vector<PlayerRecord>& all) {
+void LoadPlayers(const PlayerFormat& format, platform::Progress& progress, std::vector<PlayerRecord>& all,
+                 SourceImages* sources) {
+    const Layout& layout = playerLayout(format.SingleFilePlayers, format.PlayerVersion);
     all.clear();
     for (int n = 1; n <= format.fileCount(); ++n) {
         const auto& path = format.files[static_cast<std::size_t>(n - 1)];
         progress.setLabel("Loading Players(" + std::to_string(n) + "): ");
-        const Bytes bytes = readFile(path, format.headerSize + kPlayerCapacity * format.recordSize,
-                                     "the player table holds at most 20000 records");
+        Bytes bytes = readFile(path, format.headerSize + kPlayerCapacity * format.recordSize,
+                               "the player table holds at most 20000 records");
         if (n == 1) all.reserve(std::min(kPlayerCapacity, bytes.size() / format.recordSize * static_cast<std::size_t>(format.fileCount())));
-        appendPlayerFile(bytes, format, n, displayName(path), all, &progress);
+        if (!sources) {
+            appendPlayerFile(bytes, format, n, displayName(path), all, &progress);
+            continue;
+        }
+        const auto kept = sources->add(std::move(bytes), &layout);
+        appendPlayerFile(kept.bytes, format, n, displayName(path), all, &progress, kept.id);
     }
 }
 
@@ -60,7 +69,8 @@ std::string playerName(const PlayerRecord& r) {
 } // namespace
 
 std::vector<PendingFile> encodePlayers(const PlayerFormat& format, std::span<const PlayerRecord> records,
-                                       platform::Progress& progress) {
+                                       platform::Progress& progress, const SourceImages* sources) {
+    const Layout& layout = playerLayout(format.SingleFilePlayers, format.PlayerVersion);
     const int files = format.fileCount();
     for (std::size_t i = 0; i < records.size(); ++i) {
         const int n = records[i].PlayerFileno;
@@ -85,7 +95,9 @@ std::vector<PendingFile> encodePlayers(const PlayerFormat& format, std::span<con
         Bytes& file = out[static_cast<std::size_t>(records[i].PlayerFileno - 1)].bytes;
         const std::size_t at = file.size();
         file.resize(at + format.recordSize);
-        WritePlayerRecord(records[i], format, std::span(file).subspan(at));
+        const auto source = unchangedSource(sources, records[i], layout);
+        if (source.empty()) encodeRecord(layout, records[i], std::span(file).subspan(at));
+        else std::copy(source.begin(), source.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
         report.step(i + 1);
     }
     return out;

@@ -4,6 +4,7 @@
 #include "gamedata/Encoding.h"
 #include "gamedata/FileIO.h"
 #include "gamedata/Layout.h"
+#include "gamedata/SourceImages.h"
 #include "platform/Progress.h"
 
 #include <string>
@@ -16,16 +17,21 @@ std::size_t checkedRecordCount(std::size_t fileSize, std::size_t headerSize, std
                                const std::string& fileName, std::size_t capacityLeft, std::string_view tableName,
                                std::size_t capacity);
 
-/// Appends `count` records decoded in place at the end of `out` (no temporary copies of the large records).
+/// Appends `count` records decoded in place at the end of `out` (no temporary copies of the large records);
+/// with an image id each record remembers its bytes in it.
 template <class Record, class Decode>
 void decodeRecords(std::span<const std::byte> file, std::size_t headerSize, std::size_t recordSize,
-                   std::size_t count, platform::Progress* progress, std::vector<Record>& out, Decode decode) {
+                   std::size_t count, platform::Progress* progress, std::vector<Record>& out, Decode decode,
+                   std::uint32_t image = 0) {
     const std::size_t first = out.size();
     out.resize(first + count);
     int shown = -1;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t at = headerSize + i * recordSize;
         decode(file.subspan(at, recordSize), out[first + i]);
+        out[first + i].Origin = image ? RecordOrigin{image, static_cast<std::uint32_t>(at),
+                                                     static_cast<std::uint32_t>(recordSize)}
+                                      : RecordOrigin{};
         if (progress) {
             const int percent = percentOf(static_cast<std::int64_t>(at + recordSize), static_cast<std::int64_t>(file.size()));
             if (percent != shown) progress->setValue(shown = percent);
@@ -59,10 +65,10 @@ namespace gamedata::detail {
 template <class Record, class Read>
 void appendFixedFile(std::span<const std::byte> file, std::size_t headerSize, std::size_t recordSize,
                      const std::string& fileName, std::string_view tableName, std::size_t capacity,
-                     platform::Progress* progress, std::vector<Record>& out, Read read) {
+                     platform::Progress* progress, std::vector<Record>& out, Read read, std::uint32_t image) {
     const std::size_t count =
         checkedRecordCount(file.size(), headerSize, recordSize, fileName, capacity, tableName, capacity);
-    decodeRecords(file, headerSize, recordSize, count, progress, out, read);
+    decodeRecords(file, headerSize, recordSize, count, progress, out, read, image);
 }
 
 /// The new contents of a one-file kind: its header as on disk, then every record.
@@ -96,29 +102,40 @@ struct FixedKind {
 template <class Record>
 void decodeFixedKind(std::span<const std::byte> file, const Layout& layout, std::size_t headerSize,
                      const FixedKind& kind, const std::string& fileName, platform::Progress* progress,
-                     std::vector<Record>& table) {
+                     std::vector<Record>& table, std::uint32_t image = 0) {
     table.clear();
     appendFixedFile(file, headerSize, layout.recordSize, fileName, kind.table, kind.capacity, progress, table,
-                    [&](std::span<const std::byte> b, Record& r) { decodeRecord(layout, b, r); });
+                    [&](std::span<const std::byte> b, Record& r) { decodeRecord(layout, b, r); }, image);
 }
 
 template <class Record>
 void loadFixedKind(const std::filesystem::path& path, const Layout& layout, std::size_t headerSize,
-                   const FixedKind& kind, platform::Progress& progress, std::vector<Record>& table) {
+                   const FixedKind& kind, platform::Progress& progress, std::vector<Record>& table,
+                   SourceImages* sources) {
     progress.setLabel(kind.loadingLabel);
     const std::string limit =
         "the " + std::string(kind.table) + " table holds at most " + std::to_string(kind.capacity) + " records";
-    decodeFixedKind(readFile(path, headerSize + kind.capacity * layout.recordSize, limit), layout, headerSize, kind,
-                    displayName(path), &progress, table);
+    Bytes bytes = readFile(path, headerSize + kind.capacity * layout.recordSize, limit);
+    if (!sources) {
+        decodeFixedKind(bytes, layout, headerSize, kind, displayName(path), &progress, table);
+        return;
+    }
+    const auto kept = sources->add(std::move(bytes), &layout);
+    decodeFixedKind(kept.bytes, layout, headerSize, kind, displayName(path), &progress, table, kept.id);
 }
 
 template <class Record>
 PendingFile encodeFixedKind(const std::filesystem::path& path, const Layout& layout, std::size_t headerSize,
-                            const FixedKind& kind, std::span<const Record> records, platform::Progress& progress) {
+                            const FixedKind& kind, std::span<const Record> records, platform::Progress& progress,
+                            const SourceImages* sources) {
     if (records.size() > kind.capacity)
         throw DataError("More records than the " + std::string(kind.table) + " table holds.");
     return encodeFixedFile(path, headerSize, layout.recordSize, records, kind.writingLabel, progress,
-                           [&](const Record& r, std::span<std::byte> out) { encodeRecord(layout, r, out); });
+                           [&](const Record& r, std::span<std::byte> out) {
+                               const auto source = unchangedSource(sources, r, layout);
+                               if (source.empty()) encodeRecord(layout, r, out);
+                               else std::copy(source.begin(), source.end(), out.begin());
+                           });
 }
 
 } // namespace gamedata::detail

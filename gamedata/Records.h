@@ -1,4 +1,5 @@
 #pragma once
+#include "gamedata/RecordOrigin.h"
 #include "gamedata/Text.h"
 
 #include <array>
@@ -38,6 +39,7 @@ struct PlayerRecord {
     std::uint8_t PlayerAdaptability = 0;
     /// Bytes of the record that no field interprets (193-214 of a 215-byte split record), kept as read.
     std::array<std::uint8_t, 22> KeptBytes{};
+    RecordOrigin Origin;
 
     bool operator==(const PlayerRecord&) const = default;
 };
@@ -70,6 +72,7 @@ struct TeamRecord {
     std::uint8_t TeamLeagueStd = 0, TeamTransferSys = 0;
     /// Trailing bytes of the 356-, 358-, 361- and 371-byte records that no field interprets, kept as read.
     std::array<std::uint8_t, 26> KeptBytes{};
+    RecordOrigin Origin;
 
     bool operator==(const TeamRecord&) const = default;
 };
@@ -90,6 +93,7 @@ struct ManagerRecord {
     std::uint8_t ManagerPlayer = 0;
     std::int32_t ManagerUID = 0;
     std::uint8_t ManagerJudgment = 0, ManagerBoardConf = 0;
+    RecordOrigin Origin;
 
     bool operator==(const ManagerRecord&) const = default;
 };
@@ -111,6 +115,7 @@ struct HistoryRecord {
     std::uint8_t HistoryCaps = 0, HistoryGoals = 0;
     /// The seasons in file order; SeasonCount is its size (at most kMaxSeasons).
     std::vector<SeasonEntry> Seasons;
+    RecordOrigin Origin;
 
     int SeasonCount() const { return static_cast<int>(Seasons.size()); }
     bool operator==(const HistoryRecord&) const = default;

@@ -279,7 +279,6 @@ void replaceLocked(FileOps& ops, const fs::path& folder, std::span<const Pending
             throw SaveError(name(files[i].target) + " is read-only. No file was changed.");
     }
     bool journalWritten = false;
-    bool renamed = false;
     try {
         for (std::size_t i = 0; i < files.size(); ++i) writeTemp(ops, entries[i], olds[i], files[i].bytes, options);
         if (useJournal) {
@@ -294,15 +293,12 @@ void replaceLocked(FileOps& ops, const fs::path& folder, std::span<const Pending
             for (std::size_t i = 0; i < files.size(); ++i)
                 if (exists(olds[i])) entries[i].origId = olds[i].id;
         }
-        for (ReplaceEntry& e : entries) {
-            putInPlace(ops, e);
-            renamed = true;
-        }
-        flushFolders(ops, entries);
+        for (ReplaceEntry& e : entries) putInPlace(ops, e);
+        // One file's rename cannot be taken back, and its data is on the disk already: a folder that refuses
+        // to be flushed only leaves the rename to the system's own time.
+        if (useJournal) flushFolders(ops, entries);
+        else ops.flushFolder(entries.front().target.parent_path());
     } catch (const StepFailed& failure) {
-        if (renamed && !useJournal)
-            throw SaveError(failure.problem + " " + name(entries.front().shown) +
-                            " holds its new contents, but they may not survive a power cut.");
         const Resolution r = detail::undoSave(ops, entries);
         if (r.outcome == Resolution::Outcome::Incomplete)
             throw SaveError(failure.problem + " Putting the old files back failed as well: " + joined(r.problems) +

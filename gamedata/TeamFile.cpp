@@ -33,12 +33,15 @@ std::vector<TeamRecord> LoadTeams(const TeamFormat& format, platform::Progress& 
     return table;
 }
 
-void LoadTeams(const TeamFormat& format, platform::Progress& progress, std::vector<TeamRecord>& table) {
-    detail::loadFixedKind(format.file, layoutOf(format), format.headerSize, kTeams, progress, table);
+void LoadTeams(const TeamFormat& format, platform::Progress& progress, std::vector<TeamRecord>& table,
+               SourceImages* sources) {
+    detail::loadFixedKind(format.file, layoutOf(format), format.headerSize, kTeams, progress, table, sources);
 }
 
-PendingFile encodeTeams(const TeamFormat& format, std::span<const TeamRecord> records, platform::Progress& progress) {
-    return detail::encodeFixedKind(format.file, layoutOf(format), format.headerSize, kTeams, records, progress);
+PendingFile encodeTeams(const TeamFormat& format, std::span<const TeamRecord> records, platform::Progress& progress,
+                        const SourceImages* sources) {
+    return detail::encodeFixedKind(format.file, layoutOf(format), format.headerSize, kTeams, records, progress,
+                                   sources);
 }
 
 void SaveTeams(const TeamFormat& format, std::span<const TeamRecord> records, platform::Progress& progress) {

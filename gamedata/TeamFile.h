@@ -2,6 +2,7 @@
 #include "gamedata/DataSetFormat.h"
 #include "gamedata/FileIO.h"
 #include "gamedata/Records.h"
+#include "gamedata/SourceImages.h"
 #include "platform/Progress.h"
 
 #include <span>
@@ -20,11 +21,15 @@ std::vector<TeamRecord> decodeTeamFile(std::span<const std::byte> file, const Te
                                        const std::string& fileName, platform::Progress* progress = nullptr);
 
 std::vector<TeamRecord> LoadTeams(const TeamFormat& format, platform::Progress& progress);
-/// The same into a table that keeps its memory from load to load.
-void LoadTeams(const TeamFormat& format, platform::Progress& progress, std::vector<TeamRecord>& table);
+/// The same into a table that keeps its memory from load to load; with `sources` the file's bytes are kept
+/// there and each record remembers its own.
+void LoadTeams(const TeamFormat& format, platform::Progress& progress, std::vector<TeamRecord>& table,
+               SourceImages* sources = nullptr);
 
 /// tmdata.db1's new contents: its header as on disk, then every record.
-PendingFile encodeTeams(const TeamFormat& format, std::span<const TeamRecord> records, platform::Progress& progress);
+/// A record that is unchanged since it was read from `sources` is written from its bytes there.
+PendingFile encodeTeams(const TeamFormat& format, std::span<const TeamRecord> records, platform::Progress& progress,
+                        const SourceImages* sources = nullptr);
 
 void SaveTeams(const TeamFormat& format, std::span<const TeamRecord> records, platform::Progress& progress);
 

@@ -20,10 +20,11 @@ void LoadDataSet(const gamedata::DataSetFormat& format, const LoadedKinds& kinds
     data.teams.clear();
     data.managers.clear();
     data.histories.clear();
-    if (kinds.players) gamedata::LoadPlayers(format.players, progress, data.players);
-    if (kinds.teams) gamedata::LoadTeams(format.teams, progress, data.teams);
-    if (kinds.managers) gamedata::LoadManagers(format.managers, progress, data.managers);
-    if (kinds.histories) gamedata::LoadHistories(format.histories, progress, data.histories);
+    data.sources.clear();
+    if (kinds.players) gamedata::LoadPlayers(format.players, progress, data.players, &data.sources);
+    if (kinds.teams) gamedata::LoadTeams(format.teams, progress, data.teams, &data.sources);
+    if (kinds.managers) gamedata::LoadManagers(format.managers, progress, data.managers, &data.sources);
+    if (kinds.histories) gamedata::LoadHistories(format.histories, progress, data.histories, &data.sources);
 }
 
 void installLoadedData(Tables& tables, LoadedData& data) {
@@ -31,6 +32,8 @@ void installLoadedData(Tables& tables, LoadedData& data) {
     tables.TeamTable.replaceAll(data.teams);
     tables.ManagerTable.replaceAll(data.managers);
     tables.HistoryTable.replaceAll(data.histories);
+    tables.Sources = std::move(data.sources);
+    data.sources.clear();
     // Season entries of the slots past the count belong to no history any more.
     for (int n = tables.HistoryTable.count() + 1; n <= static_cast<int>(tables.HistoryTable.capacity()); ++n)
         tables.HistoryTable[n].Seasons.clear();

@@ -3,6 +3,7 @@
 #include "dbeditor/core/Tables.h"
 #include "gamedata/DataSetFormat.h"
 #include "gamedata/Records.h"
+#include "gamedata/SourceImages.h"
 #include "platform/Progress.h"
 
 #include <vector>
@@ -15,6 +16,8 @@ struct LoadedData {
     std::vector<gamedata::TeamRecord> teams;
     std::vector<gamedata::ManagerRecord> managers;
     std::vector<gamedata::HistoryRecord> histories;
+    /// The files' bytes, which the records refer to, so that a save writes unchanged records as read.
+    gamedata::SourceImages sources;
 };
 
 /// Reads every chosen kind in the order players, teams, managers, histories, with the progress labels

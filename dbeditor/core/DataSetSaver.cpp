@@ -36,17 +36,20 @@ std::vector<gamedata::PendingFile> encodeDataSet(const gamedata::DataSetFormat& 
     if (kinds.players) {
         const auto players = tables.PlayerTable.inUse();
         checkPlayerFileNumbers(format.players, players);
-        auto pending = gamedata::encodePlayers(format.players, players, progress);
+        auto pending = gamedata::encodePlayers(format.players, players, progress, &tables.Sources);
         files.insert(files.end(), std::make_move_iterator(pending.begin()),
                      std::make_move_iterator(pending.end()));
     }
-    if (kinds.teams) files.push_back(gamedata::encodeTeams(format.teams, tables.TeamTable.inUse(), progress));
+    if (kinds.teams)
+        files.push_back(gamedata::encodeTeams(format.teams, tables.TeamTable.inUse(), progress, &tables.Sources));
     if (kinds.managers)
-        files.push_back(gamedata::encodeManagers(format.managers, tables.ManagerTable.inUse(), progress));
+        files.push_back(
+            gamedata::encodeManagers(format.managers, tables.ManagerTable.inUse(), progress, &tables.Sources));
     if (kinds.histories) {
         gamedata::HistoryFormat histories = format.histories;
         if (histories.file.empty()) histories.file = folder / "plhist.bin";
-        files.push_back(gamedata::encodeHistoryFile(histories, tables.HistoryTable.inUse(), progress));
+        files.push_back(
+            gamedata::encodeHistoryFile(histories, tables.HistoryTable.inUse(), progress, &tables.Sources));
     }
     return files;
 }

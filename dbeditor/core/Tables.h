@@ -2,6 +2,7 @@
 #include "dbeditor/core/RecordTable.h"
 #include "gamedata/DataSetFormat.h"
 #include "gamedata/Records.h"
+#include "gamedata/SourceImages.h"
 #include "gamedata/UidFreeList.h"
 
 #include <string>
@@ -23,6 +24,9 @@ struct Tables {
     gamedata::UidFreeList PlayerUidFreeList{20000};
     gamedata::UidFreeList TeamUidFreeList{2300};
     gamedata::UidFreeList ManagerUidFreeList{1000};
+
+    /// The bytes of the files the tables were loaded from: a save writes each record nobody changed from them.
+    gamedata::SourceImages Sources;
 
     /// Continent name i (0-5), as 1252 bytes up to the first zero.
     std::string_view languageReplacement(int i) const {

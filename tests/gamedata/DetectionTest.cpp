@@ -9,9 +9,7 @@
 
 #include <functional>
 
-#ifndef _WIN32
 #include <sys/stat.h>
-#endif
 
 using namespace gamedata;
 using fixtures::TempDir;
@@ -74,7 +72,7 @@ TEST(DetectPlayerFiles, SingleFileAndUpperCaseNames) {
 TEST(DetectPlayerFiles, ReadOnlyFileIsMadeWritableAndReported) {
     TempDir dir;
     put(dir, "players.db1", {48});
-    std::filesystem::permissions(dir / "players.db1", std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    fs::permissions(dir / "players.db1", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     PlayerFormat f;
     EXPECT_EQ(DetectPlayerFiles(dir.path(), f), kAttributesFreed);
     EXPECT_EQ(DetectPlayerFiles(dir.path(), f), kFound);
@@ -161,10 +159,9 @@ TEST(DetectHistoryFile, PlainFileFirstThenTheCapsFiles) {
     EXPECT_EQ(f.file.filename(), "plhist.bin");
 }
 
-// Pipes, dangling links and names differing only in case do not exist on Windows file systems.
-#ifndef _WIN32
 // A name that is not a regular file is refused, not taken for a missing kind; so are two names that differ
 // only in letter case, and a file larger than its kind's table before a byte of it is read.
+#ifndef _WIN32
 TEST(Detection, ANameThatIsNotARegularFileIsRefusedAsSuch) {
     struct Case {
         const char* name;
@@ -195,6 +192,8 @@ TEST(Detection, ANameThatIsNotARegularFileIsRefusedAsSuch) {
     }
 }
 
+#endif
+
 TEST(Detection, NamesThatDifferOnlyInLetterCaseAreRefusedByName) {
     TempDir dir;
     put(dir, "tmdata.db1", {54});
@@ -210,7 +209,6 @@ TEST(Detection, NamesThatDifferOnlyInLetterCaseAreRefusedByName) {
         EXPECT_NE(text.find("TMDATA.DB1"), std::string::npos) << text;
     }
 }
-#endif
 
 TEST(Detection, AFileLargerThanItsTableIsRefusedBeforeItIsRead) {
     TempDir dir;

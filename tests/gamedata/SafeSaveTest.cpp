@@ -262,6 +262,26 @@ TEST(SafeSave, TwoSavesOfOneFolderAtOnceNeverTruncateOrMixTheirFiles) {
     EXPECT_EQ(listing(dir.path()).size(), 2u);
 }
 
+TEST(SafeSave, AFolderThatCannotBeWrittenIsNamedAndNoTemporaryFileIs) {
+    for (const char* kind : {"openLock", "create"}) {
+        SCOPED_TRACE(kind);
+        TempDir dir;
+        const auto files = seed(dir);
+        FaultyFileOps ops;
+        ops.failNth(kind, 1, std::errc::permission_denied);
+        const ScopedFileOps scoped(ops);
+        const Outcome outcome = save(dir, files);
+        EXPECT_FALSE(outcome.saved);
+        EXPECT_TRUE(contains(outcome.message, "The folder " + dir.path().string() +
+                                                  " cannot be written (Permission denied), and a safe save needs it"))
+            << outcome.message;
+        EXPECT_FALSE(contains(outcome.message, ".tq-")) << outcome.message;
+        EXPECT_EQ(listing(dir.path()), kOld);
+    }
+}
+
+#ifndef _WIN32
+
 TEST(SafeSave, ALinkPlantedUnderTheTemporaryNameIsNeverWrittenThrough) {
     TempDir dir, outside;
     const auto files = seed(dir);
@@ -294,26 +314,6 @@ TEST(SafeSave, ALinkedDataFileIsReplacedAtItsTargetInTheTargetsFolder) {
     EXPECT_EQ(textOf(outside / "real.db1"), "new a!");
     EXPECT_EQ(listing(outside.path()), (Listing{{"real.db1", "new a!"}}));
 }
-
-TEST(SafeSave, AFolderThatCannotBeWrittenIsNamedAndNoTemporaryFileIs) {
-    for (const char* kind : {"openLock", "create"}) {
-        SCOPED_TRACE(kind);
-        TempDir dir;
-        const auto files = seed(dir);
-        FaultyFileOps ops;
-        ops.failNth(kind, 1, std::errc::permission_denied);
-        const ScopedFileOps scoped(ops);
-        const Outcome outcome = save(dir, files);
-        EXPECT_FALSE(outcome.saved);
-        EXPECT_TRUE(contains(outcome.message, "The folder " + dir.path().string() +
-                                                  " cannot be written (Permission denied), and a safe save needs it"))
-            << outcome.message;
-        EXPECT_FALSE(contains(outcome.message, ".tq-")) << outcome.message;
-        EXPECT_EQ(listing(dir.path()), kOld);
-    }
-}
-
-#ifndef _WIN32
 
 TEST(SafeSave, TheNewFileKeepsOwnerGroupAndModeOrTheSaveIsRefused) {
     if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
