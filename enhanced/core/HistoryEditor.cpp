@@ -51,7 +51,7 @@ template <std::size_t N> std::string shownText(const gamedata::Text<N>& t) {
 
 } // namespace
 
-bool HistoryEditor::scan(const Bytes& bytes, std::string& why) {
+bool HistoryEditor::scan(Bytes& bytes, std::string& why) {
     index_.assign(1, 2);
     if (bytes.size() < 2) {
         why = "the file is too short to hold its record count.";
@@ -65,16 +65,20 @@ bool HistoryEditor::scan(const Bytes& bytes, std::string& why) {
               " that make no whole history (each history ends with the byte 255).";
         return false;
     }
-    // Every record must read as a history on its own terms, the count as the end marks give it.
-    Bytes counted(bytes);
-    putCount(counted, index_.size() - 1);
+    // Every record must read as a history on its own terms, the count as the end marks give it. The decoded
+    // table is kept from open to open, so that reopening after a save takes no new memory.
+    const std::byte count[] = {bytes[0], bytes[1]};
+    putCount(bytes, index_.size() - 1);
+    bool ok = true;
     try {
-        (void)gamedata::decodeHistories(counted, true, displayName(path_));
+        gamedata::decodeHistories(bytes, true, displayName(path_), nullptr, checked_);
     } catch (const DataError& e) {
         why = e.what();
-        return false;
+        ok = false;
     }
-    return true;
+    bytes[0] = count[0];
+    bytes[1] = count[1];
+    return ok;
 }
 
 bool HistoryEditor::open(const fs::path& path) {

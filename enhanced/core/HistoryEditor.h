@@ -3,6 +3,7 @@
 // over the start of each record, the decoding of a history for show, and the save, delete and add, each of
 // which builds the whole new file and puts it in place of the old one in one step.
 #include "enhanced/core/FileAccess.h"
+#include "gamedata/Records.h"
 #include "platform/MessageService.h"
 
 #include <cstdint>
@@ -82,7 +83,7 @@ public:
 private:
     std::optional<gamedata::Bytes> build(const HistoryView& view, std::uint8_t caps, std::uint8_t goals);
     bool rewrite(std::size_t dropped, const gamedata::Bytes* appended, const char* what);
-    bool scan(const gamedata::Bytes& bytes, std::string& why);
+    bool scan(gamedata::Bytes& bytes, std::string& why);
     std::span<const std::byte> recordBytes(std::size_t record) const;
 
     platform::MessageService& messages_;
@@ -91,6 +92,7 @@ private:
     bool open_ = false;
     gamedata::Bytes bytes_;           // the file as it is on disk
     std::vector<std::size_t> index_;  // start of record k at k - 1, then the end of the last record
+    std::vector<gamedata::HistoryRecord> checked_; // the records as decoded by the opening check
     std::size_t shown_ = 0;
     std::uint8_t caps_ = 0, goals_ = 0;
 };

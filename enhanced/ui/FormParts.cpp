@@ -101,6 +101,8 @@ QWidget* addBox(QGridLayout* grid, int row, int column, const BoxSpec& box, QWid
         control = edit;
     }
     label->setBuddy(control);
+    // Heard without the colon the caption shows.
+    if (box.kind != Box::Uid) control->setAccessibleName(qs(captionOf(box)));
     grid->addWidget(control, row, column + 1, Qt::AlignLeft);
     return control;
 }
@@ -122,6 +124,21 @@ QGroupBox* boxGroup(const QString& title, const RecordForm& form, std::initializ
         grid->setColumnStretch(c * 2 + 1, 1);
     grid->setRowStretch(grid->rowCount(), 1);
     return group;
+}
+
+void alignCaptions(std::initializer_list<QGroupBox*> groups) {
+    int widest = 0;
+    for (QGroupBox* g : groups) {
+        auto* grid = qobject_cast<QGridLayout*>(g->layout());
+        for (int i = 0; grid && i < grid->count(); ++i) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            if (column == 0 && columns == 1 && grid->itemAt(i)->widget())
+                widest = std::max(widest, grid->itemAt(i)->widget()->sizeHint().width());
+        }
+    }
+    for (QGroupBox* g : groups)
+        if (auto* grid = qobject_cast<QGridLayout*>(g->layout())) grid->setColumnMinimumWidth(0, widest);
 }
 
 PageState readPage(const QWidget* window, const RecordForm& form) {

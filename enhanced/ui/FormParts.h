@@ -43,6 +43,9 @@ QWidget* addBox(QGridLayout* grid, int row, int column, const BoxSpec& box, QWid
 QGroupBox* boxGroup(const QString& title, const RecordForm& form, std::initializer_list<const char*> controls,
                     QWidget* parent, int columns = 1);
 
+/// Gives the caption columns of groups stacked one above the other the same width, so that their boxes line up.
+void alignCaptions(std::initializer_list<QGroupBox*> groups);
+
 /// The texts of `form`'s boxes as `window`'s widgets show them.
 PageState readPage(const QWidget* window, const RecordForm& form);
 /// Puts the texts into `window`'s widgets named in `page`.

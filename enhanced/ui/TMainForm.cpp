@@ -27,6 +27,11 @@ namespace {
 constexpr const char* kFilter = "TQ Database (*.db1, plhist98.bin)";
 const QStringList kPatterns = {"*.db1", "plhist98.bin"};
 
+// Names are matched without regard to letter case, so that PLAYERS.DB1 copied from Windows shows too.
+void usePatterns(QFileDialog* dialog) {
+    if (auto* model = dialog->findChild<QFileSystemModel*>()) model->setNameFilters(kPatterns);
+}
+
 QLabel* caption(const char* name, const QString& text, qreal scale, bool bold, bool italic, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -66,6 +71,8 @@ TMainForm::TMainForm(platform::MessageService& messages, QWidget* parent)
     openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
     openDialog_->setNameFilter(kFilter);
     openDialog_->setDefaultSuffix("db1");
+    usePatterns(openDialog_);
+    connect(openDialog_, &QFileDialog::filterSelected, openDialog_, [this] { usePatterns(openDialog_); });
 
     auto* banner = new QWidget(this);
     banner->setObjectName("Banner");
@@ -115,8 +122,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 std::optional<std::filesystem::path> TMainForm::askFile() {
     openDialog_->setDirectory(QDir::current());
-    // Matched without regard to letter case, so that PLAYERS.DB1 copied from Windows shows too.
-    if (auto* model = openDialog_->findChild<QFileSystemModel*>()) model->setNameFilters(kPatterns);
+    usePatterns(openDialog_);
     if (openDialog_->exec() != QDialog::Accepted || openDialog_->selectedFiles().isEmpty()) return std::nullopt;
     return std::filesystem::path(openDialog_->selectedFiles().first().toStdString());
 }

@@ -30,14 +30,20 @@ TMngForm::TMngForm(TSearchForm& searchForm, platform::MessageService& messages, 
     : RecordEditorForm(EditorKind::Manager, managerForm(), kButtons, searchForm, messages, parent) {
     setObjectName("MngForm");
     const RecordForm& f = form();
+    QGroupBox* data = boxGroup("Manager Data", f, {"Label15", "FirstName", "SecName", "Nation", "Years", "Playing"}, this);
+    QGroupBox* rating = boxGroup("Manager Rating", f, {"Motivating", "Judgement", "Reputation"}, this);
+    QGroupBox* information = boxGroup(
+        "Manager Information", f, {"CurrentClub", "FavouredClub", "DateJoin", "National", "DateStart", "BoardConf"},
+        this);
+    QGroupBox* behaviour = boxGroup("Manager Behaviour", f, {"Formation", "Style"}, this);
+    alignCaptions({data, rating});
+    alignCaptions({information, behaviour});
     auto* left = new QVBoxLayout;
-    left->addWidget(boxGroup("Manager Data", f, {"Label15", "FirstName", "SecName", "Nation", "Years", "Playing"}, this));
-    left->addWidget(boxGroup("Manager Rating", f, {"Motivating", "Judgement", "Reputation"}, this));
+    left->addWidget(data);
+    left->addWidget(rating);
     auto* right = new QVBoxLayout;
-    right->addWidget(boxGroup("Manager Information", f,
-                              {"CurrentClub", "FavouredClub", "DateJoin", "National", "DateStart", "BoardConf"},
-                              this));
-    right->addWidget(boxGroup("Manager Behaviour", f, {"Formation", "Style"}, this));
+    right->addWidget(information);
+    right->addWidget(behaviour);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);

@@ -36,10 +36,18 @@ QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
     return b;
 }
 
+// The caption's words without the colon, as a screen reader says them.
+QString spoken(const char* caption) {
+    QString s(caption);
+    s.remove(':');
+    return s.trimmed();
+}
+
 void labelled(QGridLayout* grid, int row, const char* caption, QWidget* box) {
     auto* label = new QLabel(caption, box->parentWidget());
     label->setObjectName(box->objectName() + "Caption");
     label->setBuddy(box);
+    box->setAccessibleName(spoken(caption));
     grid->addWidget(label, row, 0);
     grid->addWidget(box, row, 1);
 }
@@ -64,6 +72,12 @@ TPHistForm::TPHistForm(platform::MessageService& messages, QWidget* parent)
     layout->setContentsMargins(10, 10, 10, 10);
     resize(820, 560);
     connectForm();
+    setPlayerButtons(false);
+}
+
+void TPHistForm::setPlayerButtons(bool enabled) {
+    for (QPushButton* b : {save_, delPlayer_, addPlayer_})
+        b->setEnabled(enabled);
 }
 
 QWidget* TPHistForm::buildSearchPanel() {
@@ -73,6 +87,7 @@ QWidget* TPHistForm::buildSearchPanel() {
     label->setObjectName("Label1");
     plName_ = lineEdit("PlName", panel);
     plName_->setPlaceholderText("part of a name");
+    plName_->setAccessibleName("Text Search");
     label->setBuddy(plName_);
     searchBtn_ = button("SearchBtn", "Search", panel);
     searchBtn_->setDefault(true);
@@ -140,6 +155,7 @@ QWidget* TPHistForm::buildHistoryPanel() {
         auto* label = new QLabel(caption, group);
         label->setObjectName(box->objectName() + "Caption");
         label->setBuddy(box);
+        box->setAccessibleName(spoken(caption));
         edits->addWidget(label, 0, column);
         edits->addWidget(box, 1, column);
     };
@@ -221,8 +237,7 @@ void TPHistForm::clearBoxes() {
 
 void TPHistForm::searchCommand() {
     if (plName_->text().isEmpty()) return;
-    for (QPushButton* b : {save_, delPlayer_, addPlayer_})
-        b->setEnabled(false);
+    setPlayerButtons(false);
     clearBoxes();
     records_.clear();
     QStringList names;
@@ -315,8 +330,7 @@ void TPHistForm::afterRewrite(bool done) {
         names_->setStringList({});
         records_.clear();
         clearBoxes();
-        for (QPushButton* b : {save_, delPlayer_, addPlayer_})
-            b->setEnabled(false);
+        setPlayerButtons(false);
         return;
     }
     searchCommand();
@@ -333,6 +347,7 @@ void TPHistForm::closeEvent(QCloseEvent* event) {
     names_->setStringList({});
     records_.clear();
     clearBoxes();
+    setPlayerButtons(false);
     event->accept();
     emit closed();
 }

@@ -47,6 +47,7 @@ private:
     QWidget* buildHistoryPanel();
     void connectForm();
     void clearBoxes();
+    void setPlayerButtons(bool enabled);
     void clearSeasonBoxes();
     HistoryView currentView() const;
     void afterRewrite(bool done);

@@ -30,8 +30,7 @@ const EditorButtons kButtons = {
 } // namespace
 
 TPlayerForm::TPlayerForm(TSearchForm& searchForm, platform::MessageService& messages, QWidget* parent)
-    : RecordEditorForm(EditorKind::Player, playerForm(), kButtons, searchForm, messages, parent),
-      pages_(new QTabWidget(this)) {
+    : RecordEditorForm(EditorKind::Player, playerForm(), kButtons, searchForm, messages, parent) {
     setObjectName("PlayerForm");
     const RecordForm& f = form();
 
@@ -42,6 +41,8 @@ TPlayerForm::TPlayerForm(TSearchForm& searchForm, platform::MessageService& mess
     names->setColumnStretch(2, 1);
     body()->addLayout(names);
 
+    // Made after the names, so that Tab reaches the page tabs after them.
+    pages_ = new QTabWidget(this);
     pages_->setObjectName("PlayerPage");
     auto* sheet1 = new QWidget(pages_);
     sheet1->setObjectName("PlayerSheet");

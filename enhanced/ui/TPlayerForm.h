@@ -19,7 +19,7 @@ protected:
     void opened() override;
 
 private:
-    QTabWidget* pages_;
+    QTabWidget* pages_ = nullptr;
 };
 
 } // namespace enhanced

@@ -18,6 +18,7 @@ TSearchForm::TSearchForm(QWidget* parent)
     label->setObjectName("Label1");
     label->setBuddy(searchObj_);
     searchObj_->setObjectName("SearchObj");
+    searchObj_->setAccessibleName("Search for");
     searchObj_->setMaxLength(30);
     searchObj_->setMinimumWidth(searchObj_->fontMetrics().horizontalAdvance(QString(24, 'M')));
     startSearch_->setObjectName("StartSearch");

@@ -36,12 +36,14 @@ TTeamForm::TTeamForm(TSearchForm& searchForm, platform::MessageService& messages
                                  "Stadium", "Capacity", "Seating", "Division", "LastDiv", "LastPos", "Under21",
                                  "BTeam", "Essential"},
                                 this), 3);
+    QGroupBox* attribute = boxGroup(
+        "Team Attribute", f,
+        {"Cash", "XCoord", "YCoord", "Formation", "Style", "Home1", "Home2", "Away1", "Away2", "TransferRec"}, this);
+    QGroupBox* rating = boxGroup("Team Rating", f, {"Reputation", "Blend", "Following", "LeagueStd", "TCoeff"}, this);
+    alignCaptions({attribute, rating});
     auto* right = new QVBoxLayout;
-    right->addWidget(boxGroup("Team Attribute", f,
-                              {"Cash", "XCoord", "YCoord", "Formation", "Style", "Home1", "Home2", "Away1", "Away2",
-                               "TransferRec"},
-                              this));
-    right->addWidget(boxGroup("Team Rating", f, {"Reputation", "Blend", "Following", "LeagueStd", "TCoeff"}, this));
+    right->addWidget(attribute);
+    right->addWidget(rating);
     columns->addLayout(right, 2);
     body()->addLayout(columns);
 }
