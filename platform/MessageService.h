@@ -12,6 +12,11 @@ public:
 
     virtual void error(const std::string& text) = 0;
     virtual void information(const std::string& text) = 0;
+    /// Information under a title of its own instead of the program's (a search's "Not Found").
+    virtual void informationTitled(const std::string& title, const std::string& text) {
+        (void)title;
+        information(text);
+    }
     virtual void warning(const std::string& text) = 0;
     /// Warning with Yes and No; true on Yes.
     virtual bool warningYesNo(const std::string& text) = 0;

@@ -11,6 +11,9 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 void QtMessageService::error(const std::string& text) { QMessageBox::critical(parent_, title_, q(text)); }
 void QtMessageService::information(const std::string& text) { QMessageBox::information(parent_, title_, q(text)); }
+void QtMessageService::informationTitled(const std::string& title, const std::string& text) {
+    QMessageBox::information(parent_, q(title), q(text));
+}
 void QtMessageService::warning(const std::string& text) { QMessageBox::warning(parent_, title_, q(text)); }
 
 bool QtMessageService::warningYesNo(const std::string& text) {

@@ -15,6 +15,7 @@ public:
 
     void error(const std::string& text) override;
     void information(const std::string& text) override;
+    void informationTitled(const std::string& title, const std::string& text) override;
     void warning(const std::string& text) override;
     bool warningYesNo(const std::string& text) override;
     bool confirmYesNo(const std::string& text) override;

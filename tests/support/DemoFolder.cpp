@@ -13,6 +13,13 @@ void writeDemoFolder(const std::filesystem::path& folder) {
     DataSetSpec spec = demoLayouts(1500, 400, 120, 900);
     spec.divisionCodes = leagueDivisionCodes();
     writeDataSet(folder, spec);
+    // The enhanced editor edits the 776-byte multilingual teams (format mark 44); the other programs read the
+    // 1024-byte tmdata.db1 above, so these have a folder of their own.
+    DataSetSpec teams;
+    teams.teams = teamFormat(776);
+    teams.teamCount = 400;
+    teams.divisionCodes = spec.divisionCodes;
+    writeDataSet(folder / kEnhancedTeamsFolder, teams);
     writeExeImage(folder);
     writeDemoSettings(folder);
 }

@@ -15,6 +15,7 @@ public:
     struct Message {
         Kind kind;
         std::string text;
+        std::string title = {}; ///< only for a message with a title of its own
     };
 
     /// Queues the answer to the next question: true is Yes/OK.
@@ -43,6 +44,9 @@ public:
 
     void error(const std::string& text) override { messages_.push_back({Kind::Error, text}); }
     void information(const std::string& text) override { messages_.push_back({Kind::Information, text}); }
+    void informationTitled(const std::string& title, const std::string& text) override {
+        messages_.push_back({Kind::Information, text, title});
+    }
     void warning(const std::string& text) override { messages_.push_back({Kind::Warning, text}); }
     bool warningYesNo(const std::string& text) override { return ask(Kind::WarningYesNo, text); }
     bool confirmYesNo(const std::string& text) override { return ask(Kind::ConfirmYesNo, text); }

@@ -1,0 +1,32 @@
+#pragma once
+// The enhanced editor's file access. The record editors change one record in place and the history editor
+// replaces its file whole; each of those goes through exactly one function here, so that the way the suite
+// writes files can change in one place.
+#include "gamedata/FileIO.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+namespace enhanced {
+
+/// The file's size in bytes; throws gamedata::DataError naming the file when it is missing or not a file.
+std::uint64_t fileSize(const std::filesystem::path& path);
+
+/// Exactly `count` bytes at `offset`; throws DataError naming the file when it cannot be read or ends before.
+gamedata::Bytes readAt(const std::filesystem::path& path, std::uint64_t offset, std::size_t count);
+
+/// Throws DataError naming the file unless it is a file this process may write.
+void requireWritable(const std::filesystem::path& path);
+
+/// The in-place write of a record: checks that the file exists, is writable and already holds every byte
+/// to be written (a file is never created or extended), then writes the bytes with one positioned write and
+/// flushes them to the disk. Throws DataError naming the file; on a refusal nothing was written.
+void writeInPlace(const std::filesystem::path& path, std::uint64_t offset, std::span<const std::byte> bytes);
+
+/// The whole-file replace of the history file: the new contents go to a temporary file beside it, which is
+/// flushed and renamed over the file only when complete. Throws DataError naming the file; the file is then
+/// as it was.
+void replaceWhole(const std::filesystem::path& path, const gamedata::Bytes& bytes);
+
+} // namespace enhanced

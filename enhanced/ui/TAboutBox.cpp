@@ -1,0 +1,56 @@
+#include "enhanced/ui/TAboutBox.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace enhanced {
+
+namespace {
+
+QLabel* line(const char* name, const QString& text, qreal scale, bool bold, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    QFont f = label->font();
+    f.setPointSizeF(f.pointSizeF() * scale);
+    f.setBold(bold);
+    label->setFont(f);
+    return label;
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+    setObjectName("AboutBox");
+    setWindowTitle("About");
+    setModal(true);
+    auto* panel = new QFrame(this);
+    panel->setObjectName("Panel1");
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* icon = new QLabel(panel);
+    icon->setObjectName("ProgramIcon");
+    icon->setPixmap(QApplication::windowIcon().pixmap(48, 48));
+    icon->setAlignment(Qt::AlignCenter);
+    auto* inside = new QVBoxLayout(panel);
+    inside->addWidget(icon);
+    inside->addWidget(line("ProductName", "Tactora  2", 1.6, true, panel));
+    inside->addWidget(line("Version", "Enhanced 97/98", 1.2, true, panel));
+    inside->addSpacing(8);
+    inside->addWidget(line("Copyright", "Data Editor for Windows 95", 1.0, false, panel));
+    inside->addWidget(line("Comments", "Version 2.00", 1.0, false, panel));
+    inside->setContentsMargins(28, 16, 28, 16);
+
+    auto* ok = new QPushButton("Ok", this);
+    ok->setObjectName("OKButton");
+    ok->setDefault(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(panel);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    layout->setContentsMargins(12, 12, 12, 12);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+} // namespace enhanced

@@ -1,0 +1,157 @@
+#include "enhanced/ui/TMainForm.h"
+
+#include "enhanced/core/Dispatch.h"
+#include "enhanced/core/Messages.h"
+#include "enhanced/ui/FormParts.h"
+#include "enhanced/ui/TAboutBox.h"
+#include "enhanced/ui/TMngForm.h"
+#include "enhanced/ui/TPHistForm.h"
+#include "enhanced/ui/TPlayerForm.h"
+#include "enhanced/ui/TSearchForm.h"
+#include "enhanced/ui/TTeamForm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace enhanced {
+
+namespace {
+
+// The filter's own caption; its patterns are set on the dialog's model below, since the caption's comma would
+// become part of a pattern.
+constexpr const char* kFilter = "TQ Database (*.db1, plhist98.bin)";
+const QStringList kPatterns = {"*.db1", "plhist98.bin"};
+
+// Names are matched without regard to letter case, so that PLAYERS.DB1 copied from Windows shows too.
+void usePatterns(QFileDialog* dialog) {
+    if (auto* model = dialog->findChild<QFileSystemModel*>()) model->setNameFilters(kPatterns);
+}
+
+QLabel* caption(const char* name, const QString& text, qreal scale, bool bold, bool italic, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    QFont f = label->font();
+    f.setPointSizeF(f.pointSizeF() * scale);
+    f.setBold(bold);
+    f.setItalic(italic);
+    label->setFont(f);
+    return label;
+}
+
+QPushButton* command(const char* name, const QString& text, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setMinimumWidth(110);
+    return b;
+}
+
+} // namespace
+
+TMainForm::TMainForm(platform::MessageService& messages, QWidget* parent)
+    : QWidget(parent), messages_(messages), searchForm_(nullptr) {
+    setObjectName("MainForm");
+    setWindowTitle(text::kCaption);
+    searchForm_ = new TSearchForm(this);
+    playerForm_ = new TPlayerForm(*searchForm_, messages, this);
+    managerForm_ = new TMngForm(*searchForm_, messages, this);
+    teamForm_ = new TTeamForm(*searchForm_, messages, this);
+    aboutBox_ = new TAboutBox(this);
+    historyForm_ = new TPHistForm(messages, this);
+
+    openDialog_ = new QFileDialog(this, "TQ2 Data Open");
+    openDialog_->setObjectName("OpenDialog");
+    openDialog_->setOption(QFileDialog::DontUseNativeDialog);
+    openDialog_->setFileMode(QFileDialog::ExistingFile);
+    openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+    openDialog_->setNameFilter(kFilter);
+    openDialog_->setDefaultSuffix("db1");
+    usePatterns(openDialog_);
+    connect(openDialog_, &QFileDialog::filterSelected, openDialog_, [this] { usePatterns(openDialog_); });
+
+    auto* banner = new QWidget(this);
+    banner->setObjectName("Banner");
+    banner->setAutoFillBackground(true);
+    QPalette p = banner->palette();
+    p.setColor(QPalette::Window, QColor(0x1a, 0x4d, 0x8f));
+    p.setColor(QPalette::WindowText, Qt::white);
+    banner->setPalette(p);
+    auto* bannerLayout = new QVBoxLayout(banner);
+    bannerLayout->addWidget(caption("Label1", "Data Editor", 2.2, true, false, banner));
+    bannerLayout->addWidget(caption("Label2", "for Windows 95 - Version 2.00", 1.0, false, false, banner));
+    bannerLayout->addWidget(caption("Label3", "Enhanced", 1.8, true, true, banner));
+    bannerLayout->setContentsMargins(24, 18, 24, 18);
+
+    load_ = command("LoadButton", "&Load", this);
+    about_ = command("AboutButton", "&About", this);
+    exit_ = command("ExitButton", "E&xit", this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {load_, about_, exit_})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(banner);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setContentsMargins(12, 12, 12, 14);
+    setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
+
+    connect(load_, &QPushButton::clicked, this, &TMainForm::loadCommand);
+    connect(about_, &QPushButton::clicked, this, &TMainForm::aboutCommand);
+    connect(exit_, &QPushButton::clicked, this, &QWidget::close);
+    for (QWidget* editor : std::initializer_list<QWidget*>{playerForm_, teamForm_, managerForm_})
+        connect(static_cast<RecordEditorForm*>(editor), &RecordEditorForm::closed, this, &QWidget::show);
+    connect(historyForm_, &TPHistForm::closed, this, &QWidget::show);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!placed_) {
+        centreOnScreen(this);
+        placed_ = true;
+    }
+}
+
+std::optional<std::filesystem::path> TMainForm::askFile() {
+    openDialog_->setDirectory(QDir::current());
+    usePatterns(openDialog_);
+    if (openDialog_->exec() != QDialog::Accepted || openDialog_->selectedFiles().isEmpty()) return std::nullopt;
+    return std::filesystem::path(openDialog_->selectedFiles().first().toStdString());
+}
+
+void TMainForm::loadCommand() {
+    if (const auto path = askFile()) openFile(*path);
+}
+
+QWidget* TMainForm::openFile(const std::filesystem::path& path) {
+    QWidget* editor = nullptr;
+    switch (chooseEditor(path, messages_)) {
+    case EditorKind::Player:
+        if (playerForm_->start(path)) editor = playerForm_;
+        break;
+    case EditorKind::Team:
+        if (teamForm_->start(path)) editor = teamForm_;
+        break;
+    case EditorKind::Manager:
+        if (managerForm_->start(path)) editor = managerForm_;
+        break;
+    case EditorKind::History:
+        if (historyForm_->start(path)) editor = historyForm_;
+        break;
+    case EditorKind::None: break;
+    }
+    if (editor) hide();
+    return editor;
+}
+
+void TMainForm::aboutCommand() { aboutBox_->exec(); }
+
+} // namespace enhanced

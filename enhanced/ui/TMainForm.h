@@ -1,0 +1,68 @@
+#pragma once
+// The main window: "&Load", "&About" and "E&xit". Load runs the open dialog and hands the chosen file to the
+// editor that takes it; while an editor is open the main window is hidden.
+#include "enhanced/core/RecordKind.h"
+
+#include <QWidget>
+
+#include <filesystem>
+#include <optional>
+
+class QFileDialog;
+class QPushButton;
+
+namespace platform {
+class MessageService;
+}
+
+namespace enhanced {
+
+class TAboutBox;
+class TMngForm;
+class TPHistForm;
+class TPlayerForm;
+class TSearchForm;
+class TTeamForm;
+
+class TMainForm final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMainForm(platform::MessageService& messages, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    TPlayerForm* playerForm() const { return playerForm_; }
+    TTeamForm* teamForm() const { return teamForm_; }
+    TMngForm* managerForm() const { return managerForm_; }
+    TPHistForm* historyForm() const { return historyForm_; }
+    TAboutBox* aboutBox() const { return aboutBox_; }
+    TSearchForm* searchForm() const { return searchForm_; }
+    QFileDialog* openDialog() const { return openDialog_; }
+
+    /// "&Load": the open dialog, then the file to its editor.
+    void loadCommand();
+    /// The file to the editor that takes it (or the message that none does); the editor that opened it.
+    QWidget* openFile(const std::filesystem::path& path);
+    /// "&About".
+    void aboutCommand();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    /// The open dialog's answer, nothing on Cancel.
+    std::optional<std::filesystem::path> askFile();
+
+    platform::MessageService& messages_;
+    // Created at start and reused, in the order of the original program.
+    TPlayerForm* playerForm_;
+    TMngForm* managerForm_;
+    TTeamForm* teamForm_;
+    TAboutBox* aboutBox_;
+    TSearchForm* searchForm_;
+    TPHistForm* historyForm_;
+    QFileDialog* openDialog_;
+    QPushButton *load_, *about_, *exit_;
+    bool placed_ = false;
+};
+
+} // namespace enhanced

@@ -1,0 +1,70 @@
+#pragma once
+// The history editor: finds histories of plhist98.bin by a text in the name, shows one with its seasons, and
+// saves, deletes or adds histories.
+#include "enhanced/core/HistoryEditor.h"
+
+#include <QWidget>
+
+#include <filesystem>
+#include <vector>
+
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QStringListModel;
+class QTreeWidget;
+
+namespace enhanced {
+
+class TPHistForm final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPHistForm(platform::MessageService& messages, QWidget* parent = nullptr);
+
+    /// The opening steps for the file, then the search with the text in `PlName`, and the window shown;
+    /// false (after a message) when the file is refused, and then nothing is shown.
+    bool start(const std::filesystem::path& path);
+    const HistoryEditor& editor() const { return editor_; }
+
+    // The commands.
+    void searchCommand();
+    void chooseHistory(int row);
+    void chooseSeason();
+    void newRowCommand();
+    void deleteRowCommand();
+    void saveCommand();
+    void deletePlayerCommand();
+    void addPlayerCommand();
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* buildSearchPanel();
+    QWidget* buildHistoryPanel();
+    void connectForm();
+    void clearBoxes();
+    void setPlayerButtons(bool enabled);
+    void clearSeasonBoxes();
+    HistoryView currentView() const;
+    void afterRewrite(bool done);
+    void seasonBoxLeft(QLineEdit* box, int column);
+
+    HistoryEditor editor_;
+    platform::MessageService& messages_;
+    QLineEdit* plName_;
+    QPushButton* searchBtn_;
+    QListView* playerList_;
+    QStringListModel* names_;
+    std::vector<std::size_t> records_; // the record number of each name in the list
+    QPushButton *save_, *delPlayer_, *addPlayer_;
+    QLineEdit *fName_, *sName_, *country_, *birthDay_;
+    QTreeWidget* histList_;
+    QLineEdit *eYear_, *eClub_, *eGames_, *eGoals_;
+    QPushButton *newRow_, *delRow_, *exit_;
+};
+
+} // namespace enhanced

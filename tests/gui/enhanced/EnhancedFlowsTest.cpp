@@ -1,0 +1,366 @@
+// TQ2E's windows wired to its core: load each demo file through the open dialog, step, search, edit, save,
+// open the file again and see the change, and nothing else of the file changed.
+#include "DemoFolder.h"
+#include "Fixtures.h"
+#include "ScriptedMessages.h"
+#include "TempDir.h"
+
+#include "enhanced/core/Messages.h"
+#include "enhanced/ui/TAboutBox.h"
+#include "enhanced/ui/TMainForm.h"
+#include "enhanced/ui/TMngForm.h"
+#include "enhanced/ui/TPHistForm.h"
+#include "enhanced/ui/TPlayerForm.h"
+#include "enhanced/ui/TSearchForm.h"
+#include "enhanced/ui/TTeamForm.h"
+
+#include "gamedata/FileIO.h"
+#include "gamedata/HistoryFile.h"
+
+#include <QApplication>
+#include <QScopeGuard>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+using namespace enhanced;
+using fixtures::ScriptedMessages;
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class T = QWidget> T* child(QWidget* form, const char* name) {
+    T* w = form->findChild<T*>(name);
+    if (!w) qFatal("no control %s in %s", name, qPrintable(form->objectName()));
+    return w;
+}
+
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+void retype(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    if (text.toLatin1() == text.toUtf8()) QTest::keyClicks(edit, text);
+    else edit->insert(text);
+}
+
+/// Leaves a box the way the user does, so that its "left after a change" handler runs.
+void leave(QLineEdit* edit) { QTest::keyClick(edit, Qt::Key_Return); }
+
+QString boxText(QWidget* form, const char* name) { return child<QLineEdit>(form, name)->text(); }
+
+/// Runs `answer` on the modal dialog that `open` brings up, once it is up.
+void whenModal(const std::function<void(QWidget*)>& answer) {
+    QTimer::singleShot(0, [answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        answer(modal);
+    });
+}
+
+} // namespace
+
+class EnhancedFlows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<fixtures::TempDir> dir;
+    ScriptedMessages messages;
+    std::unique_ptr<TMainForm> main;
+
+    fs::path file(const char* name) const { return dir->path() / name; }
+
+    /// Loads `path` through the open dialog, as the user does.
+    QWidget* load(const fs::path& path) {
+        whenModal([path](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QString("TQ2 Data Open"));
+            dialog->selectFile(QString::fromStdString(path.string()));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        main->loadCommand();
+        QApplication::processEvents();
+        return QApplication::activeModalWidget();
+    }
+
+    /// The file opened again in its editor (closing the editor on show first).
+    template <class Form> void reopen(Form* form, const fs::path& path) {
+        form->close();
+        QCOMPARE(main->openFile(path), form);
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<fixtures::TempDir>();
+        fixtures::writeDemoFolder(dir->path());
+        // The open dialog starts in the current folder, as the program runs in the game's folder.
+        QDir::setCurrent(QString::fromStdString(dir->path().string()));
+        messages.clear();
+        main = std::make_unique<TMainForm>(messages);
+        main->show();
+    }
+    void cleanup() {
+        main.reset();
+        QDir::setCurrent(QDir::tempPath());
+        dir.reset();
+    }
+
+    void openDialogOffersDatabaseFilesInAnyLetterCase() {
+        fixtures::writeBytes(file("PLAYERS.DB1"), gamedata::readFile(file("players.db1")));
+        fixtures::writeBytes(file("notes.txt"), gamedata::Bytes(3, std::byte{'x'}));
+        QStringList shown;
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            // Closed however the checks end, so that a failure cannot leave the test waiting on the dialog.
+            const auto close = qScopeGuard([dialog] { dialog->reject(); });
+            QCOMPARE(dialog->nameFilters(), QStringList{"TQ Database (*.db1, plhist98.bin)"});
+            auto* model = dialog->findChild<QFileSystemModel*>();
+            const QModelIndex folder = model->index(QString::fromStdString(dir->path().string()));
+            QTRY_COMPARE(model->rowCount(folder), 6);
+            for (int r = 0; r < model->rowCount(folder); ++r)
+                shown << model->index(r, 0, folder).data().toString();
+        });
+        main->loadCommand();
+        shown.sort();
+        QCOMPARE(shown, (QStringList{"PLAYERS.DB1", "mgdata.db1", "players.db1", "plhist98.bin", "teams776",
+                                     "tmdata.db1"}));
+        QVERIFY(main->isVisible()); // Cancel: nothing opened
+    }
+
+    void eachDemoFileOpensInItsEditorAndTheMainWindowHidesMeanwhile() {
+        const std::pair<fs::path, QWidget*> cases[] = {
+            {file("players.db1"), main->playerForm()},
+            {dir->path() / fixtures::kEnhancedTeamsFolder / "tmdata.db1", main->teamForm()},
+            {file("mgdata.db1"), main->managerForm()},
+            {file("plhist98.bin"), main->historyForm()},
+        };
+        for (const auto& [path, form] : cases) {
+            QCOMPARE(load(path), form);
+            QVERIFY(form->isVisible());
+            QVERIFY(!main->isVisible());
+            QCOMPARE(form->windowTitle(), QString("TQ2E Data Editor v2.00"));
+            form->close();
+            QVERIFY(main->isVisible());
+        }
+        QVERIFY(messages.empty());
+    }
+
+    void aWrongFileIsRefusedAndTheMainWindowStays() {
+        QVERIFY(!main->openFile(file("tmdata.db1"))); // the 1024-byte teams
+        QVERIFY(main->isVisible());
+        QCOMPARE(messages.messages().size(), std::size_t{1});
+        QVERIFY(messages.last().text.starts_with(enhanced::text::kNotCorrectFile));
+    }
+
+    void playerStepEditSaveAndReopen() {
+        const fs::path path = file("players.db1");
+        const gamedata::Bytes before = gamedata::readFile(path);
+        auto* form = main->playerForm();
+        QCOMPARE(load(path), form);
+        QCOMPARE(child<QTabWidget>(form, "PlayerPage")->currentIndex(), 0);
+        QVERIFY(!child<QToolButton>(form, "PrevPlayer")->isEnabled());
+        QVERIFY(!child<QToolButton>(form, "SearchNextPlayer")->isEnabled());
+        QCOMPARE(child<QToolButton>(form, "MoreNextPlayer")->toolTip(), QString("Next 10 player"));
+        click(child<QToolButton>(form, "MoreNextPlayer"));
+        click(child<QToolButton>(form, "NextPlayer"));
+        QCOMPARE(child<QLabel>(form, "Label29")->text(), QString("12"));
+        QVERIFY(child<QToolButton>(form, "FirstPlayer")->isEnabled());
+
+        retype(child<QLineEdit>(form, "FirstName"), QString::fromUtf8("Zoë"));
+        retype(child<QLineEdit>(form, "Age"), "33");
+        auto* sweeper = child<QSpinBox>(form, "UpDown2");
+        sweeper->setValue(0);
+        QTest::keyClick(sweeper, Qt::Key_Up);
+        QTest::keyClick(sweeper, Qt::Key_Up);
+        QTest::keyClick(sweeper, Qt::Key_Up); // stops at 2, no wrapping
+        QCOMPARE(boxText(form, "Sw"), QString("2"));
+        child<QTabWidget>(form, "PlayerPage")->setCurrentIndex(1);
+        click(child<QPushButton>(form, "BitBtn1"));
+        QCOMPARE(boxText(form, "Ability"), QString("255"));
+        QCOMPARE(boxText(form, "InjProne"), QString("1"));
+        click(child<QToolButton>(form, "SavePlayerData"));
+        QVERIFY(messages.empty());
+
+        click(child<QToolButton>(form, "ExitPlayerEdit"));
+        QVERIFY(main->isVisible());
+        reopen(form, path);
+        QCOMPARE(child<QTabWidget>(form, "PlayerPage")->currentIndex(), 0); // opens on "Page 1" again
+        QCOMPARE(boxText(form, "FirstName"), QString("Jos\u00e9"));             // record 1
+        for (int i = 0; i < 11; ++i)
+            click(child<QToolButton>(form, "NextPlayer"));
+        QCOMPARE(boxText(form, "FirstName"), QString::fromUtf8("Zoë"));
+        QCOMPARE(boxText(form, "Age"), QString("33"));
+        QCOMPARE(boxText(form, "Sw"), QString("2"));
+        QCOMPARE(boxText(form, "Potential"), QString("255"));
+
+        const gamedata::Bytes after = gamedata::readFile(path);
+        QCOMPARE(after.size(), before.size());
+        const std::size_t start = 666 + 11 * 215;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (i < start || i >= start + 215) QVERIFY2(after[i] == before[i], qPrintable(QString::number(i)));
+    }
+
+    void aRefusedSaveNamesTheBoxAndWritesNothing() {
+        const fs::path path = file("players.db1");
+        const gamedata::Bytes before = gamedata::readFile(path);
+        auto* form = main->playerForm();
+        main->openFile(path);
+        retype(child<QLineEdit>(form, "Caps"), "300");
+        click(child<QToolButton>(form, "SavePlayerData"));
+        QCOMPARE(messages.last().text, std::string("Caps: 300 is out of range; enter a number from 0 to 255."));
+        QCOMPARE(boxText(form, "Caps"), QString("300")); // left for the user to put right
+        QVERIFY(gamedata::readFile(path) == before);
+    }
+
+    void searchThroughTheDialogThenSearchNextToTheEnd() {
+        auto* form = main->playerForm();
+        main->openFile(file("players.db1"));
+        whenModal([](QWidget* modal) {
+            QCOMPARE(modal->windowTitle(), QString("Search"));
+            auto* box = child<QLineEdit>(modal, "SearchObj");
+            QVERIFY(box->text().isEmpty());
+            QCOMPARE(box->maxLength(), 30);
+            QTest::keyClicks(box, "laudrup");
+            click(child<QPushButton>(modal, "StartSearch"));
+        });
+        click(child<QToolButton>(form, "SearchPlayer"));
+        QCOMPARE(boxText(form, "SecName"), QString("Laudrup"));
+        QVERIFY(child<QToolButton>(form, "SearchNextPlayer")->isEnabled());
+        const QString first = child<QLabel>(form, "Label29")->text();
+        int found = 1;
+        while (messages.empty() && found < 5000) {
+            click(child<QToolButton>(form, "SearchNextPlayer"));
+            if (messages.empty()) {
+                QCOMPARE(boxText(form, "SecName"), QString("Laudrup"));
+                ++found;
+            }
+        }
+        QVERIFY(found > 1);
+        QCOMPARE(messages.last().title, std::string("Not Found"));
+        QCOMPARE(messages.last().text, std::string("No (more) Match String !"));
+        QVERIFY(!child<QToolButton>(form, "SearchNextPlayer")->isEnabled());
+
+        // Cancel hands nothing over: the record on show stays.
+        const QString shown = child<QLabel>(form, "Label29")->text();
+        whenModal([](QWidget* modal) { click(child<QPushButton>(modal, "CancelSearch")); });
+        click(child<QToolButton>(form, "SearchPlayer"));
+        QCOMPARE(child<QLabel>(form, "Label29")->text(), shown);
+        QVERIFY(first != shown);
+    }
+
+    void teamAndManagerEditsReadBack() {
+        const fs::path teams = dir->path() / fixtures::kEnhancedTeamsFolder / "tmdata.db1";
+        auto* team = main->teamForm();
+        QVERIFY(main->openFile(teams));
+        click(child<QToolButton>(team, "LastTeam"));
+        QVERIFY(!child<QToolButton>(team, "NextTeam")->isEnabled());
+        retype(child<QLineEdit>(team, "Stadium"), "Estadio Nuevo");
+        retype(child<QLineEdit>(team, "Capacity"), "163000");
+        child<QCheckBox>(team, "BTeam")->setChecked(true);
+        click(child<QToolButton>(team, "SaveTeamData"));
+        reopen(team, teams);
+        click(child<QToolButton>(team, "LastTeam"));
+        QCOMPARE(boxText(team, "Stadium"), QString("Estadio Nuevo"));
+        QCOMPARE(boxText(team, "Capacity"), QString("163000"));
+        QVERIFY(child<QCheckBox>(team, "BTeam")->isChecked());
+        team->close();
+
+        const fs::path managers = file("mgdata.db1");
+        auto* manager = main->managerForm();
+        QVERIFY(main->openFile(managers));
+        click(child<QToolButton>(manager, "NextManager"));
+        retype(child<QLineEdit>(manager, "Motivating"), "200");
+        child<QCheckBox>(manager, "Playing")->setChecked(false);
+        click(child<QToolButton>(manager, "SaveMngData"));
+        reopen(manager, managers);
+        click(child<QToolButton>(manager, "NextManager"));
+        QCOMPARE(boxText(manager, "Motivating"), QString("200"));
+        QVERIFY(!child<QCheckBox>(manager, "Playing")->isChecked());
+        QVERIFY(messages.empty());
+    }
+
+    void historySearchEditSaveDeleteAdd() {
+        const fs::path path = file("plhist98.bin");
+        const auto before = gamedata::decodeHistories(gamedata::readFile(path), true, "demo");
+        auto* form = main->historyForm();
+        QVERIFY(main->openFile(path));
+        for (const char* name : {"Save", "DelPlayer", "AddPlayer"})
+            QVERIFY(!child<QPushButton>(form, name)->isEnabled());
+        retype(child<QLineEdit>(form, "PlName"), "laudrup");
+        click(child<QPushButton>(form, "SearchBtn"));
+        auto* list = child<QListView>(form, "PlayerList");
+        const int hits = list->model()->rowCount();
+        QVERIFY(hits > 0);
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QCOMPARE(boxText(form, "SName"), QString("Laudrup"));
+        QVERIFY(!child<QPushButton>(form, "Save")->isEnabled());
+        QVERIFY(child<QPushButton>(form, "DelPlayer")->isEnabled());
+        const QString firstName = boxText(form, "FName");
+
+        auto* seasons = child<QTreeWidget>(form, "HistList");
+        seasons->setCurrentItem(seasons->topLevelItem(0));
+        QCOMPARE(boxText(form, "EYear"), seasons->topLevelItem(0)->text(0));
+        retype(child<QLineEdit>(form, "EGames"), "44");
+        leave(child<QLineEdit>(form, "EGames"));
+        QCOMPARE(seasons->topLevelItem(0)->text(2), QString("44"));
+        QVERIFY(child<QPushButton>(form, "Save")->isEnabled());
+        click(child<QPushButton>(form, "Save"));
+        QVERIFY2(messages.empty(), messages.empty() ? "" : messages.last().text.c_str());
+
+        // The saved history is now the last record; the search ran again and nothing is selected.
+        QCOMPARE(list->model()->rowCount(), hits);
+        QVERIFY(!list->currentIndex().isValid());
+        QCOMPARE(list->model()->index(hits - 1, 0).data().toString(), "Laudrup," + firstName);
+        auto after = gamedata::decodeHistories(gamedata::readFile(path), true, "demo");
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.back().Seasons[0].Appearances, std::uint8_t{44});
+
+        // Add a copy with a new season, then delete the original.
+        list->setCurrentIndex(list->model()->index(hits - 1, 0));
+        click(child<QPushButton>(form, "NewRow"));
+        QCOMPARE(seasons->topLevelItemCount(), static_cast<int>(after.back().Seasons.size()) + 1);
+        click(child<QPushButton>(form, "AddPlayer"));
+        QCOMPARE(list->model()->rowCount(), hits + 1);
+        after = gamedata::decodeHistories(gamedata::readFile(path), true, "demo");
+        QCOMPARE(after.size(), before.size() + 1);
+        QCOMPARE(gamedata::textOf(after.back().Seasons.back().Club), std::string_view("change this!"));
+        QCOMPARE(after.back().HistoryCaps, std::uint8_t{0});
+
+        list->setCurrentIndex(list->model()->index(hits - 1, 0));
+        click(child<QPushButton>(form, "DelPlayer"));
+        QCOMPARE(list->model()->rowCount(), hits);
+        QCOMPARE(gamedata::decodeHistories(gamedata::readFile(path), true, "demo").size(), before.size());
+        QVERIFY(messages.empty());
+
+        click(child<QPushButton>(form, "ExitForm"));
+        QVERIFY(main->isVisible());
+    }
+
+    void aboutBoxShowsAndCloses() {
+        whenModal([](QWidget* modal) {
+            QCOMPARE(modal->windowTitle(), QString("About"));
+            QVERIFY(modal->findChild<QLabel*>("ProductName")->text() == "Tactora  2");
+            click(child<QPushButton>(modal, "OKButton"));
+        });
+        click(child<QPushButton>(main.get(), "AboutButton"));
+        QVERIFY(!main->aboutBox()->isVisible());
+    }
+};
+
+QTEST_MAIN(EnhancedFlows)
+#include "EnhancedFlowsTest.moc"
