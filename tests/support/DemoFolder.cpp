@@ -2,6 +2,7 @@
 
 #include "ExeImage.h"
 #include "Fixtures.h"
+#include "SavegameSlot.h"
 #include "ScriptedMessages.h"
 
 #include "dbeditor/core/Settings.h"
@@ -14,6 +15,7 @@ void writeDemoFolder(const std::filesystem::path& folder) {
     spec.divisionCodes = leagueDivisionCodes();
     writeDataSet(folder, spec);
     writeExeImage(folder);
+    writeDemoSlots(folder);
     writeDemoSettings(folder);
 }
 
