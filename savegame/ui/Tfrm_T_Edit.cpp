@@ -272,11 +272,6 @@ QWidget* Tfrm_T_Edit::shirtsPage() {
     return w;
 }
 
-void Tfrm_T_Edit::showKits() {
-    img_TsHome_->setCodes(kitBoxes_[0]->value(), kitBoxes_[1]->value());
-    img_TsAway_->setCodes(kitBoxes_[2]->value(), kitBoxes_[3]->value());
-}
-
 void Tfrm_T_Edit::prepare(int number) {
     notebook_->setCurrentIndex(0);
     if (number < 0 || !editor_.show(static_cast<unsigned>(number))) return;

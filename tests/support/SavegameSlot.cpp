@@ -3,6 +3,7 @@
 #include "Fixtures.h"
 
 #include "savegame/core/Records.h"
+#include "savegame/core/TextFit.h"
 
 #include <array>
 #include <vector>
@@ -16,10 +17,10 @@ namespace {
 
 // Code page 1252 names, accented letters included.
 constexpr std::array<const char*, 20> kGiven = {
-    "Lu\xEDs",   "Mat\xED" "as", "Henrik",  "Ji\xF8\xED", "Ferenc",  "Paolo",    "Ste\xEFn", "Ga\xEBl",   "Iker",   "Jan",
-    "Kre\xB9imir", "Micha\xEBl", "Ruud", "Jo\xE3o", "Dietmar", "Ole Gunnar", "Ryan", "Krzysztof", "Ivan", "Fabien"};
+    "Lu\xEDs",   "Mat\xED" "as", "Henrik",  "J\xF6rg", "Ferenc",  "Paolo",    "Ste\xEFn", "Ga\xEBl",   "Iker",   "Jan",
+    "Kre\x9Aimir", "Micha\xEBl", "Ruud", "Jo\xE3o", "Dietmar", "Ole Gunnar", "Ryan", "Krzysztof", "Ivan", "Fabien"};
 constexpr std::array<const char*, 20> kFamily = {
-    "Figo",      "Ortega",    "Larsson", "Pato\xE8ka", "Bene",      "Maldini", "Vanhoutte", "Lebeuf", "Etxeberria", "Koller",
+    "Figo",      "Ortega",    "Larsson", "Poborsk\xFD", "Bene",      "Maldini", "Vanhoutte", "Lebeuf", "Etxeberria", "Koller",
     "Jarni",     "Boateng",   "van Dijk", "Pinto",     "Ha\xDF" "ler", "Solskj\xE6r", "O'Neill",  "Nowak",  "Zamorano",  "Barthez"};
 constexpr std::array<const char*, 16> kTowns = {
     "Dortmund", "Bordeaux", "Genova",  "G\xF6teborg", "Bilbao", "Brugge", "Krak\xF3w", "Aarhus",
@@ -87,14 +88,14 @@ TTeam makeTeam(std::size_t i, const SlotSpec& spec, std::size_t clubIndex) {
     auto& b = t.block;
     if (isNational(i)) {
         const std::string country = countryName(i / 25);
-        t.strings = {country, country, country.substr(0, 3), country, country, "", "National Stadium"};
+        t.strings = {country, country, upperAZ(country.substr(0, 3)), country, country, "", "National Stadium"};
         b.setWord(teamField::Nation, kNone);
         b.setByte(teamField::NationalTeam, 1);
         b.setByte(teamField::NationalTeam + 1, 0);
     } else {
         const std::string name = clubName(clubIndex);
         const std::string town = kTowns[clubIndex % kTowns.size()];
-        t.strings = {name, town, name.substr(0, 3), name, town, town + " region", town + " Stadium"};
+        t.strings = {name, town, upperAZ(town.substr(0, 3)), name, town, town + " region", town + " Stadium"};
         b.setWord(teamField::Nation, static_cast<unsigned>(i / 25 * 25));
         b.setByte(teamField::NationalTeam, 0);
         b.setByte(teamField::NationalTeam + 1, 0);
@@ -287,7 +288,8 @@ void writeDemoSlots(const fs::path& folder) {
                             "Gen\xE8ve cup run", ""});
     const std::array<std::size_t, kSlotCount> seeds = {11, 12, 0, 14, 15, 16, 0};
     for (int slot : {1, 2, 4, 5, 6}) {
-        SlotSpec spec{1500, 400, 150, 16, 22, seeds[static_cast<std::size_t>(slot - 1)]};
+        // About 22 players a club, as in a real save; the last few are out of contract and without a club.
+        SlotSpec spec{3000, 140, 150, 16, 22, seeds[static_cast<std::size_t>(slot - 1)]};
         writeSlot(folder, slot, makeSlotTables(spec), slot != 5);
     }
 }

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QListView>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>

@@ -2,9 +2,11 @@
 // the question on exit.
 #include "TqxHarness.h"
 
+#include "savegame/ui/RowListModel.h"
 #include "savegame/ui/SelectionWindow.h"
 #include "savegame/ui/Tfrm_M_Selection.h"
 #include "savegame/ui/Tfrm_O_Options.h"
+#include "savegame/ui/Tfrm_P_Selection.h"
 
 #include "savegame/core/Savegame.h"
 
