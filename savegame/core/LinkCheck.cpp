@@ -25,11 +25,13 @@ private:
     std::string managerText(unsigned m) const { return who("manager", managers_[m]); }
 
     /// Whether `word` names a record of a table of `size`; reports it otherwise. kNone is none where allowed.
-    bool inRange(const std::string& owner, const char* field, unsigned word, std::size_t size, const char* table,
+    /// `owner` names the record only when a line is written, since almost every link holds.
+    template <class Owner>
+    bool inRange(const Owner& owner, const std::string& field, unsigned word, std::size_t size, const char* table,
                  bool noneAllowed) {
         if (noneAllowed && word == kNone) return false;
         if (word < size) return true;
-        lines_.push_back(owner + ": " + field + " " + std::to_string(word) + " is past the end of the " + table +
+        lines_.push_back(owner() + ": " + field + " " + std::to_string(word) + " is past the end of the " + table +
                          " table (" + std::to_string(size) + " " + table + ")");
         return false;
     }
@@ -41,49 +43,51 @@ private:
     }
 
     void player(const TPlayer& p) {
-        const std::string me = who("player", p);
+        const auto me = [&] { return who("player", p); };
         inRange(me, "nationality", p.block.word(playerField::Nationality), teams_.size(), "teams", false);
         const unsigned club = p.block.word(playerField::Club);
         if (!inRange(me, "club", club, teams_.size(), "teams", false)) return;
         // Club word 0 outside team 0's squad is how a sacked player is left: released, not broken.
         if (!holds(teams_[club], p.number) && club != 0)
-            lines_.push_back(me + ": his club is " + teamText(club) + ", whose squad does not list him");
+            lines_.push_back(me() + ": his club is " + teamText(club) + ", whose squad does not list him");
     }
 
     void team(const TTeam& t) {
-        const std::string me = who("team", t);
+        const auto me = [&] { return who("team", t); };
         const auto& b = t.block;
         inRange(me, "nation", b.word(teamField::Nation), teams_.size(), "teams", true);
         inRange(me, "B-team", b.word(teamField::BTeam), teams_.size(), "teams", true);
         if (t.squadCount() > kSquadLimit)
-            lines_.push_back(me + ": squad count " + std::to_string(t.squadCount()) + " is over " +
+            lines_.push_back(me() + ": squad count " + std::to_string(t.squadCount()) + " is over " +
                              std::to_string(kSquadLimit));
         for (int k = 1; k <= t.squadCount(); ++k) {
             const unsigned entry = t.squadEntry(k);
-            const std::string field = "squad entry " + std::to_string(k) + ", player";
-            if (!inRange(me, field.c_str(), entry, players_.size(), "players", false)) continue;
+            if (entry >= players_.size()) {
+                inRange(me, "squad entry " + std::to_string(k) + ", player", entry, players_.size(), "players", false);
+                continue;
+            }
             const TPlayer& p = players_[entry];
             const unsigned club = p.block.word(playerField::Club);
             if (club != t.number)
-                lines_.push_back(me + ": squad entry " + std::to_string(k) + " is " + who("player", p) +
+                lines_.push_back(me() + ": squad entry " + std::to_string(k) + " is " + who("player", p) +
                                  ", whose club is " + (club < teams_.size() ? teamText(club) : std::to_string(club)));
         }
         const unsigned m = b.word(teamField::Manager);
         if (!inRange(me, "manager", m, managers_.size(), "managers", true)) return;
         const auto& mb = managers_[m].block;
         if (mb.word(managerField::Club) != t.number && mb.word(managerField::Country) != t.number)
-            lines_.push_back(me + ": its manager is " + managerText(m) + ", whose club and country are other teams");
+            lines_.push_back(me() + ": its manager is " + managerText(m) + ", whose club and country are other teams");
     }
 
     void manager(const TManager& m) {
-        const std::string me = who("manager", m);
+        const auto me = [&] { return who("manager", m); };
         inRange(me, "nationality", m.block.word(managerField::Nationality), teams_.size(), "teams", false);
         for (const auto& [word, field] : {std::pair{managerField::Club, "club"}, std::pair{managerField::Country, "country"}}) {
             const unsigned t = m.block.word(word);
             if (!inRange(me, field, t, teams_.size(), "teams", true)) continue;
             const unsigned back = teams_[t].block.word(teamField::Manager);
             if (back == m.number) continue;
-            lines_.push_back(me + ": his " + field + " is " + teamText(t) + ", whose manager is " +
+            lines_.push_back(me() + ": his " + field + " is " + teamText(t) + ", whose manager is " +
                              (back == kNone ? std::string("none") : back < managers_.size() ? managerText(back) : std::to_string(back)));
         }
     }

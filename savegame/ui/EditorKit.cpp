@@ -74,6 +74,7 @@ void addDateRow(QWidget* parent, QGridLayout* grid, int row, int column, std::sp
 QGroupBox* ratingGroup(const char* name, const char* caption, QWidget* parent) {
     auto* group = new QGroupBox(QString::fromUtf8(caption), parent);
     group->setObjectName(QString::fromLatin1(name));
+    group->setAccessibleName(QString::fromUtf8(caption) + " rating");
     auto* buttons = new QButtonGroup(group);
     auto* row = new QHBoxLayout(group);
     row->setContentsMargins(8, 2, 8, 2);

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -103,14 +104,22 @@ QWidget* TMainForm::buildFace() {
     for (QLabel* l : {title, edition, version})
         l->setStyleSheet("QLabel { color: white; }");
 
+    // The captions stand on a dark panel, so that the pitch's lines do not run through them.
+    auto* panel = new QFrame(face);
+    panel->setObjectName("Panel1");
+    panel->setStyleSheet("#Panel1 { background: rgba(0, 0, 0, 120); border-radius: 14px; }");
+    auto* inner = new QVBoxLayout(panel);
+    inner->setContentsMargins(36, 22, 36, 22);
+    inner->addWidget(title);
+    inner->addWidget(edition);
+    inner->addSpacing(14);
+    inner->addWidget(ball);
+    inner->addSpacing(10);
+    inner->addWidget(version);
+
     auto* layout = new QVBoxLayout(face);
     layout->addStretch(2);
-    layout->addWidget(title);
-    layout->addWidget(edition);
-    layout->addSpacing(18);
-    layout->addWidget(ball);
-    layout->addSpacing(12);
-    layout->addWidget(version);
+    layout->addWidget(panel, 0, Qt::AlignHCenter);
     layout->addStretch(3);
     return face;
 }

@@ -22,6 +22,8 @@ Tfrm_O_Open::Tfrm_O_Open(QWidget* parent) : QDialog(parent) {
         auto* b = button(qPrintable(QString("Button%1").arg(n)), QString(), slotsBox);
         b->setMinimumHeight(b->sizeHint().height() + 6);
         b->setMinimumWidth(320);
+        b->setAccessibleName(QString("Slot %1").arg(n));
+        b->setEnabled(false);
         auto* number = new QLabel(QString("%1.").arg(n), slotsBox);
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(number, n - 1, 0);

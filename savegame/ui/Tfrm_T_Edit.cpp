@@ -116,13 +116,13 @@ QWidget* Tfrm_T_Edit::generalPage() {
     }
     QSpinBox* stadium = numberBox(ranges, "se_std", club);
     stadium->setAccessibleName("Stadium capacity");
-    QSpinBox* seaters = numberBox(ranges, "se_sit", club);
     auto* equal = new QToolButton(club);
     equal->setObjectName("sb_equal");
     equal->setText("=");
     equal->setAccessibleName("Seaters as many as the stadium holds");
     equal->setToolTip("Makes the seaters equal to the stadium capacity");
     equal->setFocusPolicy(Qt::StrongFocus);
+    QSpinBox* seaters = numberBox(ranges, "se_sit", club);
     grid->addWidget(labelFor("Stadium", stadium, club), 3, 0);
     grid->addWidget(stadium, 3, 1, Qt::AlignLeft);
     grid->addWidget(equal, 4, 1, Qt::AlignLeft);
@@ -164,10 +164,13 @@ QWidget* Tfrm_T_Edit::squadPage() {
     lbx_Squad_->setAlternatingRowColors(true);
     auto* edit = button("bt_Edit", "&Edit", w);
     auto* sack = button("bt_Free", "Sack him !", w);
+    squadCount_ = new QLabel(w);
+    squadCount_->setObjectName("lbl_SquadCount");
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(edit);
     buttons->addWidget(sack);
     buttons->addStretch();
+    buttons->addWidget(squadCount_);
     auto* layout = new QHBoxLayout(w);
     layout->addWidget(lbx_Squad_, 1);
     layout->addLayout(buttons);
@@ -297,6 +300,7 @@ void Tfrm_T_Edit::fillSquad() {
     for (const TeamEditor::SquadRow& r : editor_.squad())
         rows.push_back({QString::fromStdString(r.text), static_cast<int>(r.player)});
     squadRows_->setRows(std::move(rows));
+    squadCount_->setText(QString("%1 of %2 players").arg(squadRows_->rowCount()).arg(kSquadLimit));
 }
 
 void Tfrm_T_Edit::showKits() {

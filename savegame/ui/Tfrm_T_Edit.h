@@ -76,6 +76,7 @@ private:
     QComboBox* cbx_bteam_ = nullptr;
     QListView* lbx_Squad_ = nullptr;
     RowListModel* squadRows_ = nullptr;
+    QLabel* squadCount_ = nullptr;
     QLineEdit* eb_profit_ = nullptr;
     QLineEdit* eb_balance_ = nullptr;
     KitPicture* img_TsHome_ = nullptr;

@@ -88,7 +88,9 @@ TEST(ManagerEditor, RelinksClubsAndCountriesBothWays) {
         ASSERT_TRUE(e.editor.confirm()) << c.name;
         c.expect(e);
         EXPECT_TRUE(e.game->changed()) << c.name;
-        if (!c.setUp) EXPECT_TRUE(checkLinks(e.game->tables()).empty()) << c.name;
+        if (!c.setUp) {
+            EXPECT_TRUE(checkLinks(e.game->tables()).empty()) << c.name;
+        }
     }
 }
 
