@@ -2,6 +2,7 @@
 
 #include "ExeImage.h"
 #include "Fixtures.h"
+#include "SavegameSlot.h"
 #include "ScriptedMessages.h"
 
 #include "dbeditor/core/Settings.h"
@@ -21,6 +22,7 @@ void writeDemoFolder(const std::filesystem::path& folder) {
     teams.divisionCodes = spec.divisionCodes;
     writeDataSet(folder / kEnhancedTeamsFolder, teams);
     writeExeImage(folder);
+    writeDemoSlots(folder);
     writeDemoSettings(folder);
 }
 

@@ -1,6 +1,7 @@
 // tqtool: inspection and batch work on the game's database files from the command line.
 #include "Commands.h"
 #include "ExeCommands.h"
+#include "SavegameCommands.h"
 
 #include <CLI/CLI.hpp>
 
@@ -30,6 +31,22 @@ int main(int argc, char** argv) {
     exeImport->add_option("FOLDER", folder, "game folder")->required();
     exeImport->add_option("FILE", textFile, "text file to read")->required();
 
+    int slot = 0;
+    auto* savegame = app.add_subcommand("savegame", "The saved games of a game folder.");
+    savegame->require_subcommand(1);
+    auto* sgSlots = savegame->add_subcommand("slots", "The seven slots as JSON: number, name, in use.");
+    sgSlots->add_option("FOLDER", folder, "game folder")->required();
+    auto* sgDump = savegame->add_subcommand("dump", "Print one table of a slot as JSON, in record order.");
+    sgDump->add_option("FOLDER", folder, "game folder")->required();
+    sgDump->add_option("SLOT", slot, "slot 1 to 7")->required();
+    sgDump->add_option("KIND", kind, "players, teams, managers or rules")->required();
+    auto* sgResave = savegame->add_subcommand("resave", "Load a slot and save it back.");
+    sgResave->add_option("FOLDER", folder, "game folder")->required();
+    sgResave->add_option("SLOT", slot, "slot 1 to 7")->required();
+    auto* sgCheck = savegame->add_subcommand("check", "Report broken links of a slot (exit 1 when there are some).");
+    sgCheck->add_option("FOLDER", folder, "game folder")->required();
+    sgCheck->add_option("SLOT", slot, "slot 1 to 7")->required();
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (info->parsed()) tqtool::info(folder, std::cout);
@@ -37,9 +54,14 @@ int main(int argc, char** argv) {
         else if (resave->parsed()) tqtool::resave(folder, std::cout);
         else if (exeExport->parsed()) tqtool::exeExport(folder, textFile, std::cout);
         else if (exeImport->parsed()) tqtool::exeImport(folder, textFile, std::cout);
+        else if (sgSlots->parsed()) tqtool::savegameSlots(folder, std::cout);
+        else if (sgDump->parsed()) tqtool::savegameDump(folder, slot, kind, std::cout);
+        else if (sgResave->parsed()) tqtool::savegameResave(folder, slot, std::cout);
+        else if (sgCheck->parsed()) return tqtool::savegameCheck(folder, slot, std::cout) ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "tqtool: " << e.what() << "\n";
-        return 1;
+        // A check that could not run is told apart from one that found broken links.
+        return sgCheck->parsed() ? 2 : 1;
     }
     return 0;
 }

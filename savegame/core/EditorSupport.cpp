@@ -1,0 +1,47 @@
+#include "savegame/core/EditorSupport.h"
+
+#include "gamedata/Cp1252.h"
+#include "savegame/core/Messages.h"
+
+namespace savegame::detail {
+
+std::optional<std::string> storableName(const EditorState& state, std::string_view control, std::string_view caption,
+                                        platform::MessageService& messages) {
+    const auto it = state.texts.find(control);
+    auto bytes = gamedata::utf8ToCp1252(it == state.texts.end() ? std::string() : it->second);
+    if (!bytes) {
+        messages.error(std::string(caption) + ": the text holds a character that the game's texts (code page 1252) "
+                                              "cannot store.");
+        return std::nullopt;
+    }
+    if (bytes->size() > kMaxNameLength) {
+        messages.error(std::string(caption) + ": at most " + std::to_string(kMaxNameLength) +
+                       " characters can be stored; this text has " + std::to_string(bytes->size()) + ".");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool storableMoney(std::int64_t value, std::string_view caption, platform::MessageService& messages) {
+    if (moneyHolds(value)) return true;
+    messages.error(std::string(caption) + ": " + std::to_string(value) +
+                   " cannot be stored as an amount of money; an amount is 0 or from 17 up.");
+    return false;
+}
+
+int boxValue(const EditorState& state, std::span<const NumberBox> boxes, std::string_view control) {
+    const NumberBox& box = boxNamed(boxes, control);
+    const auto it = state.values.find(control);
+    return pullInto(box, it == state.values.end() ? box.min : it->second);
+}
+
+void loadBox(EditorState& state, std::span<const NumberBox> boxes, std::string_view control, long long value) {
+    state.values[std::string(control)] = pullInto(boxNamed(boxes, control), value);
+}
+
+int valueOr(const EditorState& state, std::string_view control, int fallback) {
+    const auto it = state.values.find(control);
+    return it == state.values.end() ? fallback : it->second;
+}
+
+} // namespace savegame::detail

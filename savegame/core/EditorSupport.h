@@ -1,0 +1,33 @@
+#pragma once
+// What the editors share when they store a record: the checks that refuse a value before anything of the
+// record is written, and the reading of boxes.
+#include "platform/MessageService.h"
+#include "savegame/core/EditorState.h"
+#include "savegame/core/Money.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace savegame::detail {
+
+/// The name in `state.texts[control]` as code page 1252 bytes; nullopt after a message naming `caption`
+/// when it holds a character code page 1252 lacks or more than kMaxNameLength characters.
+std::optional<std::string> storableName(const EditorState& state, std::string_view control, std::string_view caption,
+                                        platform::MessageService& messages);
+
+/// Whether a money field holds `value`; otherwise a message naming `caption`.
+bool storableMoney(std::int64_t value, std::string_view caption, platform::MessageService& messages);
+
+/// The value of box `control`, pulled into its range (the state may hold anything).
+int boxValue(const EditorState& state, std::span<const NumberBox> boxes, std::string_view control);
+
+/// Sets box `control` to `value` pulled into its range.
+void loadBox(EditorState& state, std::span<const NumberBox> boxes, std::string_view control, long long value);
+
+/// A drop-down's or check box's value; `fallback` when the state lacks it.
+int valueOr(const EditorState& state, std::string_view control, int fallback);
+
+} // namespace savegame::detail

@@ -1,0 +1,118 @@
+#include "savegame/core/Savegame.h"
+
+#include "gamedata/DataError.h"
+#include "savegame/core/SlotIndex.h"
+#include "savegame/core/SlotWriter.h"
+
+namespace savegame {
+
+using gamedata::DataError;
+namespace fs = std::filesystem;
+
+std::string_view Savegame::teamName(unsigned word) const {
+    const TTeam* t = team(word);
+    return t ? std::string_view(t->displayText()) : std::string_view();
+}
+
+SlotTables Savegame::load(const fs::path& folder, int slot, const LoadProgress& progress,
+                          std::array<fs::path, kSlotFileCount>* files) {
+    if (slot < 1 || slot > 7) throw DataError("There is no slot " + std::to_string(slot) + "; slots are 1 to 7.");
+    if (!slotInUse(folder, slot))
+        throw DataError(gamedata::displayName(folder / markerFileName(slot)) + ": not found; slot " +
+                        std::to_string(slot) + " is not in use.");
+    // Every file is found before any is read, so that a missing one is named before the work starts.
+    std::array<fs::path, kSlotFileCount> paths;
+    for (int f = 0; f < kSlotFileCount; ++f) {
+        const std::string name = slotFileName(static_cast<SlotFile>(f), slot);
+        const auto found = gamedata::findFile(folder, name);
+        if (!found) throw DataError(gamedata::displayName(folder / name) + ": not found.");
+        paths[static_cast<std::size_t>(f)] = *found;
+    }
+    auto path = [&](SlotFile f) { return paths[static_cast<std::size_t>(f)]; };
+    SlotTables t;
+    // One file's bytes at a time, released once decoded.
+    t.players = decodePlayers(gamedata::readFile(path(SlotFile::Players)),
+                              gamedata::displayName(path(SlotFile::Players)), progress);
+    t.rules = decodeRules(gamedata::readFile(path(SlotFile::Rules)), gamedata::displayName(path(SlotFile::Rules)),
+                          progress);
+    t.managers = decodeManagers(gamedata::readFile(path(SlotFile::Managers)),
+                                gamedata::displayName(path(SlotFile::Managers)), progress);
+    t.teams = decodeTeams(gamedata::readFile(path(SlotFile::Teams)), gamedata::displayName(path(SlotFile::Teams)),
+                          progress);
+    if (files) *files = paths;
+    return t;
+}
+
+void Savegame::open(int slot, const LoadProgress& progress) {
+    std::array<fs::path, kSlotFileCount> paths;
+    SlotTables loaded = load(gameFolder_, slot, progress, &paths);
+    tables_ = std::move(loaded);
+    files_ = paths;
+    openSlot_ = slot;
+    changed_ = false;
+}
+
+std::vector<gamedata::PendingFile> Savegame::encodeSlot() const {
+    if (!isOpen()) throw DataError("No savegame is open.");
+    auto file = [&](SlotFile f) { return files_[static_cast<std::size_t>(f)]; };
+    std::vector<gamedata::PendingFile> out;
+    out.reserve(kSlotFileCount);
+    for (SlotFile f : {SlotFile::Players, SlotFile::Teams, SlotFile::Rules, SlotFile::Managers}) {
+        const std::string name = gamedata::displayName(file(f));
+        gamedata::Bytes bytes;
+        switch (f) {
+        case SlotFile::Players: bytes = encode(tables_.players, name); break;
+        case SlotFile::Teams: bytes = encode(tables_.teams, name); break;
+        case SlotFile::Rules: bytes = encode(tables_.rules, name); break;
+        case SlotFile::Managers: bytes = encode(tables_.managers, name); break;
+        }
+        out.push_back({file(f), std::move(bytes)});
+    }
+    return out;
+}
+
+void Savegame::save() {
+    const auto files = encodeSlot();
+    replaceSlotFiles(files);
+    changed_ = false;
+}
+
+bool Savegame::requireOpenSlot(platform::MessageService& messages) const {
+    if (isOpen()) return true;
+    messages.information(kOpenBeforeEdit);
+    return false;
+}
+
+bool Savegame::saveCommand(platform::MessageService& messages) {
+    if (!isOpen()) {
+        messages.information(kOpenBeforeSave);
+        return false;
+    }
+    try {
+        save();
+        return true;
+    } catch (const DataError& e) {
+        messages.error(e.what());
+        return false;
+    }
+}
+
+bool Savegame::openCommand(int slot, platform::MessageService& messages, const LoadProgress& progress) {
+    if (isOpen() && changed_ && messages.confirmYesNo(kSaveChangesQuestion) && !saveCommand(messages))
+        return false;
+    try {
+        open(slot, progress);
+        return true;
+    } catch (const DataError& e) {
+        messages.error(e.what());
+        return false;
+    }
+}
+
+bool Savegame::closeQuery(platform::MessageService& messages) {
+    if (!isOpen() || !changed_) return true;
+    if (!messages.confirmYesNo(kSaveChangesQuestion)) return true;
+    return saveCommand(messages);
+}
+
+} // namespace savegame

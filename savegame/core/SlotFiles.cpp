@@ -1,0 +1,173 @@
+#include "savegame/core/SlotFiles.h"
+
+#include "gamedata/DataError.h"
+
+#include <cstring>
+
+namespace savegame {
+
+using gamedata::Bytes;
+using gamedata::DataError;
+
+namespace {
+
+template <class Record> constexpr SlotFile kFileOf = SlotFile::Players;
+template <> constexpr SlotFile kFileOf<TTeam> = SlotFile::Teams;
+template <> constexpr SlotFile kFileOf<TManager> = SlotFile::Managers;
+template <> constexpr SlotFile kFileOf<TRule> = SlotFile::Rules;
+
+/// Reads front to back; every read is bounded by the bytes there are and says whether it could be made.
+class Reader {
+public:
+    Reader(std::span<const std::byte> bytes, const std::string& name) : bytes_(bytes), name_(name) {}
+
+    std::size_t position() const { return pos_; }
+    std::size_t left() const { return bytes_.size() - pos_; }
+    bool word(std::size_t& out) {
+        if (left() < 2) return false;
+        out = std::to_integer<std::size_t>(bytes_[pos_]) | std::to_integer<std::size_t>(bytes_[pos_ + 1]) << 8;
+        pos_ += 2;
+        return true;
+    }
+    bool take(void* out, std::size_t count) {
+        if (count > left()) return false;
+        if (count > 0) std::memcpy(out, bytes_.data() + pos_, count);
+        pos_ += count;
+        return true;
+    }
+    [[noreturn]] void fail(const std::string& what) const { throw DataError(name_ + ": " + what); }
+
+private:
+    std::span<const std::byte> bytes_;
+    const std::string& name_;
+    std::size_t pos_ = 0;
+};
+
+template <class Record>
+SlotFileContents<Record> decodeFile(std::span<const std::byte> file, const std::string& name,
+                                    const LoadProgress& progress) {
+    constexpr SlotFile kind = kFileOf<Record>;
+    Reader in(file, name);
+    std::size_t words = 0;
+    if (!in.word(words)) in.fail("the file is shorter than its 2-byte record count.");
+    const int count = static_cast<int>(words);
+    const std::size_t trailing = trailingBlockSize(kind);
+    // Each record takes at least its length words and its block: refuse a count the bytes cannot back
+    // before any memory is taken for it.
+    constexpr std::size_t kSmallest = 2 * Record::kStrings + Record::kBlock;
+    if (static_cast<std::size_t>(count) * kSmallest + trailing > in.left())
+        in.fail("the file holds " + std::to_string(file.size()) + " bytes, too few for its " +
+                std::to_string(count) + " records" +
+                (trailing ? " and its " + std::to_string(trailing) + "-byte trailing block." : "."));
+    SlotFileContents<Record> out;
+    out.records.resize(static_cast<std::size_t>(count));
+    const int step = count / 20;
+    if (progress) progress(kind, 0, count);
+    for (int r = 0; r < count; ++r) {
+        Record& rec = out.records[static_cast<std::size_t>(r)];
+        rec.number = static_cast<std::uint16_t>(r);
+        bool whole = true;
+        for (std::string& s : rec.strings) {
+            std::size_t length = 0;
+            whole = whole && in.word(length) && length <= in.left();
+            if (!whole) break;
+            s.resize(length);
+            in.take(s.data(), length);
+        }
+        if (!whole || !in.take(rec.block.bytes.data(), Record::kBlock))
+            in.fail("the file ends inside record " + std::to_string(r) + " of " + std::to_string(count) + ".");
+        if (progress && step > 0 && (r + 1) % step == 0 && r + 1 < count) progress(kind, r + 1, count);
+    }
+    if (in.left() < trailing)
+        in.fail("the file ends inside its " + std::to_string(trailing) + "-byte trailing block (" +
+                std::to_string(in.left()) + " bytes found after the records).");
+    const auto rest = file.subspan(in.position());
+    out.tail.assign(rest.begin(), rest.end());
+    if (progress) progress(kind, count, count);
+    return out;
+}
+
+void putWord(Bytes& out, std::size_t value) {
+    out.push_back(static_cast<std::byte>(value & 0xFF));
+    out.push_back(static_cast<std::byte>((value >> 8) & 0xFF));
+}
+
+template <class Record> Bytes encodeFile(const SlotFileContents<Record>& contents, const std::string& name) {
+    if (contents.records.size() > 65535)
+        throw DataError(name + ": " + std::to_string(contents.records.size()) +
+                        " records do not fit the 16-bit record count.");
+    std::size_t size = 2 + contents.tail.size();
+    for (const Record& r : contents.records) {
+        size += Record::kBlock;
+        for (const std::string& s : r.strings) {
+            if (s.size() > 65535)
+                throw DataError(name + ": record " + std::to_string(r.number) + " holds a text of " +
+                                std::to_string(s.size()) + " characters; at most 65535 fit.");
+            size += 2 + s.size();
+        }
+    }
+    Bytes out;
+    out.reserve(size);
+    putWord(out, contents.records.size());
+    for (const Record& r : contents.records) {
+        for (const std::string& s : r.strings) {
+            putWord(out, s.size());
+            const auto* p = reinterpret_cast<const std::byte*>(s.data());
+            out.insert(out.end(), p, p + s.size());
+        }
+        const auto* b = reinterpret_cast<const std::byte*>(r.block.bytes.data());
+        out.insert(out.end(), b, b + Record::kBlock);
+    }
+    out.insert(out.end(), contents.tail.begin(), contents.tail.end());
+    return out;
+}
+
+} // namespace
+
+std::string_view fileStem(SlotFile file) {
+    switch (file) {
+    case SlotFile::Players: return "pldata";
+    case SlotFile::Rules: return "cpdata";
+    case SlotFile::Managers: return "mgdata";
+    case SlotFile::Teams: return "tmdata";
+    }
+    return "";
+}
+
+std::string slotFileName(SlotFile file, int slot) {
+    return std::string(fileStem(file)) + static_cast<char>('0' + slot % 10) + ".s16";
+}
+
+std::size_t trailingBlockSize(SlotFile file) {
+    switch (file) {
+    case SlotFile::Players: return 0;
+    case SlotFile::Teams: return 4625;
+    case SlotFile::Managers: return 73649;
+    case SlotFile::Rules: return 132720;
+    }
+    return 0;
+}
+
+SlotFileContents<TPlayer> decodePlayers(std::span<const std::byte> file, const std::string& fileName,
+                                        const LoadProgress& progress) {
+    return decodeFile<TPlayer>(file, fileName, progress);
+}
+SlotFileContents<TTeam> decodeTeams(std::span<const std::byte> file, const std::string& fileName,
+                                    const LoadProgress& progress) {
+    return decodeFile<TTeam>(file, fileName, progress);
+}
+SlotFileContents<TManager> decodeManagers(std::span<const std::byte> file, const std::string& fileName,
+                                          const LoadProgress& progress) {
+    return decodeFile<TManager>(file, fileName, progress);
+}
+SlotFileContents<TRule> decodeRules(std::span<const std::byte> file, const std::string& fileName,
+                                    const LoadProgress& progress) {
+    return decodeFile<TRule>(file, fileName, progress);
+}
+
+Bytes encode(const SlotFileContents<TPlayer>& c, const std::string& n) { return encodeFile(c, n); }
+Bytes encode(const SlotFileContents<TTeam>& c, const std::string& n) { return encodeFile(c, n); }
+Bytes encode(const SlotFileContents<TManager>& c, const std::string& n) { return encodeFile(c, n); }
+Bytes encode(const SlotFileContents<TRule>& c, const std::string& n) { return encodeFile(c, n); }
+
+} // namespace savegame

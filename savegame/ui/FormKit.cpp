@@ -1,0 +1,98 @@
+#include "savegame/ui/FormKit.h"
+
+#include "gamedata/Cp1252.h"
+#include "platform/MessageService.h"
+#include "savegame/core/Messages.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <algorithm>
+
+namespace savegame {
+
+QString fromGame(std::string_view bytes) {
+    return QString::fromStdString(gamedata::cp1252ToUtf8(bytes));
+}
+
+std::optional<std::string> toGame(const QString& text, const QString& caption, platform::MessageService& messages) {
+    auto bytes = gamedata::utf8ToCp1252(text.toStdString());
+    if (!bytes) {
+        QString name = caption.trimmed();
+        name.remove('&');
+        if (name.endsWith(':')) name.chop(1);
+        messages.error("\"" + name.toStdString() + "\" holds a character that the game's texts cannot hold.");
+    }
+    return bytes;
+}
+
+QSpinBox* spinBox(const char* name, int min, int max, QWidget* parent, const char* spoken, int step) {
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(min, max);
+    box->setSingleStep(step);
+    box->setAccelerated(true);
+    if (spoken) box->setAccessibleName(QString::fromUtf8(spoken));
+    // Wide enough for the widest value, so that boxes of one range line up.
+    const QFontMetrics metrics = box->fontMetrics();
+    // Short ranges still get room for four digits, so that a page's boxes do not all differ.
+    const int digits = std::max({metrics.horizontalAdvance(QString::number(min)),
+                                 metrics.horizontalAdvance(QString::number(max)), metrics.horizontalAdvance("0000")});
+    box->setMinimumWidth(digits + 44);
+    return box;
+}
+
+QLineEdit* textBox(const char* name, QWidget* parent, const char* spoken) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMaxLength(static_cast<int>(kMaxNameLength));
+    if (spoken) box->setAccessibleName(QString::fromUtf8(spoken));
+    return box;
+}
+
+QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QCheckBox* checkBox(const char* name, const QString& caption, QWidget* parent) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+QLabel* labelFor(const QString& caption, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QFont fixedPitchFont() {
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+}
+
+QLabel* titleLabel(const QString& text, QWidget* parent, double scale) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    font.setBold(true);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+void showModal(QDialog* form) {
+    form->setWindowModality(Qt::ApplicationModal);
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
+} // namespace savegame

@@ -1,0 +1,35 @@
+#pragma once
+// The one setting of TQX, the game folder: "TQPath" under the organisation "ORVALESOFT" and the application
+// "TQX" (on Windows the registry key Software\ORVALESOFT\TQX of the current user).
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace savegame {
+
+class GameFolderSetting {
+public:
+    /// The user's own setting; with `file` an INI file instead (the demo and the tests keep theirs apart).
+    explicit GameFolderSetting(QString file = {});
+
+    /// The folder stored under "TQPath" (either spelling of the name), else the default folder.
+    QString folder() const;
+
+    /// Stores "TQpath" = `folder` and "Version" = "v1.0", so that folder() reads it back; false when the
+    /// settings could not be written.
+    bool store(const QString& folder);
+
+    /// "C:\TQ2" on Windows, the folder TQ2 in the home folder elsewhere.
+    static QString defaultFolder();
+
+    QString fileName() const;
+
+private:
+    std::unique_ptr<QSettings> open() const;
+
+    QString file_;
+};
+
+} // namespace savegame

@@ -1,0 +1,32 @@
+#include "savegame/ui/Tfrm_M_Selection.h"
+
+#include "savegame/core/Messages.h"
+#include "savegame/core/Selection.h"
+
+namespace savegame {
+
+namespace {
+// Closing this window keeps its rows.
+const SelectionWindow::Spec kSpec{
+    "Tfrm_M_Selection",
+    "Manager Selection",
+    {{"eb_Name", "Manager name"}, {"eb_Club", "Club name"}, {"eb_Country", "Country name"}},
+    {{"Manager", 25}, {"Club", 17}, {"Nationality", 15}},
+    "bt_Search",
+    "bt_Edit",
+    kSelectManagerFirst,
+    "Managers found",
+    "managers",
+    false,
+};
+} // namespace
+
+Tfrm_M_Selection::Tfrm_M_Selection(const Savegame& savegame, platform::MessageService& messages, QWidget* parent)
+    : SelectionWindow(kSpec, messages, parent), savegame_(savegame) {}
+
+std::vector<SelectionWindow::Found> Tfrm_M_Selection::find(const std::vector<std::string>& filters,
+                                                           const std::function<void(int, int)>& step) {
+    return toFound(searchManagers(savegame_, filters.at(0), filters.at(1), filters.at(2), step));
+}
+
+} // namespace savegame

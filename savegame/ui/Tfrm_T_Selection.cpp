@@ -1,0 +1,30 @@
+#include "savegame/ui/Tfrm_T_Selection.h"
+
+#include "savegame/core/Messages.h"
+#include "savegame/core/Selection.h"
+
+namespace savegame {
+
+namespace {
+const SelectionWindow::Spec kSpec{
+    "Tfrm_T_Selection",
+    "Team Selection",
+    {{"eb_Name", "Team name"}, {"eb_Country", "Country name"}},
+    {{"Team", 25}, {"Country", 23}},
+    "Button2",
+    "Button1",
+    kSelectClubFirst,
+    "Teams found",
+    "teams",
+};
+} // namespace
+
+Tfrm_T_Selection::Tfrm_T_Selection(const Savegame& savegame, platform::MessageService& messages, QWidget* parent)
+    : SelectionWindow(kSpec, messages, parent), savegame_(savegame) {}
+
+std::vector<SelectionWindow::Found> Tfrm_T_Selection::find(const std::vector<std::string>& filters,
+                                                           const std::function<void(int, int)>& step) {
+    return toFound(searchTeams(savegame_, filters.at(0), filters.at(1), step));
+}
+
+} // namespace savegame

@@ -1,0 +1,22 @@
+#pragma once
+// "Team Selection": clubs and national teams of the open slot by name and country.
+#include "savegame/ui/SelectionWindow.h"
+
+namespace savegame {
+
+class Savegame;
+
+class Tfrm_T_Selection final : public SelectionWindow {
+    Q_OBJECT
+public:
+    Tfrm_T_Selection(const Savegame& savegame, platform::MessageService& messages, QWidget* parent = nullptr);
+
+protected:
+    std::vector<Found> find(const std::vector<std::string>& filters,
+                            const std::function<void(int done, int count)>& step) override;
+
+private:
+    const Savegame& savegame_;
+};
+
+} // namespace savegame
