@@ -163,33 +163,68 @@ void DataEditor::install(LoadedData& data) {
         rebuildList(p);
         lists_[indexOf(p)].select(0);
         show(p);
+        refreshCaption(p);
+        // The lists show every record again, as after a Reset: a change-all relists them all.
+        lastSearch_[indexOf(p)].clear();
     }
 }
 
 void DataEditor::rebuildList(Page p) {
     std::vector<RecordList::Entry> entries;
-    auto add = [&](const auto& table, auto textOf) {
-        entries.reserve(static_cast<std::size_t>(table.count()));
-        for (int n = 1; n <= table.count(); ++n)
-            entries.push_back({textOf(table[n]), n});
-    };
+    const int count = tableCount(p);
+    entries.reserve(static_cast<std::size_t>(count));
+    for (int n = 1; n <= count; ++n)
+        entries.push_back({listTextOf(p, n), n});
+    lists_[indexOf(p)].assign(std::move(entries));
+}
+
+std::string DataEditor::listTextOf(Page p, int n) const {
     switch (p) {
     case Page::Players:
-        add(tables_.PlayerTable, playerListText);
-        break;
+        return playerListText(tables_.PlayerTable[n]);
     case Page::Teams:
-        add(tables_.TeamTable, teamListText);
-        break;
+        return teamListText(tables_.TeamTable[n]);
     case Page::Managers:
-        add(tables_.ManagerTable, managerListText);
-        break;
+        return managerListText(tables_.ManagerTable[n]);
     case Page::Histories:
-        add(tables_.HistoryTable, historyListText);
-        break;
+        return historyListText(tables_.HistoryTable[n]);
     default:
-        return;
+        return {};
     }
-    lists_[indexOf(p)].assign(std::move(entries));
+}
+
+int DataEditor::tableCount(Page p) const {
+    switch (p) {
+    case Page::Players:
+        return tables_.PlayerTable.count();
+    case Page::Teams:
+        return tables_.TeamTable.count();
+    case Page::Managers:
+        return tables_.ManagerTable.count();
+    case Page::Histories:
+        return tables_.HistoryTable.count();
+    default:
+        return 0;
+    }
+}
+
+void DataEditor::listRecords(Page p, const std::function<bool(int)>& keep, bool withProgress, bool caption) {
+    RecordList& list = lists_[indexOf(p)];
+    const int count = tableCount(p);
+    std::vector<RecordList::Entry> entries;
+    int percent = -1;
+    for (int n = 1; n <= count; ++n) {
+        if (withProgress && n * 100 / count != percent) {
+            percent = n * 100 / count;
+            progress_.setValue(percent);
+        }
+        if (keep(n)) entries.push_back({listTextOf(p, n), n});
+    }
+    // Sorting the entries found in record order places them where adding them one by one would.
+    list.assign(std::move(entries));
+    list.select(0);
+    if (list.selected() >= 0) show(p);
+    if (caption) refreshCaption(p);
 }
 
 bool DataEditor::save(const LoadedKinds& checked) {
@@ -233,8 +268,16 @@ std::string DataEditor::windowCaption() const {
 // ---- pages -----------------------------------------------------------------------------------------------
 
 std::string DataEditor::groupCaption(Page p) const {
+    return captions_[indexOf(p)];
+}
+
+void DataEditor::refreshCaption(Page p) {
     static constexpr const char* kPrefixes[] = {"Players: ", "Teams: ", "Managers: ", "Histories: "};
-    return kPrefixes[indexOf(p)] + std::to_string(list(p).size());
+    captions_[indexOf(p)] = kPrefixes[indexOf(p)] + std::to_string(list(p).size());
+}
+
+const std::string& DataEditor::lastSearchText(Page p) const {
+    return lastSearch_[indexOf(p)];
 }
 
 void DataEditor::selectEntry(Page p, int position) {
@@ -263,6 +306,8 @@ void DataEditor::show(Page p) {
     default:
         break;
     }
+    // Showing a record refreshes the counter above the list.
+    if (n) refreshCaption(p);
 }
 
 void DataEditor::apply() {

@@ -16,8 +16,13 @@
 // - Close: the window closes only when closeQuery() is true.
 // - Page changes: setCurrentPage(p), then apply menus(). The list of a page receiving the focus calls
 //   listFocused(p) (AutoApply).
+// - Editing commands (insertRecord, deleteRecord, find, changeAll, paste, the season lines, the wizard, the
+//   team picker and the list-by commands) take the page they act on; copy every page's widgets in before one
+//   and back after it, then carry out takeWindowRequest() (the page to show, the control to focus).
 #include "dbeditor/core/ControlSetup.h"
+#include "dbeditor/core/CopyBuffers.h"
 #include "dbeditor/core/DataSetState.h"
+#include "dbeditor/core/ListBy.h"
 #include "dbeditor/core/LoadDialog.h"
 #include "dbeditor/core/MenuRules.h"
 #include "dbeditor/core/Page.h"
@@ -28,18 +33,32 @@
 #include "dbeditor/core/Settings.h"
 #include "dbeditor/core/Tables.h"
 #include "dbeditor/core/TeamLanguageBuffers.h"
+#include "dbeditor/core/TeamPicker.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
+#include "platform/Random.h"
 
 #include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace dbeditor {
 
 struct LoadedData;
+struct WizardChoices;
+
+/// What the window does after an editing command, beyond showing every page's state again.
+struct WindowRequest {
+    std::optional<Page> page; ///< the page to bring to the front
+    int subPage = -1;         ///< the sub-page of that (or the current) page to select first
+    std::string focus;        ///< the control (objectName) to focus; a page's list by its name
+    bool menus = false;       ///< the loaded kinds changed: tabs and menus are to be adapted
+};
 
 class DataEditor {
   public:
@@ -96,7 +115,8 @@ class DataEditor {
     ControlSetup controlSetup() const { return recordPageSetup(state_.DataSetFormat); }
     const RecordList& list(Page page) const;
     PageState& page(Page page);
-    /// "Players: " n, "Teams: " n, "Managers: " n, "Histories: " n.
+    /// "Players: " n, "Teams: " n, "Managers: " n, "Histories: " n, as last refreshed (a record shown, a load,
+    /// a list-by); "Pick from list:" before the first load.
     std::string groupCaption(Page page) const;
     /// Selects an entry of a page's list and shows its record.
     void selectEntry(Page page, int position);
@@ -120,6 +140,73 @@ class DataEditor {
     /// A click on a line: selects it and fills the four season edits.
     void selectSeasonLine(int line);
 
+    // ---- Editing commands ----------------------------------------------------------------------------------
+    // Each acts on the page it is given and does nothing on the start page or while no data set is open.
+
+    /// What the last commands ask of the window; emptied by the call.
+    WindowRequest takeWindowRequest() { return std::exchange(request_, {}); }
+
+    // Insert, Delete, Clear (RecordCommands.cpp).
+    /// The Insert command. Refused with a message, nothing changed, when the table is full or no unique ID is
+    /// free.
+    void insertRecord(Page page);
+    /// The Delete command (asks first when Confirm Delete is checked).
+    void deleteRecord(Page page);
+    /// The Clear command: empties the page's controls; no record changes.
+    void clearPage(Page page);
+
+    // Find and Reset (SearchCommands.cpp).
+    /// The Find command: asks for the text.
+    void find(Page page) { search(page, ""); }
+    /// PlayerSearch, TeamSearch, ManagerSearch, HistorySearch: lists the records whose search key holds the
+    /// text (asked for when empty), always over the whole table. False when nothing was searched.
+    bool search(Page page, const std::string& text);
+    /// The Reset command (nothing while the page's list has no selected entry).
+    void reset(Page page);
+    /// PlayerReset, TeamReset, ManagerReset, HistoryReset: lists every record and forgets the search text.
+    void resetList(Page page);
+    /// The page's last search text (upper-cased 1252 bytes); empty after a Reset.
+    const std::string& lastSearchText(Page page) const;
+
+    // Change-all (ChangeAllCommand.cpp).
+    /// A field label's click: gives the attribute named `caption` the same value in every listed record.
+    void changeAll(Page page, const std::string& caption);
+    /// Edit > ChangeAll: the information box that explains the feature.
+    void changeAllInfo();
+
+    // Copy and paste (CopyPaste.cpp).
+    void copy(Page page);
+    void paste(Page page);
+    const CopyBuffers& copyBuffers() const { return buffers_; }
+
+    // Season lines of the Histories page (SeasonLineCommands.cpp).
+    /// "&5.Ins before" (after = false) and "&6.Ins after".
+    void insertSeasonLine(bool after);
+    /// "&7.Del".
+    void deleteSeasonLine();
+    /// "&8.Apply": the four season edits into the selected line, after their checks.
+    void applySeasonLine();
+    /// "&6.History" on the Players page: shows the shown player's history, or offers to add one.
+    void openPlayerHistory();
+
+    // The player creation wizard (PlayerCreation.cpp).
+    /// Whether the wizard may open: player data is loaded.
+    bool wizardAvailable() const { return state_.open() && state_.loadedKinds.players; }
+    /// "&Create new player": true when a player was added (the dialog closes); false after a message.
+    /// pcwizard.def is the first of `typeFiles` that exists.
+    bool createPlayer(const WizardChoices& choices, const std::vector<std::filesystem::path>& typeFiles);
+    /// The random source of the wizard's draws (tests give a seeded or scripted one).
+    void setRandom(std::unique_ptr<platform::Random> random) { random_ = std::move(random); }
+
+    // The team picker and the list-by commands (ListByCommands.cpp).
+    /// A nation or club button of a record page (PlayerNationButton, ManagerClubButton, HistoryTeamButton,
+    /// ...): the picker's choice into the button's edit.
+    void pickTeam(std::string_view button, TeamPickerDialog& picker);
+    /// Which items of the page's pop-up menu are enabled as it opens.
+    ListByMenu listByMenu(Page page) const;
+    /// An item of a page's pop-up menu.
+    void listBy(Page page, ListByCommand command, TeamPickerDialog& picker);
+
   private:
     static std::size_t indexOf(Page page);
     bool loaded(Page page) const;
@@ -127,6 +214,21 @@ class DataEditor {
     void rebuildList(Page page);
     void show(Page page);
     void installReplacements();
+    /// The list text of record n of the page's table (1252 bytes).
+    std::string listTextOf(Page page, int n) const;
+    /// Lists the page's records that `keep` accepts, in record order, then selects and shows the first entry;
+    /// the progress bar follows the records when `progress` is set. The counter caption follows the list
+    /// when `caption` is set (else only through a shown record).
+    void listRecords(Page page, const std::function<bool(int)>& keep, bool progress, bool caption);
+    void refreshCaption(Page page);
+    int tableCount(Page page) const;
+    bool tableFull(Page page);
+    /// Appends a record (PlayerAdd, TeamAdd, ManagerAdd, HistoryAdd) listed as `text` and shows it; false after
+    /// the message when the table is full or no unique ID is free.
+    bool appendRecord(Page page, const std::string& text);
+    /// The refusal of an append, or "" when one can go ahead.
+    std::string appendRefusal(Page page);
+    void markChanged() { state_.DataSaved = false; }
     void busy(bool on) const {
         if (busy_) busy_(on);
     }
@@ -146,6 +248,13 @@ class DataEditor {
     std::array<PageState, 4> pages_;
     TeamLanguageBuffers teamBuffers_;
     SeasonLines seasonLines_;
+    std::array<std::string, 4> captions_{"Pick from list:", "Pick from list:", "Pick from list:",
+                                         "Pick from list:"};
+    std::array<std::string, 4> lastSearch_;
+    /// The copy buffers live for the whole run, whatever data set is open.
+    CopyBuffers buffers_;
+    std::unique_ptr<platform::Random> random_ = std::make_unique<platform::Random>();
+    WindowRequest request_;
 };
 
 } // namespace dbeditor

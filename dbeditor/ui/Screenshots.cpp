@@ -30,6 +30,7 @@ public:
     void information(const std::string& text) override { log("information", text); }
     void warning(const std::string& text) override { log("warning", text); }
     bool warningYesNo(const std::string& text) override { return log("warning", text); }
+    bool warningOkCancel(const std::string& text) override { return log("warning", text); }
     bool confirmYesNo(const std::string& text) override { return log("confirmation", text); }
     bool confirmOkCancel(const std::string& text) override { return log("confirmation", text); }
     std::optional<std::string> inputBox(const std::string&, const std::string&) override { return std::nullopt; }

@@ -20,6 +20,10 @@ bool QtMessageService::warningYesNo(const std::string& text) {
     return QMessageBox::warning(parent_, title_, q(text), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool QtMessageService::warningOkCancel(const std::string& text) {
+    return QMessageBox::warning(parent_, title_, q(text), QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
 bool QtMessageService::confirmYesNo(const std::string& text) {
     return QMessageBox::question(parent_, title_, q(text), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }

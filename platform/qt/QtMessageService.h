@@ -18,6 +18,7 @@ public:
     void informationTitled(const std::string& title, const std::string& text) override;
     void warning(const std::string& text) override;
     bool warningYesNo(const std::string& text) override;
+    bool warningOkCancel(const std::string& text) override;
     bool confirmYesNo(const std::string& text) override;
     bool confirmOkCancel(const std::string& text) override;
     std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt) override;

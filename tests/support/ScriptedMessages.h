@@ -11,7 +11,7 @@ namespace fixtures {
 
 class ScriptedMessages final : public platform::MessageService {
 public:
-    enum class Kind { Error, Information, Warning, WarningYesNo, ConfirmYesNo, ConfirmOkCancel, Input };
+    enum class Kind { Error, Information, Warning, WarningYesNo, WarningOkCancel, ConfirmYesNo, ConfirmOkCancel, Input };
     struct Message {
         Kind kind;
         std::string text;
@@ -49,6 +49,7 @@ public:
     }
     void warning(const std::string& text) override { messages_.push_back({Kind::Warning, text}); }
     bool warningYesNo(const std::string& text) override { return ask(Kind::WarningYesNo, text); }
+    bool warningOkCancel(const std::string& text) override { return ask(Kind::WarningOkCancel, text); }
     bool confirmYesNo(const std::string& text) override { return ask(Kind::ConfirmYesNo, text); }
     bool confirmOkCancel(const std::string& text) override { return ask(Kind::ConfirmOkCancel, text); }
     std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt) override {
