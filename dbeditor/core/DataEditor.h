@@ -17,6 +17,7 @@
 // - Page changes: setCurrentPage(p), then apply menus(). The list of a page receiving the focus calls
 //   listFocused(p) (AutoApply).
 #include "dbeditor/core/ControlSetup.h"
+#include "dbeditor/core/DataSetCheck.h"
 #include "dbeditor/core/DataSetState.h"
 #include "dbeditor/core/LoadDialog.h"
 #include "dbeditor/core/MenuRules.h"
@@ -100,6 +101,9 @@ class DataEditor {
     std::string groupCaption(Page page) const;
     /// Selects an entry of a page's list and shows its record.
     void selectEntry(Page page, int position);
+    /// Selects the entry of a record in its page's list and shows it; false when the list does not show it
+    /// (a Find narrowed it).
+    bool showRecord(Page page, int record);
     /// The record number shown on a page, 0 for none.
     int shownRecord(Page page) const { return list(page).selectedRecord(); }
 
@@ -109,6 +113,9 @@ class DataEditor {
     bool applyPage(Page page);
     /// A page's list receives the focus: with AutoApply the shown record is applied first.
     void listFocused(Page page);
+
+    /// Tools > "Check data set": what the game or the editor would trip over in the loaded tables.
+    std::vector<Finding> checkDataSet() const;
 
     // Teams page language choosers (TeamShortNameList, TeamLongNameList, DescriptionList, GenderList).
     bool teamLanguageListOpened(std::string_view chooser);

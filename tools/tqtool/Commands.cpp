@@ -6,6 +6,7 @@
 #include "dbeditor/core/DataSetLoader.h"
 #include "dbeditor/core/DataSetSaver.h"
 #include "dbeditor/core/Tables.h"
+#include "gamedata/BackupCopy.h"
 #include "gamedata/DataError.h"
 #include "gamedata/HistoryFile.h"
 #include "gamedata/ManagerFile.h"
@@ -118,7 +119,7 @@ void dump(const fs::path& folder, const std::string& kind, std::ostream& out) {
     out << s.str();
 }
 
-void resave(const fs::path& folder, std::ostream& out) {
+void resave(const fs::path& folder, std::ostream& out, BackupCopy* backup) {
     if (!fs::is_directory(folder)) throw DataError(folder.string() + ": no such folder.");
     // Nothing on disk changes, permissions included, until everything was read and encoded.
     const DetectedDataSet d = detect(folder, false);
@@ -136,6 +137,7 @@ void resave(const fs::path& folder, std::ostream& out) {
     if (kinds.teams) s << "teams:     " << tables->TeamTable.count() << " records\n";
     if (kinds.managers) s << "managers:  " << tables->ManagerTable.count() << " records\n";
     if (kinds.histories) s << "histories: " << tables->HistoryTable.count() << " records\n";
+    if (backup) backup->keep(files);
     for (const PendingFile& f : files) freeAttributes(f.target);
     replaceFilesAtomically(files);
     out << s.str() << "saved " << files.size() << " files\n";
