@@ -89,7 +89,7 @@ void BM_SlotReplaceBytes(benchmark::State& state) {
     // The floor of a safe save: the same bytes through temporary files, flush and rename.
     std::vector<gamedata::PendingFile> files;
     for (const auto& p : largest().files) files.push_back({p, gamedata::readFile(p)});
-    for (auto _ : state) gamedata::replaceFilesAtomically(files);
+    for (auto _ : state) gamedata::replaceFilesAtomically(files.front().target.parent_path(), files);
     state.SetBytesProcessed(state.iterations() * totalBytes());
 }
 

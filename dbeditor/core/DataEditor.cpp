@@ -285,6 +285,18 @@ void DataEditor::selectEntry(Page p, int position) {
     show(p);
 }
 
+bool DataEditor::showRecord(Page p, int record) {
+    const int position = list(p).positionOfRecord(record);
+    if (position < 0) return false;
+    selectEntry(p, position);
+    return true;
+}
+
+std::vector<Finding> DataEditor::checkDataSet() const {
+    if (!state_.open()) return {};
+    return CheckDataSet(tables_, state_.DataSetFormat, state_.loadedKinds);
+}
+
 void DataEditor::show(Page p) {
     const int n = list(p).selectedRecord();
     PageState& state = page(p);

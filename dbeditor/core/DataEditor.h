@@ -21,6 +21,7 @@
 //   and back after it, then carry out takeWindowRequest() (the page to show, the control to focus).
 #include "dbeditor/core/ControlSetup.h"
 #include "dbeditor/core/CopyBuffers.h"
+#include "dbeditor/core/DataSetCheck.h"
 #include "dbeditor/core/DataSetState.h"
 #include "dbeditor/core/ListBy.h"
 #include "dbeditor/core/LoadDialog.h"
@@ -120,6 +121,9 @@ class DataEditor {
     std::string groupCaption(Page page) const;
     /// Selects an entry of a page's list and shows its record.
     void selectEntry(Page page, int position);
+    /// Selects the entry of a record in its page's list and shows it; false when the list does not show it
+    /// (a Find narrowed it).
+    bool showRecord(Page page, int record);
     /// The record number shown on a page, 0 for none.
     int shownRecord(Page page) const { return list(page).selectedRecord(); }
 
@@ -129,6 +133,9 @@ class DataEditor {
     bool applyPage(Page page);
     /// A page's list receives the focus: with AutoApply the shown record is applied first.
     void listFocused(Page page);
+
+    /// Tools > "Check data set": what the game or the editor would trip over in the loaded tables.
+    std::vector<Finding> checkDataSet() const;
 
     // Teams page language choosers (TeamShortNameList, TeamLongNameList, DescriptionList, GenderList).
     bool teamLanguageListOpened(std::string_view chooser);

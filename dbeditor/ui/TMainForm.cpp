@@ -8,6 +8,7 @@
 #include "SeasonReport.h"
 #include "StartPage.h"
 #include "TAddPathForm.h"
+#include "TCheckForm.h"
 #include "TPreferencesForm.h"
 #include "TReadForm.h"
 #include "TWriteForm.h"
@@ -30,6 +31,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -77,7 +79,9 @@ const std::vector<MenuSpec>& menuSpecs() {
           {"ResetMenu", "&Reset", "Ctrl+R"},
           {"ChangeAllMenu", "Cha&ngeAll", "Ctrl+N"},
           {"ApplyMenu", "&Apply", "Alt+Return", &TMainForm::applyCommand}}},
-        {"ToolsMenu", "Tool&s", {{"WizardMenu", "&Player Creation Wizard", "Ctrl+P"}}},
+        {"ToolsMenu", "Tool&s",
+         {{"WizardMenu", "&Player Creation Wizard", "Ctrl+P"},
+          {"CheckDataSetMenu", "Check data set", nullptr, &TMainForm::checkCommand}}},
         {"OptionsMenu", "&Options",
          {{"ConfirmDeleteMenu", "&Confirm Delete", nullptr, nullptr, true},
           {"AutoApplyMenu", "&AutoApply", nullptr, nullptr, true},
@@ -157,6 +161,7 @@ TMainForm::TMainForm(platform::MessageService& messages, std::filesystem::path s
     readForm_ = new TReadForm(this);
     addPathForm_ = new TAddPathForm(this);
     preferencesForm_ = new TPreferencesForm(*editor_, messages_, *addPathForm_, this);
+    checkForm_ = new TCheckForm(this);
     connectForm();
     mainFrameChange();
 
@@ -379,6 +384,38 @@ void TMainForm::saveCommand() {
 
 void TMainForm::preferencesCommand() {
     if (preferencesForm_->exec() == QDialog::Accepted) fillPathList();
+}
+
+void TMainForm::checkCommand() {
+    if (!editor_->state().open()) return;
+    // The shown pages' typed texts are not in the tables until applied: the check looks at the tables.
+    checkForm_->offer(editor_->checkDataSet());
+    if (checkForm_->exec() != QDialog::Accepted || !checkForm_->chosen()) return;
+    showFinding(*checkForm_->chosen());
+}
+
+void TMainForm::showFinding(const Finding& f) {
+    TablePage* tp = page(f.kind);
+    switchTo(tp);
+    if (!editor_->showRecord(f.kind, f.record)) {
+        messages_.information("Record " + std::to_string(f.record) + " is not in the " + kindText(f.kind) +
+                              " list shown. Reset the list to show every record.");
+        return;
+    }
+    showPage(f.kind);
+    // The field's control, on whichever sub-page holds it ("TeamGender.Fre" is shown in TeamGender).
+    const std::string control = f.field.substr(0, f.field.find('.'));
+    QWidget* w = tp->recordSide()->findChild<QWidget*>(fromStd(control));
+    if (!w || !w->isEnabled()) {
+        tp->list()->setFocus();
+        return;
+    }
+    for (QWidget* child = w; child && child != tp; child = child->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(child->parentWidget());
+        if (auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
+            tabs->setCurrentWidget(child);
+    }
+    w->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::focusFirstControl(TablePage* p) {

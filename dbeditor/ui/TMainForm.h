@@ -26,10 +26,12 @@ class RecordListModel;
 class StartPage;
 class TablePage;
 class TAddPathForm;
+class TCheckForm;
 class TPreferencesForm;
 class TReadForm;
 class TWriteForm;
 struct ControlSetup;
+struct Finding;
 
 /// The main window: the page control `MainFrame` with the start page and the four table pages, the five
 /// buttons under it, the progress panel and the main menu. The data set and every command live in the
@@ -52,6 +54,7 @@ public:
     TWriteForm* writeForm() const { return writeForm_; }
     TPreferencesForm* preferencesForm() const { return preferencesForm_; }
     TAddPathForm* addPathForm() const { return addPathForm_; }
+    TCheckForm* checkForm() const { return checkForm_; }
     QAction* action(const char* objectName) const;
 
     /// The start-up of the first show: settings read, path list filled, nothing loaded.
@@ -64,6 +67,9 @@ public:
     void saveCommand();
     void applyCommand();
     void preferencesCommand();
+    /// Tools > "Check data set": the findings listed; a chosen one's record is shown, its field focused.
+    void checkCommand();
+    void showFinding(const Finding& finding);
 
     /// The table page shown, or nothing on the start page.
     TablePage* currentTablePage() const;
@@ -109,6 +115,7 @@ private:
     TWriteForm* writeForm_ = nullptr;
     TPreferencesForm* preferencesForm_ = nullptr;
     TAddPathForm* addPathForm_ = nullptr;
+    TCheckForm* checkForm_ = nullptr;
     bool started_ = false;
     bool syncing_ = false; // the window is showing the core's state: selection changes are not the user's
 };

@@ -94,7 +94,7 @@ void writeInPlace(const fs::path& path, std::uint64_t offset, std::span<const st
 
 void replaceWhole(const fs::path& path, const gamedata::Bytes& bytes) {
     const gamedata::PendingFile file{path, bytes};
-    gamedata::replaceFilesAtomically(std::span(&file, 1));
+    gamedata::replaceFilesAtomically(path.parent_path(), std::span(&file, 1));
 }
 
 } // namespace enhanced

@@ -3,6 +3,7 @@
 // replaces its file whole; each of those goes through exactly one function here, so that the way the suite
 // writes files can change in one place.
 #include "gamedata/FileIO.h"
+#include "gamedata/SafeSave.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -2,6 +2,9 @@
 
 namespace savegame {
 
-void replaceSlotFiles(std::span<const gamedata::PendingFile> files) { gamedata::replaceFilesAtomically(files); }
+void replaceSlotFiles(std::span<const gamedata::PendingFile> files) {
+    if (files.empty()) return;
+    gamedata::replaceFilesAtomically(files.front().target.parent_path(), files);
+}
 
 } // namespace savegame

@@ -1,5 +1,5 @@
 #pragma once
-#include "gamedata/FileIO.h"
+#include "gamedata/SafeSave.h"
 
 #include <span>
 

@@ -6,6 +6,8 @@
 #include "gamedata/DataError.h"
 #include "gamedata/HistoryFile.h"
 
+#include "FaultyFileOps.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -294,11 +296,14 @@ TEST(HistoryEditor, AddingAppendsACopyWithoutCapsAndGoalsUntilTheFileIsFull) {
 TEST(HistoryEditor, AFailureDuringTheReplaceLeavesTheFileAsItWas) {
     Open f(threeHistories());
     ASSERT_TRUE(f.open());
-    // The temporary file cannot be made: a folder stands where it would go.
-    std::filesystem::create_directory(f.path.string() + ".tq-new");
     auto v = *f.editor.show(1);
     v.country = "Wales";
-    EXPECT_FALSE(f.editor.save(v));
+    fixtures::FaultyFileOps ops;
+    ops.failNth("create", 1, std::errc::no_space_on_device); // the temporary file cannot be made
+    {
+        const gamedata::ScopedFileOps scoped(ops);
+        EXPECT_FALSE(f.editor.save(v));
+    }
     EXPECT_EQ(f.onDisk(), f.file);
     EXPECT_EQ(f.messages.last().kind, Kind::Error);
     EXPECT_NE(f.messages.last().text.find("The history was not saved; the file is as it was."), std::string::npos);

@@ -113,7 +113,7 @@ TEST(Savegame, AFailedOpenLeavesTheOpenSlotAsItWas) {
         {"a folder in place of a file", [](const GameFolder& g) {
              fs::remove(g / "mgdata2.s16");
              fs::create_directory(g / "mgdata2.s16");
-         }, "mgdata2.s16", ": not found."},
+         }, "mgdata2.s16", ": not a regular file; it is a folder."},
     };
     for (const auto& c : cases) {
         GameFolder game;

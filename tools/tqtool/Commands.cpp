@@ -6,6 +6,7 @@
 #include "dbeditor/core/DataSetLoader.h"
 #include "dbeditor/core/DataSetSaver.h"
 #include "dbeditor/core/Tables.h"
+#include "gamedata/BackupCopy.h"
 #include "gamedata/DataError.h"
 #include "gamedata/HistoryFile.h"
 #include "gamedata/ManagerFile.h"
@@ -128,7 +129,7 @@ void dump(const fs::path& folder, const std::string& kind, std::ostream& out) {
     out << s.str();
 }
 
-void resave(const fs::path& folder, std::ostream& out) {
+void resave(const fs::path& folder, std::ostream& out, BackupCopy* backup) {
     if (!fs::is_directory(folder)) throw DataError(folder.string() + ": no such folder.");
     recover(folder);
     // Nothing on disk changes, permissions included, until everything was read and encoded.
@@ -149,6 +150,7 @@ void resave(const fs::path& folder, std::ostream& out) {
     if (kinds.histories) s << "histories: " << tables->HistoryTable.count() << " records\n";
     // Read-only files are made writable as the database editor's detection does, but only as the new files go
     // in: a failed resave changes nothing, not even a mode.
+    if (backup) backup->keep(files);
     ReplaceOptions options;
     options.clearAttributes = true;
     replaceFilesAtomically(folder, files, options);

@@ -3,6 +3,7 @@
 #include "patcher/core/ExeText.h"
 #include "patcher/core/GameLocation.h"
 
+#include "gamedata/BackupCopy.h"
 #include "gamedata/DataError.h"
 #include "gamedata/SafeSave.h"
 
@@ -30,7 +31,8 @@ void exeExport(const std::filesystem::path& folder, const std::filesystem::path&
     out << "Data saved to " << file.string() << "\n";
 }
 
-void exeImport(const std::filesystem::path& folder, const std::filesystem::path& file, std::ostream& out) {
+void exeImport(const std::filesystem::path& folder, const std::filesystem::path& file, std::ostream& out,
+               gamedata::BackupCopy* backup) {
     const auto exe = exePath(folder);
     patcher::ExeData data = patcher::LoadExeData(exe);
     try {
@@ -38,6 +40,7 @@ void exeImport(const std::filesystem::path& folder, const std::filesystem::path&
     } catch (const patcher::ExeTextError& e) {
         throw patcher::ExeTextError(file.string() + " was not loaded. " + e.what());
     }
+    if (backup) backup->keep(std::span(&exe, 1));
     patcher::SaveExeData(exe, data);
     out << "Data loaded from " << file.string() << " and saved to " << exe.filename().string() << "\n";
 }

@@ -1,16 +1,59 @@
 // tqtool: inspection and batch work on the game's database files from the command line.
+#include "Check.h"
 #include "Commands.h"
 #include "ExeCommands.h"
 #include "SavegameCommands.h"
+#include "Export.h"
+#include "Import.h"
+
+#include "gamedata/BackupCopy.h"
+#include "gamedata/DataError.h"
 
 #include <CLI/CLI.hpp>
 
+#include <cctype>
 #include <exception>
+#include <filesystem>
 #include <iostream>
+
+namespace {
+
+tqtool::Kind kindOf(const std::string& name) {
+    if (const auto kind = tqtool::kindNamed(name)) return *kind;
+    throw gamedata::DataError("Unknown kind '" + name + "': use players, teams, managers or histories.");
+}
+
+bool hasExtension(const std::string& file, const std::string& extension) {
+    std::string e = std::filesystem::path(file).extension().string();
+    for (char& c : e) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return e == extension;
+}
+
+void runExport(const std::string& folder, const std::string& kind, const std::string& format,
+               const std::string& outFile) {
+    const tqtool::Kind k = kindOf(kind);
+    const tqtool::SheetFormat f = !format.empty()                                     ? tqtool::sheetFormatNamed(format)
+                                  : !outFile.empty() && hasExtension(outFile, ".json") ? tqtool::SheetFormat::Json
+                                                                                        : tqtool::SheetFormat::Csv;
+    if (outFile.empty()) {
+        // Every record is read before the first row is written: a refused folder prints nothing.
+        tqtool::exportRecords(folder, k, f, std::cout);
+        std::cout.flush();
+        if (!std::cout) throw gamedata::DataError("standard output: cannot be written.");
+    } else {
+        tqtool::exportRecordsToFile(folder, k, f, outFile);
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Inspect and rewrite the game's database files."};
     app.require_subcommand(1);
+    // Accepted before or after the command's own arguments.
+    app.fallthrough();
+    bool noBackup = false;
+    app.add_flag("--no-backup", noBackup, "do not keep FILE.bak copies of the files a command replaces");
     std::string folder, kind;
 
     auto* info = app.add_subcommand("info", "Show each kind's files, layout and record count.");
@@ -20,6 +63,26 @@ int main(int argc, char** argv) {
     dump->add_option("KIND", kind, "players, teams, managers or histories")->required();
     auto* resave = app.add_subcommand("resave", "Load every kind present and save it back.");
     resave->add_option("FOLDER", folder, "data set folder")->required();
+
+    std::string sheetFormat, outFile;
+    auto* exportCmd = app.add_subcommand("export", "Write one kind's records as CSV or JSON, one row a record.");
+    exportCmd->add_option("FOLDER", folder, "data set folder")->required();
+    exportCmd->add_option("KIND", kind, "players, teams, managers or histories")->required();
+    exportCmd->add_option("--format", sheetFormat, "csv or json (default: by the -o file's extension, else csv)");
+    exportCmd->add_option("-o", outFile, "file to write (default: standard output)");
+
+    std::string sheetFile;
+    tqtool::ImportOptions importOptions;
+    auto* importCmd = app.add_subcommand("import", "Read a CSV or JSON file of export's shape into one kind.");
+    importCmd->add_option("FOLDER", folder, "data set folder")->required();
+    importCmd->add_option("KIND", kind, "players, teams, managers or histories")->required();
+    importCmd->add_option("FILE", sheetFile, "a .csv or .json file")->required();
+    importCmd->add_flag("--dry-run", importOptions.dryRun, "report what would change and write nothing");
+    importCmd->add_flag("--accept-out-of-range", importOptions.acceptOutOfRange,
+                        "take values outside the editor's ranges");
+
+    auto* checkCmd = app.add_subcommand("check", "Report what the game or the editor would trip over.");
+    checkCmd->add_option("FOLDER", folder, "data set folder")->required();
 
     std::string textFile;
     auto* exe = app.add_subcommand("exe", "The game executable's data as the patcher's text file.");
@@ -48,12 +111,25 @@ int main(int argc, char** argv) {
     sgCheck->add_option("SLOT", slot, "slot 1 to 7")->required();
 
     CLI11_PARSE(app, argc, argv);
+    // One backup of each file a run replaces, made before its first change.
+    gamedata::BackupCopy backup(!noBackup);
+    // check: 0 clean, 1 findings, 2 the folder could not be checked.
+    if (checkCmd->parsed()) {
+        try {
+            return tqtool::checkFolder(folder, std::cout) == 0 ? 0 : 1;
+        } catch (const std::exception& e) {
+            std::cerr << "tqtool: " << e.what() << "\n";
+            return 2;
+        }
+    }
     try {
         if (info->parsed()) tqtool::info(folder, std::cout);
         else if (dump->parsed()) tqtool::dump(folder, kind, std::cout);
-        else if (resave->parsed()) tqtool::resave(folder, std::cout);
+        else if (resave->parsed()) tqtool::resave(folder, std::cout, &backup);
+        else if (exportCmd->parsed()) runExport(folder, kind, sheetFormat, outFile);
+        else if (importCmd->parsed()) tqtool::importRecords(folder, kindOf(kind), sheetFile, importOptions, std::cout, &backup);
         else if (exeExport->parsed()) tqtool::exeExport(folder, textFile, std::cout);
-        else if (exeImport->parsed()) tqtool::exeImport(folder, textFile, std::cout);
+        else if (exeImport->parsed()) tqtool::exeImport(folder, textFile, std::cout, &backup);
         else if (sgSlots->parsed()) tqtool::savegameSlots(folder, std::cout);
         else if (sgDump->parsed()) tqtool::savegameDump(folder, slot, kind, std::cout);
         else if (sgResave->parsed()) tqtool::savegameResave(folder, slot, std::cout);
