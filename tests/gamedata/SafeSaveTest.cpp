@@ -263,6 +263,9 @@ TEST(SafeSave, TwoSavesOfOneFolderAtOnceNeverTruncateOrMixTheirFiles) {
 }
 
 TEST(SafeSave, ALinkPlantedUnderTheTemporaryNameIsNeverWrittenThrough) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows, and the standard library there makes none";
+#endif
     TempDir dir, outside;
     const auto files = seed(dir);
     put(outside / "victim", "precious");
@@ -284,6 +287,9 @@ TEST(SafeSave, ALinkPlantedUnderTheTemporaryNameIsNeverWrittenThrough) {
 }
 
 TEST(SafeSave, ALinkedDataFileIsReplacedAtItsTargetInTheTargetsFolder) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows, and the standard library there makes none";
+#endif
     TempDir dir, outside;
     const auto files = seed(dir);
     fs::remove(dir / "a.db1");
