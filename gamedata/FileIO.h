@@ -29,8 +29,8 @@ Bytes readFile(const std::filesystem::path& path,
 /// At most `count` bytes from the start of the file; throws DataError naming the file.
 Bytes readFilePrefix(const std::filesystem::path& path, std::size_t count);
 
-/// Makes the file writable for its owner (the POSIX stand-in for clearing read-only, hidden and system).
-/// True when it had to change something.
+/// Clears the read-only, hidden and system attributes on Windows; on POSIX makes the file writable for its
+/// owner (the stand-in for those attributes). True when it had to change something.
 bool freeAttributes(const std::filesystem::path& path);
 
 /// "name" of a path, for messages.

@@ -37,6 +37,19 @@ void fill(const BY_HANDLE_FILE_INFORMATION& i, bool followed, FileInfo& out) {
     out.id = {i.dwVolumeSerialNumber, (std::uint64_t{i.nFileIndexHigh} << 32) | i.nFileIndexLow};
 }
 
+constexpr int kDeletePendingRetries = 100;
+
+/// True when an open refused with `e` met a file that is removed but still held open elsewhere.
+bool deletePending(const fs::path& path, DWORD e) {
+    if (e == ERROR_DELETE_PENDING) return true;
+    if (e != ERROR_ACCESS_DENIED) return false;
+    // A folder we may not write gives "not found" for a name that is not there; a pending deletion refuses
+    // even to be looked at.
+    if (::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+    const DWORD why = ::GetLastError();
+    return why == ERROR_ACCESS_DENIED || why == ERROR_DELETE_PENDING;
+}
+
 // Attributes that make Windows refuse to replace or delete a file.
 constexpr DWORD kBlocking = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
@@ -87,12 +100,23 @@ class NativeOps final : public FileOps {
         return {};
     }
     std::error_code openLockFile(const fs::path& path, Handle& out) override {
-        const HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                                       FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-        if (h == INVALID_HANDLE_VALUE) return lastError();
-        out = reinterpret_cast<Handle>(h);
-        return {};
+        // Read access is enough for LockFileEx, so another user who may write the folder can take the lock too;
+        // sharing deletion lets the holder remove the file while others have it open (as unlink does).
+        for (int attempt = 0;; ++attempt) {
+            const HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                           OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+            if (h != INVALID_HANDLE_VALUE) {
+                out = reinterpret_cast<Handle>(h);
+                return {};
+            }
+            const DWORD e = ::GetLastError();
+            // A lock file that its last holder removed stays "delete pending" (refusing every open) until the
+            // programs still waiting on it have closed it, which they do at once.
+            if (attempt >= kDeletePendingRetries || !deletePending(path, e))
+                return {static_cast<int>(e), std::system_category()};
+            ::Sleep(10);
+        }
     }
     std::error_code write(Handle file, std::span<const std::byte> bytes) override {
         while (!bytes.empty()) {

@@ -62,10 +62,9 @@ FolderLock::FolderLock(const fs::path& folder, std::chrono::milliseconds wait)
 FolderLock::~FolderLock() {
     if (state_ != State::Held) return;
     FileOps& ops = fileOps();
-#ifndef _WIN32
-    // Removed while still locked, so that a waiting program finds it gone and opens a new one.
+    // Removed while still locked, so that a waiting program finds it gone and opens a new one (on Windows the
+    // name goes once every program has closed it; the lock file was opened sharing deletion for this).
     ops.remove(file_);
-#endif
     ops.close(handle_);
 }
 

@@ -20,10 +20,24 @@ void PathList::removeAt(int position) {
     items_.erase(items_.begin() + position);
 }
 
+#ifdef _WIN32
+namespace {
+// Windows takes / and \ alike in a path.
+std::string withBackslashes(std::string_view folder) {
+    std::string out(folder);
+    std::replace(out.begin(), out.end(), '/', '\\');
+    return out;
+}
+} // namespace
+#endif
+
 int PathList::find(std::string_view folder) const {
+#ifdef _WIN32
+    const std::string wanted = withBackslashes(folder);
+#endif
     for (int i = 0; i < size(); ++i) {
 #ifdef _WIN32
-        if (compareIgnoringCase(items_[static_cast<std::size_t>(i)], folder) == 0) return i;
+        if (compareIgnoringCase(withBackslashes(items_[static_cast<std::size_t>(i)]), wanted) == 0) return i;
 #else
         if (items_[static_cast<std::size_t>(i)] == folder) return i;
 #endif

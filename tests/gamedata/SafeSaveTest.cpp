@@ -283,6 +283,9 @@ TEST(SafeSave, AFolderThatCannotBeWrittenIsNamedAndNoTemporaryFileIs) {
 #ifndef _WIN32
 
 TEST(SafeSave, ALinkPlantedUnderTheTemporaryNameIsNeverWrittenThrough) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows, and the standard library there makes none";
+#endif
     TempDir dir, outside;
     const auto files = seed(dir);
     put(outside / "victim", "precious");
@@ -304,6 +307,9 @@ TEST(SafeSave, ALinkPlantedUnderTheTemporaryNameIsNeverWrittenThrough) {
 }
 
 TEST(SafeSave, ALinkedDataFileIsReplacedAtItsTargetInTheTargetsFolder) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows, and the standard library there makes none";
+#endif
     TempDir dir, outside;
     const auto files = seed(dir);
     fs::remove(dir / "a.db1");

@@ -73,12 +73,19 @@ class FaultyFileOps final : public gamedata::FileOps {
         return call("flush", {}, [&] { return native().flush(h); });
     }
     std::error_code close(Handle h) override {
-        // A dead process's files are closed by the system all the same.
+        // A dead process's files are closed by the system all the same, and a close that reports an error has
+        // let go of the file too (POSIX close and Windows' CloseHandle alike).
         if (crashed()) {
             native().close(h);
             return error_;
         }
-        return call("close", {}, [&] { return native().close(h); });
+        bool closed = false;
+        const std::error_code ec = call("close", {}, [&] {
+            closed = true;
+            return native().close(h);
+        });
+        if (!closed) native().close(h);
+        return ec;
     }
     std::error_code tryLock(Handle h, bool& busy) override {
         return call("lock", {}, [&] { return native().tryLock(h, busy); });

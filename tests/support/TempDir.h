@@ -1,8 +1,8 @@
 #pragma once
 #include <atomic>
 #include <filesystem>
+#include <random>
 #include <string>
-#include <unistd.h>
 
 namespace fixtures {
 
@@ -10,9 +10,10 @@ namespace fixtures {
 class TempDir {
 public:
     TempDir() {
+        // A random part: under Wine every test program may run with the same process id.
+        static const std::string run = std::to_string(std::random_device{}());
         static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("tq-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        path_ = std::filesystem::temp_directory_path() / ("tq-test-" + run + "-" + std::to_string(counter++));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
@@ -20,6 +21,12 @@ public:
         std::error_code ec;
         // A test may have taken the write permission away.
         std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+#ifdef _WIN32
+        // Windows refuses to remove a read-only file.
+        for (std::filesystem::recursive_directory_iterator it(path_, ec), end; !ec && it != end; it.increment(ec))
+            std::filesystem::permissions(it->path(), std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add, ec);
+#endif
         std::filesystem::remove_all(path_, ec);
     }
     TempDir(const TempDir&) = delete;
