@@ -195,6 +195,9 @@ TEST(Detection, ANameThatIsNotARegularFileIsRefusedAsSuch) {
 #endif
 
 TEST(Detection, NamesThatDifferOnlyInLetterCaseAreRefusedByName) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows file systems cannot hold two names that differ only in letter case.";
+#endif
     TempDir dir;
     put(dir, "tmdata.db1", {54});
     put(dir, "TMDATA.DB1", {54});

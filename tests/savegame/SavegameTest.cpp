@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -74,6 +75,10 @@ TEST(Savegame, SavingWithoutEditsGivesBackEveryByteAndWritesNothingElse) {
 }
 
 TEST(Savegame, FileNamesAreFoundRegardlessOfCaseAndSavedUnderTheirOwnNames) {
+#ifdef _WIN32
+    // Names that differ only in case are one name there, and a replaced file may take either spelling.
+    GTEST_SKIP() << "letter case of file names does not distinguish files on Windows";
+#endif
     GameFolder game;
     fs::rename(game / "tmdata1.s16", game / "TMDATA1.S16");
     fs::rename(game / "gndata1.s16", game / "GNDATA1.S16");
@@ -82,7 +87,11 @@ TEST(Savegame, FileNamesAreFoundRegardlessOfCaseAndSavedUnderTheirOwnNames) {
     s.open(1);
     s.teams()[0].strings[0] = "Portugal XI";
     s.save();
-    EXPECT_FALSE(fs::exists(game / "tmdata1.s16"));
+    // By the names in the folder: on a file system that ignores case, exists() cannot tell them apart.
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(game.dir.path())) names.push_back(e.path().filename().string());
+    EXPECT_NE(std::find(names.begin(), names.end(), "TMDATA1.S16"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "tmdata1.s16"), names.end());
     s.open(1);
     EXPECT_EQ(s.teams()[0].displayText(), "Portugal XI");
 }

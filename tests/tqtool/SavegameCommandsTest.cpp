@@ -152,7 +152,8 @@ TEST(SavegameTool, DumpReadsEachFieldByItsRule) {
 
 TEST(SavegameTool, ResaveRewritesTheFourDataFilesAndNothingElse) {
     Folder f;
-    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    // Whole seconds: every file system keeps them exactly.
+    const auto old = std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() - std::chrono::hours(24));
     for (const auto& e : fs::directory_iterator(f.dir.path())) fs::last_write_time(e.path(), old);
     const auto before = snapshot(f.dir.path());
     std::ostringstream out;
