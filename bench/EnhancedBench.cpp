@@ -50,7 +50,9 @@ LargestFiles& files() {
     return f;
 }
 
-const RecordKind& players() { return recordKind(EditorKind::Player); }
+const RecordKind& players() {
+    return recordKind(EditorKind::Player);
+}
 
 void BM_ReadOneRecord(benchmark::State& state) {
     std::uint64_t at = players().headerSize;
@@ -88,7 +90,8 @@ void BM_StepAndShowPlayerWindow(benchmark::State& state) {
 
 void BM_ReadAllPlayers(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(readAt(files().players, players().headerSize, kPlayers * players().recordSize));
+        benchmark::DoNotOptimize(
+            readAt(files().players, players().headerSize, kPlayers * players().recordSize));
 }
 
 void BM_SearchPlayersFirstToLast(benchmark::State& state) {

@@ -16,7 +16,8 @@ EditorKind editorFor(std::string_view fileName, std::optional<std::uint8_t> firs
 }
 
 std::string notCorrectFile(const std::filesystem::path& path, std::string_view why) {
-    return std::string(text::kNotCorrectFile) + "\n\n" + gamedata::displayName(path) + ": " + std::string(why);
+    return std::string(text::kNotCorrectFile) + "\n\n" + gamedata::displayName(path) + ": " +
+           std::string(why);
 }
 
 EditorKind chooseEditor(const std::filesystem::path& path, platform::MessageService& messages) {

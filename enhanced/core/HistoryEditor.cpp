@@ -39,7 +39,8 @@ std::optional<std::string> textProblem(const std::string& bytes, std::size_t wid
                std::to_string(width) + " here.";
     for (char c : bytes) {
         const auto b = static_cast<std::uint8_t>(c);
-        if (b == 255) return "the character \xC3\xBF (byte 255) ends a record in this file and cannot be stored.";
+        if (b == 255)
+            return "the character \xC3\xBF (byte 255) ends a record in this file and cannot be stored.";
         if (b < 32) return "the text holds a control character.";
     }
     return std::nullopt;
@@ -82,7 +83,7 @@ bool HistoryEditor::scan(Bytes& bytes, std::string& why) {
 }
 
 bool HistoryEditor::open(const fs::path& path) {
-    close();
+    reset();
     path_ = path;
     Bytes bytes;
     try {
@@ -100,6 +101,14 @@ bool HistoryEditor::open(const fs::path& path) {
     std::string why;
     if (!scan(bytes, why)) {
         messages_.error(notCorrectFile(path, why));
+        index_.clear();
+        return false;
+    }
+    // The editor writes the file it shows, as the record editors do: a file it cannot write is not opened.
+    try {
+        requireWritable(path);
+    } catch (const DataError& e) {
+        messages_.error(e.what());
         index_.clear();
         return false;
     }
@@ -122,6 +131,11 @@ bool HistoryEditor::open(const fs::path& path) {
 }
 
 void HistoryEditor::close() {
+    reset();
+    checked_ = {};
+}
+
+void HistoryEditor::reset() {
     open_ = false;
     path_.clear();
     bytes_.clear();
@@ -175,7 +189,8 @@ std::optional<HistoryView> HistoryEditor::show(std::size_t record) {
     v.secondName = fromGame(name.substr(0, comma));
     if (comma != std::string::npos) v.firstName = fromGame(name.substr(comma + 1));
     v.country = gamedata::textOf(h.HistoryNation).empty() ? text::kNoneText : shownText(h.HistoryNation);
-    v.birthDay = gamedata::textOf(h.HistoryBirthdate).empty() ? text::kNoneText : shownText(h.HistoryBirthdate);
+    v.birthDay =
+        gamedata::textOf(h.HistoryBirthdate).empty() ? text::kNoneText : shownText(h.HistoryBirthdate);
     for (const gamedata::SeasonEntry& e : h.Seasons)
         v.seasons.push_back({std::to_string(kFirstYear + e.Season), shownText(e.Club),
                              std::to_string(e.Appearances), std::to_string(e.Goals)});
@@ -189,7 +204,8 @@ std::optional<Bytes> HistoryEditor::build(const HistoryView& v, std::uint8_t cap
     gamedata::HistoryRecord h;
     std::string problem;
     // Each text as 1252 bytes that the file can hold in its field; false with `problem` set otherwise.
-    auto text = [&](const std::string& caption, const std::string& typed, std::size_t width, std::string& out) {
+    auto text = [&](const std::string& caption, const std::string& typed, std::size_t width,
+                    std::string& out) {
         const auto bytes = toGame(typed);
         if (!bytes) {
             problem = notInCodePage(caption);
@@ -232,8 +248,9 @@ std::optional<Bytes> HistoryEditor::build(const HistoryView& v, std::uint8_t cap
         return std::nullopt;
     }
     if (second.find(',') != std::string::npos) {
-        messages_.error("Sec.Name: a comma separates the second name from the first name in this file, so the "
-                        "second name cannot hold one.");
+        messages_.error(
+            "Sec.Name: a comma separates the second name from the first name in this file, so the "
+            "second name cannot hold one.");
         return std::nullopt;
     }
     const std::string name = first.empty() ? second : second + "," + first;
@@ -285,8 +302,8 @@ bool HistoryEditor::rewrite(std::size_t dropped, const Bytes* appended, const ch
     // nothing is written.
     try {
         if (gamedata::readFile(path_) != bytes_) {
-            messages_.error(displayName(path_) + " has changed since it was opened; the history was not " + what +
-                            ". The file is read again.");
+            messages_.error(displayName(path_) + " has changed since it was opened; the history was not " +
+                            what + ". The file is read again.");
             const fs::path path = path_;
             open(path);
             return false;
@@ -299,7 +316,8 @@ bool HistoryEditor::rewrite(std::size_t dropped, const Bytes* appended, const ch
     next.reserve(bytes_.size() + (appended ? appended->size() : 0));
     std::size_t n = count();
     if (dropped > 0) {
-        next.insert(next.end(), bytes_.begin() + 2, bytes_.begin() + static_cast<std::ptrdiff_t>(index_[dropped - 1]));
+        next.insert(next.end(), bytes_.begin() + 2,
+                    bytes_.begin() + static_cast<std::ptrdiff_t>(index_[dropped - 1]));
         next.insert(next.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(index_[dropped]), bytes_.end());
         --n;
     } else {
@@ -338,8 +356,9 @@ bool HistoryEditor::remove() {
 bool HistoryEditor::addAsNew(const HistoryView& view) {
     if (!open_) return false;
     if (count() >= kMaxHistories) {
-        messages_.error(displayName(path_) + " holds " + std::to_string(count()) + " histories, the most it " +
-                        "may hold (" + std::to_string(kMaxHistories) + "). No history was added.");
+        messages_.error(displayName(path_) + " holds " + std::to_string(count()) +
+                        " histories, the most it " + "may hold (" + std::to_string(kMaxHistories) +
+                        "). No history was added.");
         return false;
     }
     const auto record = build(view, 0, 0);

@@ -43,16 +43,17 @@ struct FoundHistory {
 };
 
 class HistoryEditor {
-public:
+  public:
     using Replace = std::function<void(const std::filesystem::path&, const gamedata::Bytes&)>;
 
     explicit HistoryEditor(platform::MessageService& messages, Replace replace = replaceWhole)
         : messages_(messages), replace_(std::move(replace)) {}
 
-    /// The opening steps: reads the file, finds its records by their end marks and checks that every one reads
-    /// as a history; a file that does not gets "This is not the correct data file !" and is left untouched.
-    /// Then writes the number of records found over the count bytes when they differ.
+    /// The opening steps: reads the file, finds its records by their end marks and checks that every one
+    /// reads as a history; a file that does not gets "This is not the correct data file !" and is left
+    /// untouched. Then writes the number of records found over the count bytes when they differ.
     bool open(const std::filesystem::path& path);
+    /// Closes the file and gives back the memory of the opening check.
     void close();
     bool isOpen() const { return open_; }
     const std::filesystem::path& path() const { return path_; }
@@ -80,18 +81,19 @@ public:
     /// message when the file holds kMaxHistories already.
     bool addAsNew(const HistoryView& view);
 
-private:
+  private:
     std::optional<gamedata::Bytes> build(const HistoryView& view, std::uint8_t caps, std::uint8_t goals);
     bool rewrite(std::size_t dropped, const gamedata::Bytes* appended, const char* what);
     bool scan(gamedata::Bytes& bytes, std::string& why);
+    void reset();
     std::span<const std::byte> recordBytes(std::size_t record) const;
 
     platform::MessageService& messages_;
     Replace replace_;
     std::filesystem::path path_;
     bool open_ = false;
-    gamedata::Bytes bytes_;           // the file as it is on disk
-    std::vector<std::size_t> index_;  // start of record k at k - 1, then the end of the last record
+    gamedata::Bytes bytes_;          // the file as it is on disk
+    std::vector<std::size_t> index_; // start of record k at k - 1, then the end of the last record
     std::vector<gamedata::HistoryRecord> checked_; // the records as decoded by the opening check
     std::size_t shown_ = 0;
     std::uint8_t caps_ = 0, goals_ = 0;

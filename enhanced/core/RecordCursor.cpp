@@ -29,8 +29,8 @@ constexpr std::array<char, 256> kUpperAscii = [] {
 
 } // namespace
 
-std::ptrdiff_t findInRecords(std::span<const std::byte> records, std::size_t recordSize, std::size_t searchBytes,
-                             std::size_t lastStart, std::string_view needle) {
+std::ptrdiff_t findInRecords(std::span<const std::byte> records, std::size_t recordSize,
+                             std::size_t searchBytes, std::size_t lastStart, std::string_view needle) {
     if (needle.empty() || needle.size() > searchBytes || recordSize == 0) return -1;
     // A match lies wholly within the S bytes and begins at K at the latest.
     const std::size_t window = std::min({searchBytes, lastStart + needle.size(), recordSize});
@@ -117,12 +117,24 @@ bool RecordCursor::step(Step step) {
     const std::uint64_t r = kind_.recordSize;
     std::uint64_t to = current_;
     switch (step) {
-    case Step::Home: to = first_; break;
-    case Step::End: to = last_; break;
-    case Step::Next: to = current_ < last_ ? current_ + r : current_; break;
-    case Step::Previous: to = current_ > first_ ? current_ - r : current_; break;
-    case Step::Next10: to = std::min(current_ + 10 * r, last_); break;
-    case Step::Previous10: to = current_ - first_ > 10 * r ? current_ - 10 * r : first_; break;
+    case Step::Home:
+        to = first_;
+        break;
+    case Step::End:
+        to = last_;
+        break;
+    case Step::Next:
+        to = current_ < last_ ? current_ + r : current_;
+        break;
+    case Step::Previous:
+        to = current_ > first_ ? current_ - r : current_;
+        break;
+    case Step::Next10:
+        to = std::min(current_ + 10 * r, last_);
+        break;
+    case Step::Previous10:
+        to = current_ - first_ > 10 * r ? current_ - 10 * r : first_;
+        break;
     }
     if (!readRecord(to)) return false;
     current_ = to;
@@ -165,7 +177,8 @@ bool RecordCursor::searchFrom(std::uint64_t position) {
         while (position <= last_) {
             const std::size_t n = std::min<std::uint64_t>(kSearchBlockRecords, (last_ - position) / r + 1);
             const gamedata::Bytes block = readAt(path_, position, n * r);
-            const std::ptrdiff_t hit = findInRecords(block, r, kind_.searchBytes, kind_.lastStart, searchText_);
+            const std::ptrdiff_t hit =
+                findInRecords(block, r, kind_.searchBytes, kind_.lastStart, searchText_);
             if (hit >= 0) {
                 const auto at = static_cast<std::size_t>(hit) * r;
                 record_.assign(block.begin() + static_cast<std::ptrdiff_t>(at),

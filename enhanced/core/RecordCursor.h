@@ -25,8 +25,9 @@ struct ButtonStates {
 };
 
 class RecordCursor {
-public:
-    RecordCursor(const RecordKind& kind, platform::MessageService& messages) : kind_(kind), messages_(messages) {}
+  public:
+    RecordCursor(const RecordKind& kind, platform::MessageService& messages)
+        : kind_(kind), messages_(messages) {}
 
     const RecordKind& kind() const { return kind_; }
 
@@ -52,9 +53,9 @@ public:
     std::size_t recordCount() const;
     ButtonStates buttons() const;
 
-    /// Writes `record` (one record's bytes) in place of the record on show; only its bytes change in the file.
-    /// On success it becomes the record on show; on failure a message names the file, nothing is written and
-    /// the record on show stays as read.
+    /// Writes `record` (one record's bytes) in place of the record on show; only its bytes change in the
+    /// file. On success it becomes the record on show; on failure a message names the file, nothing is
+    /// written and the record on show stays as read.
     bool save(std::span<const std::byte> record);
 
     /// Searches from the first record for `text` (UTF-8, at most 30 characters) in the first S bytes of each
@@ -64,7 +65,7 @@ public:
     /// Continues the last search after the record on show.
     bool searchNext();
 
-private:
+  private:
     bool readRecord(std::uint64_t position);
     bool searchFrom(std::uint64_t position);
 
@@ -81,7 +82,7 @@ private:
 /// The index of the first of `count` records (R bytes each, back to back in `records`) whose first S bytes,
 /// upper-cased a to z, hold `needle` starting at an offset from 0 to K; -1 when none does. `needle` is
 /// already upper-cased.
-std::ptrdiff_t findInRecords(std::span<const std::byte> records, std::size_t recordSize, std::size_t searchBytes,
-                             std::size_t lastStart, std::string_view needle);
+std::ptrdiff_t findInRecords(std::span<const std::byte> records, std::size_t recordSize,
+                             std::size_t searchBytes, std::size_t lastStart, std::string_view needle);
 
 } // namespace enhanced

@@ -15,7 +15,9 @@ namespace {
 constexpr std::int64_t kPairMax = 127 * 128 + 127;
 constexpr std::int64_t kQuadMax = (std::int64_t{1} << 28) - 1;
 
-std::uint8_t byteAt(std::span<const std::byte> r, std::size_t at) { return std::to_integer<std::uint8_t>(r[at]); }
+std::uint8_t byteAt(std::span<const std::byte> r, std::size_t at) {
+    return std::to_integer<std::uint8_t>(r[at]);
+}
 
 std::string textAt(std::span<const std::byte> r, const gamedata::FieldDesc& f) {
     const char* begin = reinterpret_cast<const char*>(r.data() + f.fileOffset);
@@ -27,9 +29,12 @@ std::pair<std::int64_t, std::int64_t> rangeOf(const BoxSpec& box) {
     if (box.high >= box.low) return {box.low, box.high};
     switch (box.kind) {
     case Box::Pair:
-    case Box::Potential: return {0, kPairMax};
-    case Box::Quad: return {0, kQuadMax};
-    default: return {0, 255};
+    case Box::Potential:
+        return {0, kPairMax};
+    case Box::Quad:
+        return {0, kQuadMax};
+    default:
+        return {0, 255};
     }
 }
 
@@ -63,18 +68,23 @@ std::string RecordForm::showOne(const Bound& b, std::span<const std::byte> r) co
     const gamedata::FieldDesc& f = *b.field;
     const auto bytes = r.subspan(f.fileOffset, f.width);
     switch (b.box->kind) {
-    case Box::Text: return textAt(r, f);
+    case Box::Text:
+        return textAt(r, f);
     case Box::BirthDate: {
         std::string t = textAt(r, f);
         return t.empty() ? text::kNoDate : t;
     }
-    case Box::Number: return std::to_string(byteAt(r, f.fileOffset));
-    case Box::Pair: return std::to_string(gamedata::readPair(bytes.first<2>()));
+    case Box::Number:
+        return std::to_string(byteAt(r, f.fileOffset));
+    case Box::Pair:
+        return std::to_string(gamedata::readPair(bytes.first<2>()));
     case Box::Potential:
         if (byteAt(bytes, 0) != 1 && byteAt(bytes, 1) == 255) return "-1";
         return std::to_string(gamedata::readPair(bytes.first<2>()));
-    case Box::Quad: return std::to_string(gamedata::readQuad(bytes.first<4>()));
-    case Box::Tick: return byteAt(r, f.fileOffset) == 1 ? "1" : "0";
+    case Box::Quad:
+        return std::to_string(gamedata::readQuad(bytes.first<4>()));
+    case Box::Tick:
+        return byteAt(r, f.fileOffset) == 1 ? "1" : "0";
     case Box::Uid: {
         // The number is read from the last three of the four bytes.
         const std::byte low3[] = {std::byte{0}, bytes[1], bytes[2], bytes[3]};
@@ -97,8 +107,11 @@ std::optional<std::string> RecordForm::storeOne(const Bound& b, const std::strin
     const gamedata::FieldDesc& f = *b.field;
     const auto field = out.subspan(f.fileOffset, f.width);
     switch (box.kind) {
-    case Box::Uid: return std::nullopt;
-    case Box::Tick: field[0] = std::byte{static_cast<std::uint8_t>(typed == "1" ? 1 : 0)}; return std::nullopt;
+    case Box::Uid:
+        return std::nullopt;
+    case Box::Tick:
+        field[0] = std::byte{static_cast<std::uint8_t>(typed == "1" ? 1 : 0)};
+        return std::nullopt;
     case Box::Text:
     case Box::BirthDate: {
         const bool empty = box.kind == Box::BirthDate && (typed.empty() || typed == text::kNoDate);
@@ -114,7 +127,8 @@ std::optional<std::string> RecordForm::storeOne(const Bound& b, const std::strin
     case Box::Number:
     case Box::Pair:
     case Box::Potential:
-    case Box::Quad: break;
+    case Box::Quad:
+        break;
     }
     const auto value = parseInteger(typed);
     if (!value) return conversionError(captionOf(box), typed);
@@ -126,9 +140,15 @@ std::optional<std::string> RecordForm::storeOne(const Bound& b, const std::strin
     const auto [low, high] = rangeOf(box);
     if (*value < low || *value > high) return rangeError(captionOf(box), *value, low, high);
     switch (box.kind) {
-    case Box::Number: field[0] = std::byte{static_cast<std::uint8_t>(*value)}; break;
-    case Box::Quad: gamedata::writeQuad(field.first<4>(), *value); break;
-    default: gamedata::writePair(field.first<2>(), *value); break;
+    case Box::Number:
+        field[0] = std::byte{static_cast<std::uint8_t>(*value)};
+        break;
+    case Box::Quad:
+        gamedata::writeQuad(field.first<4>(), *value);
+        break;
+    default:
+        gamedata::writePair(field.first<2>(), *value);
+        break;
     }
     return std::nullopt;
 }

@@ -34,7 +34,7 @@ struct BoxSpec {
     const char* label;   ///< the caption beside it, as the form shows it ("First Name :")
     const char* field;   ///< the gamedata layout's field name
     Box kind;
-    int maxChars = 0;    ///< the most characters the user may type
+    int maxChars = 0; ///< the most characters the user may type
     /// The accepted numbers; with high < low the whole range of the encoding (byte 0-255, pair 0-16383,
     /// quad 0-268435455).
     std::int64_t low = 0, high = -1;
@@ -44,7 +44,7 @@ struct BoxSpec {
 std::string captionOf(const BoxSpec& box);
 
 class RecordForm {
-public:
+  public:
     /// Resolves every box's field in the layout; throws std::logic_error for a field the layout lacks.
     RecordForm(std::span<const BoxSpec> boxes, const gamedata::Layout& layout);
 
@@ -62,13 +62,14 @@ public:
     std::optional<gamedata::Bytes> build(std::span<const std::byte> record, const PageState& page,
                                          platform::MessageService& messages) const;
 
-private:
+  private:
     struct Bound {
         const BoxSpec* box;
         const gamedata::FieldDesc* field;
     };
     std::string showOne(const Bound& b, std::span<const std::byte> record) const;
-    std::optional<std::string> storeOne(const Bound& b, const std::string& typed, std::span<std::byte> out) const;
+    std::optional<std::string> storeOne(const Bound& b, const std::string& typed,
+                                        std::span<std::byte> out) const;
 
     std::span<const BoxSpec> boxes_;
     std::vector<Bound> bound_;

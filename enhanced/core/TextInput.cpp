@@ -31,9 +31,13 @@ std::string rangeError(std::string_view caption, std::int64_t value, std::int64_
            std::to_string(low) + " to " + std::to_string(high) + ".";
 }
 
-std::optional<std::string> toGame(std::string_view utf8) { return gamedata::utf8ToCp1252(utf8); }
+std::optional<std::string> toGame(std::string_view utf8) {
+    return gamedata::utf8ToCp1252(utf8);
+}
 
-std::string fromGame(std::string_view bytes) { return gamedata::cp1252ToUtf8(bytes); }
+std::string fromGame(std::string_view bytes) {
+    return gamedata::cp1252ToUtf8(bytes);
+}
 
 std::string notInCodePage(std::string_view caption) {
     return std::string(caption) + ": the text holds a character that the game's files cannot hold.";

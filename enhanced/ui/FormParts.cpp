@@ -13,20 +13,20 @@ namespace enhanced {
 namespace {
 
 class TypedLength final : public QValidator {
-public:
+  public:
     explicit TypedLength(const TextBox* box) : QValidator(const_cast<TextBox*>(box)), box_(box) {}
     State validate(QString& input, int&) const override {
         return input.size() <= box_->typingLimit() ? Acceptable : Invalid;
     }
 
-private:
+  private:
     const TextBox* box_;
 };
 
 // A position box: a spin box whose text is read-only, so that only its arrows (and the arrow keys) move the
 // value, between 0 and 2 without wrapping. The spin box is the up-down control, its text the position box.
 class PositionBox final : public QSpinBox {
-public:
+  public:
     PositionBox(const BoxSpec& box, QWidget* parent) : QSpinBox(parent) {
         setRange(static_cast<int>(box.low), static_cast<int>(box.high));
         setWrapping(false);
@@ -46,8 +46,8 @@ public:
 
 // The player's position boxes have the up-downs UpDown1 to UpDown10, in this order; 0 for any other box.
 int upDownNumber(const BoxSpec& box) {
-    static const char* const kPositions[] = {"Gk",     "Sw",    "Def",   "Anchor", "Mid",
-                                             "Supp",   "Attack", "Right", "Left",   "Central"};
+    static const char* const kPositions[] = {"Gk",   "Sw",     "Def",   "Anchor", "Mid",
+                                             "Supp", "Attack", "Right", "Left",   "Central"};
     for (int n = 0; n < 10; ++n)
         if (QString(kPositions[n]) == box.control) return n + 1;
     return 0;
@@ -93,7 +93,8 @@ QWidget* addBox(QGridLayout* grid, int row, int column, const BoxSpec& box, QWid
         const bool number = box.kind != Box::Text && box.kind != Box::BirthDate;
         // Room for the characters the box takes, and a little more for the frame.
         const int chars = std::max(box.maxChars, 3);
-        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(chars, 'W')) * (number ? 1 : 2) / 2 + 16);
+        edit->setMinimumWidth(
+            edit->fontMetrics().horizontalAdvance(QString(chars, 'W')) * (number ? 1 : 2) / 2 + 16);
         if (number) {
             edit->setAlignment(Qt::AlignRight);
             edit->setMaximumWidth(edit->minimumWidth() + 8);
@@ -161,9 +162,12 @@ void writePage(QWidget* window, const PageState& page) {
         if (auto* tick = window->findChild<QCheckBox*>(name)) {
             tick->setChecked(text == "1");
         } else if (auto* edit = window->findChild<QLineEdit*>(name)) {
-            if (auto* spin = dynamic_cast<PositionBox*>(edit->parentWidget())) spin->showValue(std::stoi(text));
-            else if (auto* box = qobject_cast<TextBox*>(edit)) box->setShownText(qs(text));
-            else edit->setText(qs(text));
+            if (auto* spin = dynamic_cast<PositionBox*>(edit->parentWidget()))
+                spin->showValue(std::stoi(text));
+            else if (auto* box = qobject_cast<TextBox*>(edit))
+                box->setShownText(qs(text));
+            else
+                edit->setText(qs(text));
         } else if (auto* label = window->findChild<QLabel*>(name)) {
             label->setText(qs(text));
         }

@@ -16,7 +16,9 @@ void triangle(QPainter& p, qreal tip, bool right) {
     p.drawPolygon(QPolygonF{QPointF(tip, 16), QPointF(back, 8), QPointF(back, 24)});
 }
 
-void bar(QPainter& p, qreal x) { p.drawRect(QRectF(x, 8, 2.5, 16)); }
+void bar(QPainter& p, qreal x) {
+    p.drawRect(QRectF(x, 8, 2.5, 16));
+}
 
 void magnifier(QPainter& p, const QColor& ink) {
     p.setBrush(Qt::NoBrush);
@@ -34,13 +36,33 @@ QPixmap draw(Glyph g, const QColor& ink) {
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
     switch (g) {
-    case Glyph::First: bar(p, 7); triangle(p, 10, false); triangle(p, 17, false); break;
-    case Glyph::Previous10: triangle(p, 6, false); triangle(p, 15, false); break;
-    case Glyph::Previous: triangle(p, 11, false); break;
-    case Glyph::Next: triangle(p, 21, true); break;
-    case Glyph::Next10: triangle(p, 17, true); triangle(p, 26, true); break;
-    case Glyph::Last: triangle(p, 15, true); triangle(p, 22, true); bar(p, 22.5); break;
-    case Glyph::Search: magnifier(p, ink); break;
+    case Glyph::First:
+        bar(p, 7);
+        triangle(p, 10, false);
+        triangle(p, 17, false);
+        break;
+    case Glyph::Previous10:
+        triangle(p, 6, false);
+        triangle(p, 15, false);
+        break;
+    case Glyph::Previous:
+        triangle(p, 11, false);
+        break;
+    case Glyph::Next:
+        triangle(p, 21, true);
+        break;
+    case Glyph::Next10:
+        triangle(p, 17, true);
+        triangle(p, 26, true);
+        break;
+    case Glyph::Last:
+        triangle(p, 15, true);
+        triangle(p, 22, true);
+        bar(p, 22.5);
+        break;
+    case Glyph::Search:
+        magnifier(p, ink);
+        break;
     case Glyph::SearchNext:
         magnifier(p, ink);
         p.setPen(Qt::NoPen);

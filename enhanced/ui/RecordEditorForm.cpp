@@ -15,7 +15,8 @@
 namespace enhanced {
 
 RecordEditorForm::RecordEditorForm(EditorKind kind, const RecordForm& form, const EditorButtons& b,
-                                   TSearchForm& searchForm, platform::MessageService& messages, QWidget* parent)
+                                   TSearchForm& searchForm, platform::MessageService& messages,
+                                   QWidget* parent)
     : QWidget(parent, Qt::Window), form_(form), searchForm_(searchForm), messages_(messages),
       cursor_(recordKind(kind), messages) {
     setWindowTitle(text::kCaption);
@@ -117,34 +118,40 @@ void RecordEditorForm::updateButtons() {
     search_->setEnabled(cursor_.isOpen());
     QString name = qs(std::string(cursor_.kind().recordName));
     if (!name.isEmpty()) name[0] = name[0].toUpper();
-    where_->setText(cursor_.isOpen() ? QString("%1 %2 of %3")
-                                           .arg(name)
-                                           .arg(cursor_.recordNumber())
-                                           .arg(cursor_.recordCount())
-                                     : QString());
+    where_->setText(
+        cursor_.isOpen()
+            ? QString("%1 %2 of %3").arg(name).arg(cursor_.recordNumber()).arg(cursor_.recordCount())
+            : QString());
 }
 
 void RecordEditorForm::step(Step step) {
-    if (cursor_.step(step)) showRecord();
-    else updateButtons();
+    if (cursor_.step(step))
+        showRecord();
+    else
+        updateButtons();
 }
 
 void RecordEditorForm::save() {
     // A refused build leaves the boxes as typed, so that the user can put the named box right.
-    if (const auto built = form_.build(cursor_.record(), readPage(this, form_), messages_); built && cursor_.save(*built))
+    if (const auto built = form_.build(cursor_.record(), readPage(this, form_), messages_);
+        built && cursor_.save(*built))
         showRecord();
 }
 
 void RecordEditorForm::search() {
     const auto text = searchForm_.ask(this);
     if (!text) return;
-    if (cursor_.search(ss(*text))) showRecord();
-    else updateButtons();
+    if (cursor_.search(ss(*text)))
+        showRecord();
+    else
+        updateButtons();
 }
 
 void RecordEditorForm::searchNext() {
-    if (cursor_.searchNext()) showRecord();
-    else updateButtons();
+    if (cursor_.searchNext())
+        showRecord();
+    else
+        updateButtons();
 }
 
 void RecordEditorForm::closeEvent(QCloseEvent* event) {

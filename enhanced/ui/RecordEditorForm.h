@@ -35,9 +35,9 @@ struct EditorButtons {
 
 class RecordEditorForm : public QWidget {
     Q_OBJECT
-public:
-    RecordEditorForm(EditorKind kind, const RecordForm& form, const EditorButtons& buttons, TSearchForm& searchForm,
-                     platform::MessageService& messages, QWidget* parent);
+  public:
+    RecordEditorForm(EditorKind kind, const RecordForm& form, const EditorButtons& buttons,
+                     TSearchForm& searchForm, platform::MessageService& messages, QWidget* parent);
 
     /// Opens the file on its first record and shows the window; false (after a message) when the file is
     /// refused, and then nothing is shown.
@@ -51,11 +51,11 @@ public:
     void search();
     void searchNext();
 
-signals:
+  signals:
     /// The window was closed and its file with it.
     void closed();
 
-protected:
+  protected:
     /// The form's own boxes, under the buttons.
     QVBoxLayout* body() const { return body_; }
     /// Called when a file has been opened, before the first record is shown.
@@ -64,7 +64,7 @@ protected:
     /// Shows the record on show in the boxes and sets the buttons by its position.
     void showRecord();
 
-private:
+  private:
     QToolButton* makeButton(const ButtonSpec& spec);
     void updateButtons();
 

@@ -6,7 +6,7 @@ namespace enhanced {
 /// "About": the program's name and version, and "Ok".
 class TAboutBox final : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TAboutBox(QWidget* parent = nullptr);
 };
 

@@ -123,7 +123,8 @@ void TMainForm::showEvent(QShowEvent* event) {
 std::optional<std::filesystem::path> TMainForm::askFile() {
     openDialog_->setDirectory(QDir::current());
     usePatterns(openDialog_);
-    if (openDialog_->exec() != QDialog::Accepted || openDialog_->selectedFiles().isEmpty()) return std::nullopt;
+    if (openDialog_->exec() != QDialog::Accepted || openDialog_->selectedFiles().isEmpty())
+        return std::nullopt;
     return std::filesystem::path(openDialog_->selectedFiles().first().toStdString());
 }
 
@@ -146,12 +147,15 @@ QWidget* TMainForm::openFile(const std::filesystem::path& path) {
     case EditorKind::History:
         if (historyForm_->start(path)) editor = historyForm_;
         break;
-    case EditorKind::None: break;
+    case EditorKind::None:
+        break;
     }
     if (editor) hide();
     return editor;
 }
 
-void TMainForm::aboutCommand() { aboutBox_->exec(); }
+void TMainForm::aboutCommand() {
+    aboutBox_->exec();
+}
 
 } // namespace enhanced

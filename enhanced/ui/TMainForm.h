@@ -26,7 +26,7 @@ class TTeamForm;
 
 class TMainForm final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TMainForm(platform::MessageService& messages, QWidget* parent = nullptr);
     ~TMainForm() override;
 
@@ -45,10 +45,10 @@ public:
     /// "&About".
     void aboutCommand();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     /// The open dialog's answer, nothing on Cancel.
     std::optional<std::filesystem::path> askFile();
 

@@ -30,16 +30,17 @@ TMngForm::TMngForm(TSearchForm& searchForm, platform::MessageService& messages, 
     : RecordEditorForm(EditorKind::Manager, managerForm(), kButtons, searchForm, messages, parent) {
     setObjectName("MngForm");
     const RecordForm& f = form();
-    QGroupBox* data = boxGroup("Manager Data", f, {"Label15", "FirstName", "SecName", "Nation", "Years", "Playing"}, this);
+    QGroupBox* managerData =
+        boxGroup("Manager Data", f, {"Label15", "FirstName", "SecName", "Nation", "Years", "Playing"}, this);
     QGroupBox* rating = boxGroup("Manager Rating", f, {"Motivating", "Judgement", "Reputation"}, this);
-    QGroupBox* information = boxGroup(
-        "Manager Information", f, {"CurrentClub", "FavouredClub", "DateJoin", "National", "DateStart", "BoardConf"},
-        this);
+    QGroupBox* information =
+        boxGroup("Manager Information", f,
+                 {"CurrentClub", "FavouredClub", "DateJoin", "National", "DateStart", "BoardConf"}, this);
     QGroupBox* behaviour = boxGroup("Manager Behaviour", f, {"Formation", "Style"}, this);
-    alignCaptions({data, rating});
+    alignCaptions({managerData, rating});
     alignCaptions({information, behaviour});
     auto* left = new QVBoxLayout;
-    left->addWidget(data);
+    left->addWidget(managerData);
     left->addWidget(rating);
     auto* right = new QVBoxLayout;
     right->addWidget(information);

@@ -7,7 +7,7 @@ namespace enhanced {
 /// "Manager Rating", "Manager Information" and "Manager Behaviour".
 class TMngForm final : public RecordEditorForm {
     Q_OBJECT
-public:
+  public:
     TMngForm(TSearchForm& searchForm, platform::MessageService& messages, QWidget* parent = nullptr);
 };
 

@@ -188,7 +188,8 @@ void TPHistForm::connectForm() {
                 if (index.isValid()) chooseHistory(index.row());
             });
     // A click on the name on show shows it again as stored, dropping the edits.
-    connect(playerList_, &QListView::clicked, this, [this](const QModelIndex& index) { chooseHistory(index.row()); });
+    connect(playerList_, &QListView::clicked, this,
+            [this](const QModelIndex& index) { chooseHistory(index.row()); });
     connect(histList_, &QTreeWidget::currentItemChanged, this, &TPHistForm::chooseSeason);
     connect(eYear_, &QLineEdit::editingFinished, this, [this] { seasonBoxLeft(eYear_, kYear); });
     connect(eClub_, &QLineEdit::editingFinished, this, [this] { seasonBoxLeft(eClub_, kClub); });
@@ -336,11 +337,17 @@ void TPHistForm::afterRewrite(bool done) {
     searchCommand();
 }
 
-void TPHistForm::saveCommand() { afterRewrite(editor_.save(currentView())); }
+void TPHistForm::saveCommand() {
+    afterRewrite(editor_.save(currentView()));
+}
 
-void TPHistForm::deletePlayerCommand() { afterRewrite(editor_.remove()); }
+void TPHistForm::deletePlayerCommand() {
+    afterRewrite(editor_.remove());
+}
 
-void TPHistForm::addPlayerCommand() { afterRewrite(editor_.addAsNew(currentView())); }
+void TPHistForm::addPlayerCommand() {
+    afterRewrite(editor_.addAsNew(currentView()));
+}
 
 void TPHistForm::closeEvent(QCloseEvent* event) {
     editor_.close();

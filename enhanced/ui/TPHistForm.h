@@ -18,7 +18,7 @@ namespace enhanced {
 
 class TPHistForm final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TPHistForm(platform::MessageService& messages, QWidget* parent = nullptr);
 
     /// The opening steps for the file, then the search with the text in `PlName`, and the window shown;
@@ -36,13 +36,13 @@ public:
     void deletePlayerCommand();
     void addPlayerCommand();
 
-signals:
+  signals:
     void closed();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     QWidget* buildSearchPanel();
     QWidget* buildHistoryPanel();
     void connectForm();

@@ -48,21 +48,27 @@ TPlayerForm::TPlayerForm(TSearchForm& searchForm, platform::MessageService& mess
     sheet1->setObjectName("PlayerSheet");
     auto* page1 = new QHBoxLayout(sheet1);
     page1->addWidget(boxGroup("Information", f,
-                              {"Nation", "Club", "DateJoin", "ContEnd", "DOB", "Age", "Caps", "Goals"}, sheet1), 3);
-    page1->addWidget(boxGroup("Position", f,
-                              {"Gk", "Sw", "Def", "Anchor", "Mid", "Supp", "Attack", "Right", "Left", "Central"},
-                              sheet1, 2), 2);
+                              {"Nation", "Club", "DateJoin", "ContEnd", "DOB", "Age", "Caps", "Goals"},
+                              sheet1),
+                     3);
+    page1->addWidget(
+        boxGroup("Position", f,
+                 {"Gk", "Sw", "Def", "Anchor", "Mid", "Supp", "Attack", "Right", "Left", "Central"}, sheet1,
+                 2),
+        2);
     pages_->addTab(sheet1, "Page 1");
 
     auto* sheet2 = new QWidget(pages_);
     sheet2->setObjectName("RatingSheet");
     auto* page2 = new QHBoxLayout(sheet2);
-    page2->addWidget(boxGroup("Rating", f,
-                              {"Adaptability", "Aggression", "BigOccasion", "Character", "Consistency", "Creativity",
-                               "Determination", "Dirtyness", "Dribbling", "Flair", "Heading", "Influence",
-                               "InjProne", "Marking", "OffTheBall", "Pace", "Passing", "Positioning", "SetPieces",
-                               "Shooting", "Stamina", "Strength", "Tackling", "Technique"},
-                              sheet2, 3), 3);
+    page2->addWidget(
+        boxGroup("Rating", f,
+                 {"Adaptability",  "Aggression", "BigOccasion", "Character", "Consistency", "Creativity",
+                  "Determination", "Dirtyness",  "Dribbling",   "Flair",     "Heading",     "Influence",
+                  "InjProne",      "Marking",    "OffTheBall",  "Pace",      "Passing",     "Positioning",
+                  "SetPieces",     "Shooting",   "Stamina",     "Strength",  "Tackling",    "Technique"},
+                 sheet2, 3),
+        3);
     auto* future = boxGroup("Future", f, {"Ability", "Potential", "Reputation"}, sheet2);
     auto* perfect = new QPushButton("Make Perfect", future);
     perfect->setObjectName("BitBtn1");
@@ -75,8 +81,12 @@ TPlayerForm::TPlayerForm(TSearchForm& searchForm, platform::MessageService& mess
     connect(perfect, &QPushButton::clicked, this, &TPlayerForm::makePerfectCommand);
 }
 
-void TPlayerForm::opened() { pages_->setCurrentIndex(0); }
+void TPlayerForm::opened() {
+    pages_->setCurrentIndex(0);
+}
 
-void TPlayerForm::makePerfectCommand() { writePage(this, makePerfect()); }
+void TPlayerForm::makePerfectCommand() {
+    writePage(this, makePerfect());
+}
 
 } // namespace enhanced

@@ -9,16 +9,16 @@ namespace enhanced {
 /// positions) and "Page 2" (ratings, future and "Make Perfect").
 class TPlayerForm final : public RecordEditorForm {
     Q_OBJECT
-public:
+  public:
     TPlayerForm(TSearchForm& searchForm, platform::MessageService& messages, QWidget* parent = nullptr);
     QTabWidget* pages() const { return pages_; }
     /// "Make Perfect": fills the rating boxes with best values; nothing is stored until a save.
     void makePerfectCommand();
 
-protected:
+  protected:
     void opened() override;
 
-private:
+  private:
     QTabWidget* pages_ = nullptr;
 };
 

@@ -11,14 +11,14 @@ namespace enhanced {
 
 class TSearchForm final : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TSearchForm(QWidget* parent = nullptr);
 
     /// Shows the dialog modally over `over` with `SearchObj` emptied and focused; the text when "&Search" was
     /// pressed on a text, nothing on "&Cancel" or an empty box.
     std::optional<QString> ask(QWidget* over);
 
-private:
+  private:
     QLineEdit* searchObj_;
     QPushButton* startSearch_;
     QPushButton* cancelSearch_;

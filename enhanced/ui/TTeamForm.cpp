@@ -32,14 +32,17 @@ TTeamForm::TTeamForm(TSearchForm& searchForm, platform::MessageService& messages
     const RecordForm& f = form();
     auto* columns = new QHBoxLayout;
     columns->addWidget(boxGroup("Team Data", f,
-                                {"Label29", "LongName", "ShortName", "Nation", "Region", "City", "Developed", "EEC",
-                                 "Stadium", "Capacity", "Seating", "Division", "LastDiv", "LastPos", "Under21",
-                                 "BTeam", "Essential"},
-                                this), 3);
+                                {"Label29", "LongName", "ShortName", "Nation", "Region", "City", "Developed",
+                                 "EEC", "Stadium", "Capacity", "Seating", "Division", "LastDiv", "LastPos",
+                                 "Under21", "BTeam", "Essential"},
+                                this),
+                       3);
     QGroupBox* attribute = boxGroup(
         "Team Attribute", f,
-        {"Cash", "XCoord", "YCoord", "Formation", "Style", "Home1", "Home2", "Away1", "Away2", "TransferRec"}, this);
-    QGroupBox* rating = boxGroup("Team Rating", f, {"Reputation", "Blend", "Following", "LeagueStd", "TCoeff"}, this);
+        {"Cash", "XCoord", "YCoord", "Formation", "Style", "Home1", "Home2", "Away1", "Away2", "TransferRec"},
+        this);
+    QGroupBox* rating =
+        boxGroup("Team Rating", f, {"Reputation", "Blend", "Following", "LeagueStd", "TCoeff"}, this);
     alignCaptions({attribute, rating});
     auto* right = new QVBoxLayout;
     right->addWidget(attribute);

@@ -7,7 +7,7 @@ namespace enhanced {
 /// "Team Attribute" and "Team Rating".
 class TTeamForm final : public RecordEditorForm {
     Q_OBJECT
-public:
+  public:
     TTeamForm(TSearchForm& searchForm, platform::MessageService& messages, QWidget* parent = nullptr);
 };
 

@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
     QCommandLineParser options;
     options.addHelpOption();
     const QCommandLineOption screenshots(
-        "screenshots", "Picture every window and page into DIR, with the files of the current folder, and exit.",
-        "DIR");
+        "screenshots",
+        "Picture every window and page into DIR, with the files of the current folder, and exit.", "DIR");
     options.addOption(screenshots);
     options.process(app);
 

@@ -49,7 +49,9 @@ inline void putText(Bytes& b, std::size_t at, std::string_view text) {
         b[at + i] = static_cast<std::byte>(text[i]);
 }
 
-inline std::uint8_t byteAt(const Bytes& b, std::size_t at) { return std::to_integer<std::uint8_t>(b[at]); }
+inline std::uint8_t byteAt(const Bytes& b, std::size_t at) {
+    return std::to_integer<std::uint8_t>(b[at]);
+}
 
 /// Where `a` and `b` differ, as "offset:old>new" items, so that a test shows which bytes a save touched.
 inline std::vector<std::size_t> differences(const Bytes& a, const Bytes& b) {

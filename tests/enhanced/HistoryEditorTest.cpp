@@ -18,8 +18,8 @@ using gamedata::HistoryRecord;
 using gamedata::SeasonEntry;
 using Kind = fixtures::ScriptedMessages::Kind;
 
-HistoryRecord history(std::string_view name, std::string_view nation, std::string_view born, int caps, int goals,
-                      std::initializer_list<std::tuple<int, const char*, int, int>> seasons) {
+HistoryRecord history(std::string_view name, std::string_view nation, std::string_view born, int caps,
+                      int goals, std::initializer_list<std::tuple<int, const char*, int, int>> seasons) {
     HistoryRecord h;
     gamedata::setText(h.HistoryName, name);
     gamedata::setText(h.HistoryNation, nation);
@@ -84,13 +84,16 @@ TEST(HistoryEditor, RefusesWhatDoesNotReadAsAHistoryFileAndWritesNothing) {
     badLength[2] = std::byte{200}; // the first name's length runs past its record
     Bytes inner255 = historiesFile(threeHistories());
     inner255[2 + 1 + 10 + 1 + 7 + 1 + 8] = std::byte{255}; // the first history's caps byte
+    // clang-format off
     const Case cases[] = {
         {"index.bin", Bytes(20, std::byte{'x'}), "the file ends in 18 bytes that make no whole history"},
         {"short.bin", Bytes{std::byte{0}}, "the file is too short to hold its record count."},
-        {"tail.bin", noEndMark, "the file ends in 1 byte that make no whole history (each history ends with the byte 255)."},
+        {"tail.bin", noEndMark,
+         "the file ends in 1 byte that make no whole history (each history ends with the byte 255)."},
         {"length.bin", badLength, "history record 1"},
         {"mark.bin", inner255, "history record"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         fixtures::TempDir dir;
         fixtures::ScriptedMessages messages;
@@ -100,7 +103,8 @@ TEST(HistoryEditor, RefusesWhatDoesNotReadAsAHistoryFileAndWritesNothing) {
         EXPECT_FALSE(editor.isOpen());
         EXPECT_EQ(gamedata::readFile(path), c.bytes) << c.name;
         ASSERT_EQ(messages.messages().size(), 1u) << c.name;
-        EXPECT_EQ(messages.last().text.rfind(std::string(text::kNotCorrectFile) + "\n\n" + path.string(), 0), 0u)
+        EXPECT_EQ(messages.last().text.rfind(std::string(text::kNotCorrectFile) + "\n\n" + path.string(), 0),
+                  0u)
             << messages.last().text;
         EXPECT_NE(messages.last().text.find(c.why), std::string::npos) << messages.last().text;
     }
@@ -119,6 +123,7 @@ TEST(HistoryEditor, SearchLooksAtTheStartOfEachRecordOnly) {
         const char* text;
         std::vector<FoundHistory> found;
     };
+    // clang-format off
     const Case cases[] = {
         {"smith", {{"Smith,John", 1}}},
         {"O", {{"Smith,John", 1}, {"Rossi,Paolo", 3}, {"de Jong,Frank", 4}, {"Boundary,Test", 5}}},
@@ -131,6 +136,7 @@ TEST(HistoryEditor, SearchLooksAtTheStartOfEachRecordOnly) {
         {"LIROSSI", {}}, // a record's window ends with the record
         {"", {}},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(f.editor.search(c.text), c.found) << c.text;
     EXPECT_TRUE(f.messages.empty());
@@ -141,7 +147,10 @@ TEST(HistoryEditor, ShowsAHistoryWithPlaceholdersAndResolvedClubs) {
     ASSERT_TRUE(f.open());
     const auto smith = f.editor.show(1);
     ASSERT_TRUE(smith);
-    EXPECT_EQ(*smith, (HistoryView{"John", "Smith", "England", "01.02.70",
+    EXPECT_EQ(*smith, (HistoryView{"John",
+                                   "Smith",
+                                   "England",
+                                   "01.02.70",
                                    {{"1995", "Leeds", "30", "4"}, {"1996", "Leeds", "28", "2"}}}));
     const auto rossi = f.editor.show(2);
     EXPECT_EQ(*rossi, (HistoryView{"Paolo", "Rossi", "None", "None", {{"1997", "Torino", "10", "1"}}}));
@@ -180,12 +189,12 @@ TEST(HistoryEditor, AClubRepeatedIsStoredWithLengthZero) {
     ASSERT_TRUE(f.editor.save(v));
     const Bytes b = f.onDisk();
     // count, name "A,B", nation, birth, caps, goals, then year, club length, club, games, goals per season.
-    const Bytes expected = {std::byte{1},  std::byte{0},  std::byte{3},  std::byte{'A'}, std::byte{','},
-                            std::byte{'B'}, std::byte{0},  std::byte{0},  std::byte{0},   std::byte{0},
-                            std::byte{90}, std::byte{4},  std::byte{'A'}, std::byte{'j'}, std::byte{'a'},
-                            std::byte{'x'}, std::byte{1},  std::byte{2},  std::byte{91},  std::byte{0},
-                            std::byte{3},  std::byte{4},  std::byte{92}, std::byte{0},   std::byte{5},
-                            std::byte{6},  std::byte{255}};
+    const Bytes expected = {std::byte{1},   std::byte{0},  std::byte{3},   std::byte{'A'}, std::byte{','},
+                            std::byte{'B'}, std::byte{0},  std::byte{0},   std::byte{0},   std::byte{0},
+                            std::byte{90},  std::byte{4},  std::byte{'A'}, std::byte{'j'}, std::byte{'a'},
+                            std::byte{'x'}, std::byte{1},  std::byte{2},   std::byte{91},  std::byte{0},
+                            std::byte{3},   std::byte{4},  std::byte{92},  std::byte{0},   std::byte{5},
+                            std::byte{6},   std::byte{255}};
     EXPECT_EQ(b, expected);
     EXPECT_EQ(f.editor.show(1)->seasons[2].club, "Ajax");
 }
@@ -204,6 +213,7 @@ TEST(HistoryEditor, RefusesWhatTheFileCannotHoldAndLeavesItAsItWas) {
         void (*edit)(HistoryView&);
         const char* message;
     };
+    // clang-format off
     const Case cases[] = {
         {"year before 1900", [](HistoryView& v) { v.seasons[0].year = "1899"; },
          "Season 1, Year: 1899 is out of range; enter a number from 1900 to 2155."},
@@ -236,6 +246,7 @@ TEST(HistoryEditor, RefusesWhatTheFileCannotHoldAndLeavesItAsItWas) {
         {"an empty second name", [](HistoryView& v) { v.secondName.clear(); },
          "Sec.Name is empty: a history needs a second name. Nothing was saved."},
     };
+    // clang-format on
     for (const auto& c : cases) {
         Open f(threeHistories());
         ASSERT_TRUE(f.open());
@@ -289,8 +300,9 @@ TEST(HistoryEditor, AddingAppendsACopyWithoutCapsAndGoalsUntilTheFileIsFull) {
     const auto w = *full.editor.show(1);
     EXPECT_FALSE(full.editor.addAsNew(w));
     EXPECT_EQ(full.onDisk(), full.file);
-    EXPECT_EQ(full.messages.last().text, full.path.string() + " holds 9000 histories, the most it may hold (9000). "
-                                                              "No history was added.");
+    EXPECT_EQ(full.messages.last().text, full.path.string() +
+                                             " holds 9000 histories, the most it may hold (9000). "
+                                             "No history was added.");
 }
 
 TEST(HistoryEditor, AFailureDuringTheReplaceLeavesTheFileAsItWas) {
@@ -306,7 +318,8 @@ TEST(HistoryEditor, AFailureDuringTheReplaceLeavesTheFileAsItWas) {
     }
     EXPECT_EQ(f.onDisk(), f.file);
     EXPECT_EQ(f.messages.last().kind, Kind::Error);
-    EXPECT_NE(f.messages.last().text.find("The history was not saved; the file is as it was."), std::string::npos);
+    EXPECT_NE(f.messages.last().text.find("The history was not saved; the file is as it was."),
+              std::string::npos);
     EXPECT_EQ(f.editor.onShow(), 1u);
 
     f.messages.clear();
@@ -330,8 +343,9 @@ TEST(HistoryEditor, AFileChangedByAnotherProgramIsNotOverwritten) {
     fixtures::writeBytes(f.path, other);
     EXPECT_FALSE(f.editor.save(v));
     EXPECT_EQ(f.onDisk(), other);
-    EXPECT_EQ(f.messages.last().text, f.path.string() + " has changed since it was opened; the history was not "
-                                                        "saved. The file is read again.");
+    EXPECT_EQ(f.messages.last().text, f.path.string() +
+                                          " has changed since it was opened; the history was not "
+                                          "saved. The file is read again.");
     EXPECT_EQ(f.editor.count(), 1u);
 }
 

@@ -11,9 +11,15 @@ using namespace enhanced;
 using namespace enhancedtest;
 using Kind = fixtures::ScriptedMessages::Kind;
 
-const RecordKind& players() { return recordKind(EditorKind::Player); }
-const RecordKind& teams() { return recordKind(EditorKind::Team); }
-const RecordKind& managers() { return recordKind(EditorKind::Manager); }
+const RecordKind& players() {
+    return recordKind(EditorKind::Player);
+}
+const RecordKind& teams() {
+    return recordKind(EditorKind::Team);
+}
+const RecordKind& managers() {
+    return recordKind(EditorKind::Manager);
+}
 
 std::size_t at(const RecordKind& k, std::size_t record, std::size_t offset = 0) {
     return k.headerSize + (record - 1) * k.recordSize + offset;
@@ -29,6 +35,7 @@ struct StepCase {
 
 TEST(RecordCursor, StepsAndButtonStates) {
     using enum Step;
+    // clang-format off
     const StepCase cases[] = {
         {"opening", 25, {}, 1, {false, true, false}},
         {"next", 25, {Next}, 2, {true, true, false}},
@@ -47,6 +54,7 @@ TEST(RecordCursor, StepsAndButtonStates) {
         {"one record: nothing to step to", 1, {}, 1, {false, false, false}},
         {"one record after steps", 1, {Next, Next10, End}, 1, {false, false, false}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         fixtures::TempDir dir;
         fixtures::ScriptedMessages messages;
@@ -73,9 +81,9 @@ TEST(RecordCursor, RefusesAFileTooShortForOneRecord) {
     EXPECT_FALSE(cursor.open(path));
     EXPECT_FALSE(cursor.isOpen());
     EXPECT_EQ(messages.last().kind, Kind::Error);
-    EXPECT_EQ(messages.last().text, path.string() +
-                                        ": the file has 880 bytes; players.db1 needs a header of 666 bytes and at "
-                                        "least one record of 215 bytes (881 bytes). It is not opened.");
+    EXPECT_EQ(messages.last().text,
+              path.string() + ": the file has 880 bytes; players.db1 needs a header of 666 bytes and at "
+                              "least one record of 215 bytes (881 bytes). It is not opened.");
     messages.clear();
     EXPECT_FALSE(cursor.open(dir / "missing.db1"));
     EXPECT_EQ(messages.last().text, (dir / "missing.db1").string() + ": does not exist.");
@@ -93,8 +101,9 @@ TEST(RecordCursor, OpensTheWholeRecordsOfARaggedFileAndNeverTouchesTheRest) {
     EXPECT_EQ(cursor.recordCount(), 3u);
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.last().kind, Kind::Information);
-    EXPECT_EQ(messages.last().text, path.string() + ": the last 100 bytes after its 3 whole records make no whole "
-                                                    "record of 776 bytes. They are kept as they are and never changed.");
+    EXPECT_EQ(messages.last().text, path.string() +
+                                        ": the last 100 bytes after its 3 whole records make no whole "
+                                        "record of 776 bytes. They are kept as they are and never changed.");
     cursor.step(Step::End);
     EXPECT_EQ(cursor.position(), at(teams(), 3));
     Bytes edited(cursor.record().begin(), cursor.record().end());
@@ -141,8 +150,9 @@ TEST(RecordCursor, AFailedWriteChangesNothingAndSaysSo) {
     EXPECT_EQ(gamedata::readFile(path), shorter);
     EXPECT_EQ(str(cursor.record()), str(asRead));
     EXPECT_EQ(messages.last().kind, Kind::Error);
-    EXPECT_EQ(messages.last().text, path.string() + ": has 1360 bytes; the record to be written ends at byte 1508. "
-                                                    "Nothing was written.\nThe manager was not saved.");
+    EXPECT_EQ(messages.last().text, path.string() +
+                                        ": has 1360 bytes; the record to be written ends at byte 1508. "
+                                        "Nothing was written.\nThe manager was not saved.");
     // A step to a record that is gone keeps the record on show.
     messages.clear();
     EXPECT_FALSE(cursor.step(Step::Previous) && cursor.step(Step::Next));
@@ -161,7 +171,8 @@ struct SearchFile {
     SearchFile() {
         file = playersFile(30);
         auto name = [&](std::size_t record, std::size_t offset, std::string_view text, std::size_t width) {
-            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(at(players(), record, offset)), width, std::byte{0});
+            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(at(players(), record, offset)), width,
+                        std::byte{0});
             putText(file, at(players(), record, offset), text);
         };
         name(3, 4, "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD", 30); // a first name filling its field
@@ -185,6 +196,7 @@ TEST(RecordCursor, SearchFindsTextsAnywhereInTheBytesSearched) {
         const char* text;
         std::size_t found; // 0: not found
     };
+    // clang-format off
     const Case cases[] = {
         {"quix", 5},
         {"ABCDZZY", 3},    // across the border of the first and second name
@@ -195,6 +207,7 @@ TEST(RecordCursor, SearchFindsTextsAnywhereInTheBytesSearched) {
         {"QXK", 0},        // begins after the last offset searched
         {"Nowhere", 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         fixtures::ScriptedMessages messages;
         RecordCursor cursor(players(), messages);
@@ -251,6 +264,7 @@ TEST(RecordCursor, TeamAndManagerSearchesStopAtTheirLastStartOffset) {
         putText(file, at(k, 2, offset), "QZ");
         return file;
     };
+    // clang-format off
     const Case cases[] = {
         {teams(), with(teamsFile(3), teams(), 339), 339, true},
         {teams(), with(teamsFile(3), teams(), 340), 340, false},
@@ -261,13 +275,16 @@ TEST(RecordCursor, TeamAndManagerSearchesStopAtTheirLastStartOffset) {
         {managers(), with(managersFile(3), managers(), 230), 230, true},
         {managers(), with(managersFile(3), managers(), 231), 231, false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         fixtures::ScriptedMessages messages;
         RecordCursor cursor(c.kind, messages);
         ASSERT_TRUE(cursor.open(put(dir, "file.db1", c.file)));
         EXPECT_EQ(cursor.search("qz"), c.found) << c.kind.fileName << " " << c.offset;
-        if (c.found) EXPECT_EQ(cursor.recordNumber(), 2u);
-        else EXPECT_EQ(messages.last().text, "No Match String Found");
+        if (c.found)
+            EXPECT_EQ(cursor.recordNumber(), 2u);
+        else
+            EXPECT_EQ(messages.last().text, "No Match String Found");
     }
 }
 

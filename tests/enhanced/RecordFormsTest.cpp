@@ -31,7 +31,9 @@ struct FormCase {
     std::string refusal = {};     ///< the save is refused with this message and the file stays as it was
 };
 
-std::string zeros(std::size_t n) { return std::string(n, '\0'); }
+std::string zeros(std::size_t n) {
+    return std::string(n, '\0');
+}
 std::string bytes(std::initializer_list<int> b) {
     std::string s;
     for (int v : b)
@@ -76,7 +78,8 @@ void runCases(EditorKind editor, const RecordForm& form, Bytes (*makeFile)(std::
         for (const auto& s : c.stored) {
             EXPECT_EQ(str(std::span(after).subspan(record2 + s.offset, s.bytes.size())), s.bytes)
                 << "at record offset " << s.offset;
-            std::fill_n(expected.begin() + static_cast<std::ptrdiff_t>(record2 + s.offset), s.bytes.size(), true);
+            std::fill_n(expected.begin() + static_cast<std::ptrdiff_t>(record2 + s.offset), s.bytes.size(),
+                        true);
         }
         for (std::size_t i : differences(file, after))
             EXPECT_TRUE(expected[i]) << "byte " << i << " (record offset " << i - record2 << ") changed";
@@ -93,12 +96,16 @@ void runCases(EditorKind editor, const RecordForm& form, Bytes (*makeFile)(std::
 
 TEST(PlayerEditor, ShowAndSave) {
     PageState perfect = makePerfect();
+    // clang-format off
     const FormCase cases[] = {
-        {"an empty birth date shows N/A and stays empty", {{161, zeros(13)}}, {{"DOB", "N/A"}}, {}, {{161, zeros(13)}}},
-        {"an emptied birth date box clears the field", {{161, "12.03.1971"}}, {}, {{"DOB", ""}}, {{161, zeros(13)}},
+        {"an empty birth date shows N/A and stays empty", {{161, zeros(13)}}, {{"DOB", "N/A"}}, {},
+         {{161, zeros(13)}}},
+        {"an emptied birth date box clears the field", {{161, "12.03.1971"}}, {}, {{"DOB", ""}},
+         {{161, zeros(13)}},
          {{"DOB", "N/A"}}},
         {"a birth date of six characters over one of eight leaves nothing behind",
-         {{161, "12.03.71" + zeros(5)}}, {{"DOB", "12.03.71"}}, {{"DOB", "1.3.71"}}, {{161, "1.3.71" + zeros(7)}},
+         {{161, "12.03.71" + zeros(5)}}, {{"DOB", "12.03.71"}}, {{"DOB", "1.3.71"}},
+         {{161, "1.3.71" + zeros(7)}},
          {{"DOB", "1.3.71"}}},
         {"caps typed as 300 are refused", {}, {}, {{"Caps", "300"}}, {}, {},
          "Caps: 300 is out of range; enter a number from 0 to 255."},
@@ -134,7 +141,8 @@ TEST(PlayerEditor, ShowAndSave) {
          {{4, "Jos\xE9" + zeros(26)}, {69, zeros(35)}}, {{"FirstName", "Jos\xC3\xA9"}}},
         {"a character without a 1252 byte is refused", {}, {}, {{"Club", "\xCE\xA9 FC"}}, {}, {},
          "Club: the text holds a character that the game's files cannot hold."},
-        {"a text box left alone keeps the bytes after its first zero", {{4, "Ann\0XYZ"s}}, {{"FirstName", "Ann"}},
+        {"a text box left alone keeps the bytes after its first zero", {{4, "Ann\0XYZ"s}},
+         {{"FirstName", "Ann"}},
          {{"Age", "20"}}, {{4, "Ann\0XYZ"s}, {174, bytes({20})}}},
         {"a changed text clears its whole field", {{4, "Ann\0XYZ"s}}, {}, {{"FirstName", "Bob"}},
          {{4, "Bob" + zeros(27)}}},
@@ -143,11 +151,13 @@ TEST(PlayerEditor, ShowAndSave) {
         {"a text longer than its field is refused", {}, {}, {{"DateJoin", "01.01.1997x"}}, {}, {},
          "Date Join: the text is 11 characters long; the field holds 10."},
     };
+    // clang-format on
     runCases(EditorKind::Player, playerForm(), playersFile, cases);
 }
 
 TEST(TeamEditor, ShowAndSave) {
     const std::size_t shortName6 = 4 + 6 * 70 + 35;
+    // clang-format off
     const FormCase cases[] = {
         {"a language-6 short name filling its 35 bytes stays whole", {{shortName6, std::string(35, 'S')}}, {},
          {{"LongName", "New Name"}, {"ShortName", "New"}},
@@ -159,8 +169,10 @@ TEST(TeamEditor, ShowAndSave) {
          {{"Capacity", "163000"}}},
         {"cash bytes 0, 0, 7, 80 show 976", {{764, bytes({0, 0, 7, 80})}}, {{"Cash", "976"}}, {}, {}},
         {"unticking EEC member stores 0, ticking B-Team stores 1", {{567, bytes({1})}, {770, bytes({0})}},
-         {{"EEC", "1"}, {"BTeam", "0"}}, {{"EEC", "0"}, {"BTeam", "1"}}, {{567, bytes({0})}, {770, bytes({1})}}},
-        {"a flag byte of 2 shows unticked and is kept when left alone", {{769, bytes({2})}}, {{"Under21", "0"}},
+         {{"EEC", "1"}, {"BTeam", "0"}}, {{"EEC", "0"}, {"BTeam", "1"}},
+         {{567, bytes({0})}, {770, bytes({1})}}},
+        {"a flag byte of 2 shows unticked and is kept when left alone", {{769, bytes({2})}},
+         {{"Under21", "0"}},
          {{"Blend", "7"}}, {{769, bytes({2})}, {652, bytes({7})}}},
         {"bytes are stored as typed", {}, {},
          {{"Developed", "3"}, {"XCoord", "255"}, {"YCoord", "0"}, {"Following", "128"}, {"Reputation", "20"},
@@ -182,15 +194,19 @@ TEST(TeamEditor, ShowAndSave) {
           {"Style", "PASS"}, {"Home1", "RED"}, {"Home2", "WHI"}, {"Away1", "BLU"}, {"Away2", "BLA"},
           {"LastDiv", "D2"}},
          {{494, "Spain" + zeros(30)}, {529, zeros(35)}, {572, "Sevilla" + zeros(28)}, {607, "Nuevo" + zeros(30)},
-          {653, "4-4-2" + zeros(5)}, {663, "PASS" + zeros(6)}, {673, "RED" + zeros(12)}, {688, "WHI" + zeros(12)},
+          {653, "4-4-2" + zeros(5)}, {663, "PASS" + zeros(6)}, {673, "RED" + zeros(12)},
+          {688, "WHI" + zeros(12)},
           {703, "BLU" + zeros(12)}, {718, "BLA" + zeros(12)}, {748, "D2" + zeros(13)}}},
     };
+    // clang-format on
     runCases(EditorKind::Team, teamForm(), teamsFile, cases);
 }
 
 TEST(ManagerEditor, ShowAndSave) {
+    // clang-format off
     const FormCase cases[] = {
-        {"motivating typed as 200 is the pair 1, 72", {}, {}, {{"Motivating", "200"}}, {{130, bytes({1, 72})}},
+        {"motivating typed as 200 is the pair 1, 72", {}, {}, {{"Motivating", "200"}},
+         {{130, bytes({1, 72})}},
          {{"Motivating", "200"}}},
         {"unticking Playing stores 0", {{246, bytes({1})}}, {{"Playing", "1"}}, {{"Playing", "0"}},
          {{246, bytes({0})}}},
@@ -198,16 +214,20 @@ TEST(ManagerEditor, ShowAndSave) {
          {{4, "ABCDEFGHIJKLMNOPQRST"}}, {{"FirstName", "ABCDEFGHIJKLMNOPQRST"}}},
         {"the other fields", {}, {},
          {{"SecName", "Smith"}, {"Nation", "Wales"}, {"Years", "7"}, {"Judgement", "129"}, {"Reputation", "5"},
-          {"CurrentClub", "Cardiff"}, {"FavouredClub", "Swansea"}, {"DateJoin", "07.95"}, {"National", "Wales"},
+          {"CurrentClub", "Cardiff"}, {"FavouredClub", "Swansea"}, {"DateJoin", "07.95"}, {"National",
+           "Wales"},
           {"DateStart", "01.96"}, {"BoardConf", "255"}, {"Formation", "433"}, {"Style", "LONG"}},
          {{24, "Smith" + zeros(30)}, {59, "Wales" + zeros(30)}, {94, bytes({7})}, {95, "Swansea" + zeros(28)},
-          {132, bytes({1, 1, 0, 5})}, {136, "433" + zeros(7)}, {146, "LONG" + zeros(6)}, {156, "Cardiff" + zeros(28)},
-          {191, "07.95" + zeros(5)}, {201, "Wales" + zeros(30)}, {236, "01.96" + zeros(5)}, {247, bytes({255})}}},
+          {132, bytes({1, 1, 0, 5})}, {136, "433" + zeros(7)}, {146, "LONG" + zeros(6)},
+          {156, "Cardiff" + zeros(28)},
+          {191, "07.95" + zeros(5)}, {201, "Wales" + zeros(30)}, {236, "01.96" + zeros(5)},
+          {247, bytes({255})}}},
         {"board confidence above 255 is refused", {}, {}, {{"BoardConf", "256"}}, {}, {},
          "Board Confidence: 256 is out of range; enter a number from 0 to 255."},
         {"a pair beyond the encoding is refused", {}, {}, {{"Judgement", "16384"}}, {}, {},
          "Judgement: 16384 is out of range; enter a number from 0 to 16383."},
     };
+    // clang-format on
     runCases(EditorKind::Manager, managerForm(), managersFile, cases);
 }
 

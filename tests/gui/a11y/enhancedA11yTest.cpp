@@ -26,16 +26,20 @@ using namespace enhanced;
 
 namespace {
 
-QString name(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
+QString name(QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+}
 
-QWidget* opened(TMainForm& main, const std::filesystem::path& path) { return main.openFile(path); }
+QWidget* opened(TMainForm& main, const std::filesystem::path& path) {
+    return main.openFile(path);
+}
 
 } // namespace
 
 class EnhancedA11y : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { platform::installAccessibleInterfaces(); }
 
     void everyWindowIsNamedAndInOrder() {
@@ -60,7 +64,8 @@ private slots:
                  return main.searchForm();
              }},
             {"TPlayerForm", [&] { return opened(main, dir.path() / "players.db1"); }},
-            {"TTeamForm", [&] { return opened(main, dir.path() / fixtures::kEnhancedTeamsFolder / "tmdata.db1"); }},
+            {"TTeamForm",
+             [&] { return opened(main, dir.path() / fixtures::kEnhancedTeamsFolder / "tmdata.db1"); }},
             {"TMngForm", [&] { return opened(main, dir.path() / "mgdata.db1"); }},
             {"TPHistForm",
              [&] {

@@ -18,7 +18,6 @@
 #include "gamedata/HistoryFile.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -27,6 +26,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -49,20 +49,28 @@ template <class T = QWidget> T* child(QWidget* form, const char* name) {
     return w;
 }
 
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
 
 void retype(QLineEdit* edit, const QString& text) {
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    if (text.toLatin1() == text.toUtf8()) QTest::keyClicks(edit, text);
-    else edit->insert(text);
+    if (text.toLatin1() == text.toUtf8())
+        QTest::keyClicks(edit, text);
+    else
+        edit->insert(text);
 }
 
 /// Leaves a box the way the user does, so that its "left after a change" handler runs.
-void leave(QLineEdit* edit) { QTest::keyClick(edit, Qt::Key_Return); }
+void leave(QLineEdit* edit) {
+    QTest::keyClick(edit, Qt::Key_Return);
+}
 
-QString boxText(QWidget* form, const char* name) { return child<QLineEdit>(form, name)->text(); }
+QString boxText(QWidget* form, const char* name) {
+    return child<QLineEdit>(form, name)->text();
+}
 
 /// Runs `answer` on the modal dialog that `open` brings up, once it is up.
 void whenModal(const std::function<void(QWidget*)>& answer) {
@@ -104,7 +112,7 @@ class EnhancedFlows : public QObject {
         QCOMPARE(main->openFile(path), form);
     }
 
-private slots:
+  private slots:
     void init() {
         dir = std::make_unique<fixtures::TempDir>();
         fixtures::writeDemoFolder(dir->path());
@@ -200,7 +208,7 @@ private slots:
         QVERIFY(main->isVisible());
         reopen(form, path);
         QCOMPARE(child<QTabWidget>(form, "PlayerPage")->currentIndex(), 0); // opens on "Page 1" again
-        QCOMPARE(boxText(form, "FirstName"), QString("Jos\u00e9"));             // record 1
+        QCOMPARE(boxText(form, "FirstName"), QString("Jos\u00e9"));         // record 1
         for (int i = 0; i < 11; ++i)
             click(child<QToolButton>(form, "NextPlayer"));
         QCOMPARE(boxText(form, "FirstName"), QString::fromUtf8("Zoë"));
@@ -212,7 +220,8 @@ private slots:
         QCOMPARE(after.size(), before.size());
         const std::size_t start = 666 + 11 * 215;
         for (std::size_t i = 0; i < before.size(); ++i)
-            if (i < start || i >= start + 215) QVERIFY2(after[i] == before[i], qPrintable(QString::number(i)));
+            if (i < start || i >= start + 215)
+                QVERIFY2(after[i] == before[i], qPrintable(QString::number(i)));
     }
 
     void aRefusedSaveNamesTheBoxAndWritesNothing() {
@@ -222,7 +231,8 @@ private slots:
         main->openFile(path);
         retype(child<QLineEdit>(form, "Caps"), "300");
         click(child<QToolButton>(form, "SavePlayerData"));
-        QCOMPARE(messages.last().text, std::string("Caps: 300 is out of range; enter a number from 0 to 255."));
+        QCOMPARE(messages.last().text,
+                 std::string("Caps: 300 is out of range; enter a number from 0 to 255."));
         QCOMPARE(boxText(form, "Caps"), QString("300")); // left for the user to put right
         QVERIFY(gamedata::readFile(path) == before);
     }
