@@ -40,9 +40,9 @@ QSpinBox* spinBox(const char* name, int min, int max, QWidget* parent, const cha
     if (spoken) box->setAccessibleName(QString::fromUtf8(spoken));
     // Wide enough for the widest value, so that boxes of one range line up.
     const QFontMetrics metrics = box->fontMetrics();
-    // Short ranges still get room for four digits, so that a page's boxes do not all differ.
+    // Short ranges still get room for three digits, so that a page's boxes do not all differ.
     const int digits = std::max({metrics.horizontalAdvance(QString::number(min)),
-                                 metrics.horizontalAdvance(QString::number(max)), metrics.horizontalAdvance("0000")});
+                                 metrics.horizontalAdvance(QString::number(max)), metrics.horizontalAdvance("000")});
     box->setMinimumWidth(digits + 44);
     return box;
 }

@@ -112,14 +112,13 @@ void SelectionWindow::search() {
     std::vector<std::string> texts;
     for (const QLineEdit* box : filters_)
         texts.push_back(box->text().toStdString());
-    std::vector<Found> found = find(texts, [this](int done, int count) {
+    std::vector<SelectionRow> found = find(texts, [this](int done, int count) {
         bar_->setMaximum(std::max(count, 1));
         bar_->setValue(done);
     });
-    std::vector<RowListModel::Row> rows;
-    rows.reserve(found.size());
-    for (Found& f : found)
-        rows.push_back({std::move(f.text), f.number});
+    std::vector<RowListModel::Row> rows(found.size());
+    for (std::size_t i = 0; i < found.size(); ++i)
+        rows[i] = {std::move(found[i].text), found[i].record};
     model_->setRows(std::move(rows));
     searched_ = true;
     showCount();
@@ -136,14 +135,6 @@ void SelectionWindow::edit() {
     searched_ = false;
     showCount();
     emit editRequested(number);
-}
-
-std::vector<SelectionWindow::Found> SelectionWindow::toFound(const std::vector<SelectionRow>& rows) {
-    std::vector<Found> out;
-    out.reserve(rows.size());
-    for (const SelectionRow& r : rows)
-        out.push_back({QString::fromStdString(r.text), r.record});
-    return out;
 }
 
 bool SelectionWindow::selectRecord(int number) {

@@ -70,15 +70,10 @@ signals:
     void editRequested(int number);
 
 protected:
-    struct Found {
-        QString text;
-        int number;
-    };
     /// The rows of the filters' texts (UTF-8, as typed), in the order the list shows them; `step` moves
     /// the bar.
-    virtual std::vector<Found> find(const std::vector<std::string>& filters,
-                                    const std::function<void(int done, int count)>& step) = 0;
-    static std::vector<Found> toFound(const std::vector<SelectionRow>& rows);
+    virtual std::vector<SelectionRow> find(const std::vector<std::string>& filters,
+                                           const std::function<void(int done, int count)>& step) = 0;
 
 private:
     void buildUi();

@@ -288,6 +288,7 @@ QWidget* Tfrm_P_Edit::statsPage() {
         ++row;
     }
     grid->setColumnMinimumWidth(8, 12);
+    grid->setColumnStretch(10, 1);
     auto* layout = new QVBoxLayout(w);
     layout->addLayout(grid);
     layout->addStretch();

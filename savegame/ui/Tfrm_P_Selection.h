@@ -12,8 +12,8 @@ public:
     Tfrm_P_Selection(const Savegame& savegame, platform::MessageService& messages, QWidget* parent = nullptr);
 
 protected:
-    std::vector<Found> find(const std::vector<std::string>& filters,
-                            const std::function<void(int done, int count)>& step) override;
+    std::vector<SelectionRow> find(const std::vector<std::string>& filters,
+                                   const std::function<void(int done, int count)>& step) override;
 
 private:
     const Savegame& savegame_;

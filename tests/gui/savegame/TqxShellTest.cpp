@@ -39,6 +39,7 @@ private slots:
             {"other case", "[General]\ntqpath=/games/lower\n", "/games/lower"},
             {"nothing stored", "[General]\nVersion=v1.0\n", GameFolderSetting::defaultFolder()},
             {"quoted, with a comma", "[General]\nTQPath=\"/games/a, b\"\n", "/games/a, b"},
+            {"escaped, as ./run writes it", "[General]\nTQPath=\"/g\\\\a\\\"b\"\n", "/g\\a\"b"},
         };
         for (const Case& c : cases) {
             fixtures::TempDir dir;
