@@ -30,7 +30,8 @@ struct Largest {
     Largest() {
         fixtures::writeSlotIndex(folder, {"Largest", "", "", "", "", "", ""});
         fixtures::writeSlot(folder, 1, fixtures::makeSlotTables(fixtures::largestSlot()));
-        setting = std::make_unique<savegame::GameFolderSetting>(QString::fromStdString((folder / "tqx.ini").string()));
+        setting = std::make_unique<savegame::GameFolderSetting>(
+            QString::fromStdString((folder / "tqx.ini").string()));
         setting->store(QString::fromStdString(folder.string()));
         window = std::make_unique<savegame::TMainForm>(*setting, messages);
         window->setShowStartForm(false);

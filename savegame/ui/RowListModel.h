@@ -11,7 +11,7 @@ namespace savegame {
 
 class RowListModel final : public QAbstractListModel {
     Q_OBJECT
-public:
+  public:
     struct Row {
         std::string text; ///< UTF-8
         int number = 0;
@@ -28,7 +28,7 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-private:
+  private:
     std::vector<Row> rows_;
 };
 

@@ -131,9 +131,7 @@ void SelectionWindow::edit() {
         return;
     }
     const int number = model_->data(current, RowListModel::NumberRole).toInt();
-    model_->clear();
-    searched_ = false;
-    showCount();
+    clear();
     emit editRequested(number);
 }
 
@@ -149,20 +147,26 @@ bool SelectionWindow::selectRecord(int number) {
     return false;
 }
 
+void SelectionWindow::clear() {
+    model_->clear();
+    searched_ = false;
+    showCount();
+    bar_->setValue(0);
+}
+
 void SelectionWindow::done(int result) {
-    if (spec_.emptyOnClose) {
-        model_->clear();
-        searched_ = false;
-        showCount();
-    }
+    if (spec_.emptyOnClose) clear();
     QDialog::done(result);
 }
 
 void SelectionWindow::showCount() {
     const int n = model_->rowCount();
-    if (!searched_) count_->clear();
-    else if (n == 1) count_->setText(QString("1 %1 found").arg(QString::fromUtf8(spec_.what).chopped(1)));
-    else count_->setText(QString("%1 %2 found").arg(n).arg(QString::fromUtf8(spec_.what)));
+    if (!searched_)
+        count_->clear();
+    else if (n == 1)
+        count_->setText(QString("1 %1 found").arg(QString::fromUtf8(spec_.what).chopped(1)));
+    else
+        count_->setText(QString("%1 %2 found").arg(n).arg(QString::fromUtf8(spec_.what)));
 }
 
 } // namespace savegame

@@ -14,8 +14,8 @@
 
 namespace savegame {
 
-
-Tfrm_R_Selection::Tfrm_R_Selection(const Savegame& savegame, platform::MessageService& messages, QWidget* parent)
+Tfrm_R_Selection::Tfrm_R_Selection(const Savegame& savegame, platform::MessageService& messages,
+                                   QWidget* parent)
     : QDialog(parent), savegame_(savegame), messages_(messages) {
     setObjectName("Tfrm_R_Selection");
     setWindowTitle("Match-type Selection");
