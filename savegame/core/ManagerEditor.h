@@ -1,8 +1,6 @@
 #pragma once
 // The manager editor Tfrm_M_Edit, headless, and the relinking of managers and teams.
-#include "platform/MessageService.h"
-#include "savegame/core/EditorState.h"
-#include "savegame/core/Savegame.h"
+#include "savegame/core/Editor.h"
 #include "savegame/core/TeamChoices.h"
 
 #include <span>
@@ -13,19 +11,16 @@ namespace savegame {
 /// State names (objectNames): texts eb_name1, eb_name2; drop-downs cbx_nation (nations()), cbx_Team1
 /// (clubs()), cbx_Team2 (countries()), -1 none; check boxes cb_Team1 ("Managing club"), cb_Team2
 /// ("Managing country"); number boxes se_Years and se_Reputation (0-255).
-class ManagerEditor {
+class ManagerEditor : public Editor {
 public:
-    ManagerEditor(Savegame& game, platform::MessageService& messages) : game_(game), messages_(messages) {}
+    ManagerEditor(Savegame& game, platform::MessageService& messages) : Editor(game, messages) {}
 
     static std::span<const NumberBox> boxes();
 
     /// Rebuilds the three choice lists from the open slot and loads manager `number`. False (nothing
     /// loaded) for a number past the end of the table.
     bool show(unsigned number);
-    unsigned current() const { return current_; }
 
-    EditorState& state() { return state_; }
-    const EditorState& state() const { return state_; }
     const std::vector<TeamChoice>& nations() const { return nations_; }
     const std::vector<TeamChoice>& clubs() const { return clubs_; }
     const std::vector<TeamChoice>& countries() const { return nations_; }
@@ -36,10 +31,6 @@ public:
     bool confirm();
 
 private:
-    Savegame& game_;
-    platform::MessageService& messages_;
-    unsigned current_ = 0;
-    EditorState state_;
     std::vector<TeamChoice> nations_;
     std::vector<TeamChoice> clubs_;
 };

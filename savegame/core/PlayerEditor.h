@@ -1,8 +1,6 @@
 #pragma once
 // The player editor Tfrm_P_Edit, headless: loading a player into the controls' state, and Confirm.
-#include "platform/MessageService.h"
-#include "savegame/core/EditorState.h"
-#include "savegame/core/Savegame.h"
+#include "savegame/core/Editor.h"
 #include "savegame/core/TeamChoices.h"
 
 #include <span>
@@ -18,9 +16,9 @@ namespace savegame {
 /// - rating groups rg_gk, rg_swp, rg_def, rg_anch, rg_mid, rg_sup, rg_att, rg_right, rg_left, rg_center: 0-2;
 /// - check boxes CheckBox1 to CheckBox12: 0 or 1;
 /// - number boxes: every entry of PlayerEditor::boxes().
-class PlayerEditor {
+class PlayerEditor : public Editor {
 public:
-    PlayerEditor(Savegame& game, platform::MessageService& messages) : game_(game), messages_(messages) {}
+    PlayerEditor(Savegame& game, platform::MessageService& messages) : Editor(game, messages) {}
 
     /// Every number box with its caption and range (years: 1900-2155, as a byte year can hold them).
     static std::span<const NumberBox> boxes();
@@ -32,10 +30,7 @@ public:
     /// A reference word that names no entry leaves its drop-down at -1. False (and nothing loaded) for a
     /// number past the end of the players table.
     bool show(unsigned number);
-    unsigned current() const { return current_; }
 
-    EditorState& state() { return state_; }
-    const EditorState& state() const { return state_; }
     /// The items of cbx_nation and cbx_Team.
     const std::vector<TeamChoice>& nations() const { return nations_; }
     const std::vector<TeamChoice>& clubs() const { return clubs_; }
@@ -52,10 +47,6 @@ public:
     std::string fullSquadMessage(unsigned team) const;
 
 private:
-    Savegame& game_;
-    platform::MessageService& messages_;
-    unsigned current_ = 0;
-    EditorState state_;
     std::vector<TeamChoice> nations_;
     std::vector<TeamChoice> clubs_;
 };

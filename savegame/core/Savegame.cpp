@@ -16,7 +16,9 @@ std::string_view Savegame::teamName(unsigned word) const {
 
 SlotTables Savegame::load(const fs::path& folder, int slot, const LoadProgress& progress,
                           std::array<fs::path, kSlotFileCount>* files) {
-    if (slot < 1 || slot > 7) throw DataError("There is no slot " + std::to_string(slot) + "; slots are 1 to 7.");
+    if (slot < 1 || slot > kSlotCount)
+        throw DataError(gamedata::displayName(folder) + ": there is no slot " + std::to_string(slot) +
+                        "; slots are 1 to 7.");
     if (!slotInUse(folder, slot))
         throw DataError(gamedata::displayName(folder / markerFileName(slot)) + ": not found; slot " +
                         std::to_string(slot) + " is not in use.");

@@ -4,6 +4,7 @@
 #include "savegame/core/TextFit.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -19,10 +20,33 @@ std::optional<std::string> filterBytes(std::string_view utf8) {
     return upperAZ(*bytes);
 }
 
+/// Code page 1252 to UTF-8 through a table of the 256 bytes' sequences, built once from gamedata's own
+/// conversion: the rows of a whole table are converted on every search.
 std::string toUtf8(std::string_view cp1252) {
-    for (const char c : cp1252)
-        if (static_cast<unsigned char>(c) >= 0x80) return gamedata::cp1252ToUtf8(cp1252);
-    return std::string(cp1252);
+    static const std::array<std::string, 256> kSequences = [] {
+        std::array<std::string, 256> table;
+        for (int b = 0; b < 256; ++b) table[static_cast<std::size_t>(b)] = gamedata::cp1252ToUtf8(std::string(1, static_cast<char>(b)));
+        return table;
+    }();
+    std::string out(3 * cp1252.size(), '\0');
+    char* to = out.data();
+    for (const char c : cp1252) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            *to++ = c;
+        } else {
+            const std::string& sequence = kSequences[b];
+            to = std::copy(sequence.begin(), sequence.end(), to);
+        }
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
+    return out;
+}
+
+std::uint64_t bigEndian(const unsigned char* p) {
+    std::uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v = v << 8 | p[i];
+    return v;
 }
 
 /// The rows found, kept flat: every row has the same width, so texts and sort keys sit in two arrays and the
@@ -52,25 +76,42 @@ public:
     /// Sorted by text, a to z taken as A to Z (lessText), equal texts by record number.
     std::vector<SelectionRow> sorted() const {
         const std::size_t n = records_.size();
-        std::vector<std::uint64_t> keys(n * words_, 0);
-        for (std::size_t i = 0; i < n; ++i)
-            for (std::size_t k = 0; k < width_; ++k) {
-                const auto byte = static_cast<unsigned char>(upperAZ(texts_[i * width_ + k]));
-                keys[i * words_ + k / 8] |= std::uint64_t{byte} << (8 * (7 - k % 8));
-            }
-        std::vector<std::uint32_t> order(n);
-        for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
-        std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-            const std::uint64_t* ka = &keys[a * words_];
-            const std::uint64_t* kb = &keys[b * words_];
-            for (std::size_t w = 0; w < words_; ++w)
+        std::vector<std::uint64_t> keys(n * words_);
+        std::array<unsigned char, 128> padded{}; // a row upper-cased, zero bytes after it
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t k = 0; k < width_; ++k) padded[k] = static_cast<unsigned char>(upperAZ(texts_[i * width_ + k]));
+            for (std::size_t w = 0; w < words_; ++w) keys[i * words_ + w] = bigEndian(&padded[8 * w]);
+        }
+        // First by the leading eight bytes alone, in one contiguous array; then each run of equal leading
+        // bytes by the whole key and the record number.
+        struct Lead {
+            std::uint64_t key;
+            std::uint32_t row;
+        };
+        std::vector<Lead> lead(n);
+        for (std::size_t i = 0; i < n; ++i) lead[i] = {keys[i * words_], static_cast<std::uint32_t>(i)};
+        std::sort(lead.begin(), lead.end(), [](const Lead& a, const Lead& b) { return a.key != b.key ? a.key < b.key : a.row < b.row; });
+        const auto whole = [&](const Lead& a, const Lead& b) {
+            const std::uint64_t* ka = &keys[a.row * words_];
+            const std::uint64_t* kb = &keys[b.row * words_];
+            for (std::size_t w = 1; w < words_; ++w)
                 if (ka[w] != kb[w]) return ka[w] < kb[w];
-            return records_[a] < records_[b];
-        });
+            return records_[a.row] < records_[b.row];
+        };
+        for (std::size_t from = 0; from < n;) {
+            std::size_t to = from + 1;
+            while (to < n && lead[to].key == lead[from].key) ++to;
+            if (to - from > 1) std::sort(lead.begin() + static_cast<std::ptrdiff_t>(from), lead.begin() + static_cast<std::ptrdiff_t>(to), whole);
+            from = to;
+        }
+        // Converted in file order, which reads the texts front to back, then moved into sorted order.
+        std::vector<SelectionRow> converted;
+        converted.reserve(n);
+        for (std::size_t i = 0; i < n; ++i)
+            converted.push_back({toUtf8(std::string_view(texts_).substr(i * width_, width_)), records_[i]});
         std::vector<SelectionRow> rows;
         rows.reserve(n);
-        for (const std::uint32_t i : order)
-            rows.push_back({toUtf8(std::string_view(texts_).substr(i * width_, width_)), records_[i]});
+        for (const Lead& l : lead) rows.push_back(std::move(converted[l.row]));
         return rows;
     }
 
@@ -82,6 +123,20 @@ private:
     std::size_t words_ = 0;
     std::string texts_;
     std::vector<int> records_;
+};
+
+/// The team-name lookup over a compact copy of the names, since a search looks up two teams per record.
+class TeamNames {
+public:
+    explicit TeamNames(const Savegame& game) {
+        names_.reserve(game.teams().size());
+        for (const TTeam& t : game.teams()) names_.emplace_back(t.displayText());
+    }
+    /// Empty for kNone and for a word past the end of the table, as Savegame::teamName.
+    std::string_view operator()(unsigned word) const { return word < names_.size() ? names_[word] : std::string_view(); }
+
+private:
+    std::vector<std::string_view> names_;
 };
 
 /// Runs `keep` over records 0 to count - 1, telling the progress as the bar would step.
@@ -100,14 +155,15 @@ std::vector<SelectionRow> searchPlayers(const Savegame& game, std::string_view n
                                         std::string_view country, const SearchProgress& progress) {
     const auto fName = filterBytes(name), fClub = filterBytes(club), fCountry = filterBytes(country);
     Rows found({23, 15, 15});
+    const TeamNames teamName(game);
     const auto& players = game.players();
     std::string display;
     scan(static_cast<int>(players.size()), progress, [&](int i) {
         if (!fName || !fClub || !fCountry) return;
         const TPlayer& p = players[static_cast<std::size_t>(i)];
         display.assign(p.firstName()).append(1, ' ').append(p.lastName());
-        const std::string_view clubName = game.teamName(p.block.word(playerField::Club));
-        const std::string_view nation = game.teamName(p.block.word(playerField::Nationality));
+        const std::string_view clubName = teamName(p.block.word(playerField::Club));
+        const std::string_view nation = teamName(p.block.word(playerField::Nationality));
         if (containsUpper(display, *fName) && containsUpper(clubName, *fClub) && containsUpper(nation, *fCountry))
             found.add({display, clubName, nation}, i);
     });
@@ -135,14 +191,15 @@ std::vector<SelectionRow> searchManagers(const Savegame& game, std::string_view 
                                          std::string_view country, const SearchProgress& progress) {
     const auto fName = filterBytes(name), fClub = filterBytes(club), fCountry = filterBytes(country);
     Rows found({23, 15, 15});
+    const TeamNames teamName(game);
     const auto& managers = game.managers();
     std::string display;
     scan(static_cast<int>(managers.size()), progress, [&](int i) {
         if (!fName || !fClub || !fCountry) return;
         const TManager& m = managers[static_cast<std::size_t>(i)];
         display.assign(m.firstName()).append(1, ' ').append(m.lastName());
-        const std::string_view clubName = game.teamName(m.block.word(managerField::Club));
-        const std::string_view nation = game.teamName(m.block.word(managerField::Nationality));
+        const std::string_view clubName = teamName(m.block.word(managerField::Club));
+        const std::string_view nation = teamName(m.block.word(managerField::Nationality));
         if (containsUpper(display, *fName) && containsUpper(clubName, *fClub) && containsUpper(nation, *fCountry))
             found.add({display, clubName, nation}, i);
     });

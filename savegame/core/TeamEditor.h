@@ -1,9 +1,7 @@
 #pragma once
 // The team editor Tfrm_T_Edit, headless: loading a team, kits, "=", Calculate, the squad with "Edit" and
 // "Sack him !", and Confirm.
-#include "platform/MessageService.h"
-#include "savegame/core/EditorState.h"
-#include "savegame/core/Savegame.h"
+#include "savegame/core/Editor.h"
 #include "savegame/core/TeamChoices.h"
 
 #include <array>
@@ -22,9 +20,9 @@ namespace savegame {
 ///   which may lie outside 1-45 (kitColour() then has no colour; Confirm stores a code of 1-45 as code + 127
 ///   and keeps the stored byte for any other code, so an unknown colour survives until a click changes it);
 /// - number boxes: every entry of TeamEditor::boxes() (expenditures shown negated).
-class TeamEditor {
+class TeamEditor : public Editor {
 public:
-    TeamEditor(Savegame& game, platform::MessageService& messages) : game_(game), messages_(messages) {}
+    TeamEditor(Savegame& game, platform::MessageService& messages) : Editor(game, messages) {}
 
     static std::span<const NumberBox> boxes();
     /// The hints of se_pop, se_flex and se_sup by objectName; empty for other controls.
@@ -33,10 +31,7 @@ public:
     /// Showing the editor for team `number`: the squad rows, the B-team list rebuilt from the open slot,
     /// every control loaded, then Calculate. False (nothing loaded) for a number past the end of the table.
     bool show(unsigned number);
-    unsigned current() const { return current_; }
 
-    EditorState& state() { return state_; }
-    const EditorState& state() const { return state_; }
     const std::vector<TeamChoice>& bTeams() const { return bTeams_; }
 
     /// A row of lbx_Squad: the player's display text (UTF-8) and record number.
@@ -75,10 +70,6 @@ public:
     bool confirm();
 
 private:
-    Savegame& game_;
-    platform::MessageService& messages_;
-    unsigned current_ = 0;
-    EditorState state_;
     std::vector<TeamChoice> bTeams_;
     std::vector<SquadRow> squad_;
 };

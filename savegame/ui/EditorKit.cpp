@@ -97,22 +97,31 @@ void showState(QWidget* form, const EditorState& state) {
         }
     for (const auto& [name, value] : state.values) {
         QWidget* w = control(form, name);
-        if (auto* spin = qobject_cast<QSpinBox*>(w)) spin->setValue(value);
-        else if (auto* check = qobject_cast<QCheckBox*>(w)) check->setChecked(value != 0);
-        else if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setCurrentIndex(value);
-        else if (auto* group = qobject_cast<QGroupBox*>(w)) setRating(group, value);
+        if (auto* spin = qobject_cast<QSpinBox*>(w))
+            spin->setValue(value);
+        else if (auto* check = qobject_cast<QCheckBox*>(w))
+            check->setChecked(value != 0);
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            combo->setCurrentIndex(value);
+        else if (auto* group = qobject_cast<QGroupBox*>(w))
+            setRating(group, value);
     }
 }
 
 void readState(const QWidget* form, EditorState& state) {
     for (auto& [name, text] : state.texts)
-        if (auto* edit = qobject_cast<const QLineEdit*>(control(form, name))) text = edit->text().toStdString();
+        if (auto* edit = qobject_cast<const QLineEdit*>(control(form, name)))
+            text = edit->text().toStdString();
     for (auto& [name, value] : state.values) {
         const QWidget* w = control(form, name);
-        if (auto* spin = qobject_cast<const QSpinBox*>(w)) value = spin->value();
-        else if (auto* check = qobject_cast<const QCheckBox*>(w)) value = check->isChecked() ? 1 : 0;
-        else if (auto* combo = qobject_cast<const QComboBox*>(w)) value = combo->currentIndex();
-        else if (auto* group = qobject_cast<const QGroupBox*>(w)) value = ratingOf(group);
+        if (auto* spin = qobject_cast<const QSpinBox*>(w))
+            value = spin->value();
+        else if (auto* check = qobject_cast<const QCheckBox*>(w))
+            value = check->isChecked() ? 1 : 0;
+        else if (auto* combo = qobject_cast<const QComboBox*>(w))
+            value = combo->currentIndex();
+        else if (auto* group = qobject_cast<const QGroupBox*>(w))
+            value = ratingOf(group);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,7 +21,8 @@ QString fromGame(std::string_view bytes) {
     return QString::fromStdString(gamedata::cp1252ToUtf8(bytes));
 }
 
-std::optional<std::string> toGame(const QString& text, const QString& caption, platform::MessageService& messages) {
+std::optional<std::string> toGame(const QString& text, const QString& caption,
+                                  platform::MessageService& messages) {
     auto bytes = gamedata::utf8ToCp1252(text.toStdString());
     if (!bytes) {
         QString name = caption.trimmed();
@@ -40,9 +42,10 @@ QSpinBox* spinBox(const char* name, int min, int max, QWidget* parent, const cha
     if (spoken) box->setAccessibleName(QString::fromUtf8(spoken));
     // Wide enough for the widest value, so that boxes of one range line up.
     const QFontMetrics metrics = box->fontMetrics();
-    // Short ranges still get room for four digits, so that a page's boxes do not all differ.
-    const int digits = std::max({metrics.horizontalAdvance(QString::number(min)),
-                                 metrics.horizontalAdvance(QString::number(max)), metrics.horizontalAdvance("0000")});
+    // Short ranges still get room for three digits, so that a page's boxes do not all differ.
+    const int digits =
+        std::max({metrics.horizontalAdvance(QString::number(min)),
+                  metrics.horizontalAdvance(QString::number(max)), metrics.horizontalAdvance("000")});
     box->setMinimumWidth(digits + 44);
     return box;
 }
@@ -91,6 +94,7 @@ QLabel* titleLabel(const QString& text, QWidget* parent, double scale) {
 void showModal(QDialog* form) {
     form->setWindowModality(Qt::ApplicationModal);
     form->show();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return; // nothing to stack there
     form->raise();
     form->activateWindow();
 }

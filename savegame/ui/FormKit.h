@@ -28,11 +28,13 @@ QString fromGame(std::string_view bytes);
 
 /// A box's text as raw 1252 bytes; nullopt (after telling the user, naming the box by `caption`) when it
 /// holds a character that code page 1252 cannot hold.
-std::optional<std::string> toGame(const QString& text, const QString& caption, platform::MessageService& messages);
+std::optional<std::string> toGame(const QString& text, const QString& caption,
+                                  platform::MessageService& messages);
 
 /// An integer spin box named `name`, range min..max, stepping by `step`; `spoken` names it for screen
 /// readers when no label of its own does.
-QSpinBox* spinBox(const char* name, int min, int max, QWidget* parent, const char* spoken = nullptr, int step = 1);
+QSpinBox* spinBox(const char* name, int min, int max, QWidget* parent, const char* spoken = nullptr,
+                  int step = 1);
 
 /// A one-line text box for a savegame string: the game keeps at most kMaxNameLength characters of a name.
 QLineEdit* textBox(const char* name, QWidget* parent, const char* spoken = nullptr);

@@ -10,7 +10,7 @@ class QSettings;
 namespace savegame {
 
 class GameFolderSetting {
-public:
+  public:
     /// The user's own setting; with `file` an INI file instead (the demo and the tests keep theirs apart).
     explicit GameFolderSetting(QString file = {});
 
@@ -26,7 +26,7 @@ public:
 
     QString fileName() const;
 
-private:
+  private:
     std::unique_ptr<QSettings> open() const;
 
     QString file_;

@@ -17,10 +17,22 @@ namespace {
 constexpr int kX0 = 35;
 constexpr int kY0 = 80;
 constexpr std::array<QPoint, 17> kOutline = {{
-    {kX0, kY0},           {kX0 + 40, kY0},      {kX0 + 40, kY0 - 30}, {kX0 + 55, kY0 - 20},
-    {kX0 + 65, kY0 - 30}, {kX0 + 40, kY0 - 50}, {kX0, kY0 - 50},      {kX0 - 25, kY0 - 30},
-    {kX0 - 15, kY0 - 20}, {kX0, kY0 - 30},      {kX0, kY0},           {kX0 - 10, kY0 + 30},
-    {kX0 + 15, kY0 + 35}, {kX0 + 20, kY0 + 20}, {kX0 + 25, kY0 + 35}, {kX0 + 50, kY0 + 30},
+    {kX0, kY0},
+    {kX0 + 40, kY0},
+    {kX0 + 40, kY0 - 30},
+    {kX0 + 55, kY0 - 20},
+    {kX0 + 65, kY0 - 30},
+    {kX0 + 40, kY0 - 50},
+    {kX0, kY0 - 50},
+    {kX0 - 25, kY0 - 30},
+    {kX0 - 15, kY0 - 20},
+    {kX0, kY0 - 30},
+    {kX0, kY0},
+    {kX0 - 10, kY0 + 30},
+    {kX0 + 15, kY0 + 35},
+    {kX0 + 20, kY0 + 20},
+    {kX0 + 25, kY0 + 35},
+    {kX0 + 50, kY0 + 30},
     {kX0 + 40, kY0},
 }};
 // Room around the outline: x runs from 10 to 100 and y from 30 to 115.

@@ -20,7 +20,7 @@ void drawKit(QPainter& painter, double scale, std::optional<QColor> shirt, std::
 /// The picture of one kit (`img_TsHome`, `img_TsAway`).
 class KitPicture final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit KitPicture(const char* name, QWidget* parent = nullptr);
 
     void setCodes(int shirt, int shorts);
@@ -29,10 +29,10 @@ public:
 
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void describe();
 
     int shirt_ = 0;
@@ -44,15 +44,15 @@ private:
 /// not change the value itself: it asks for the next or previous code (the editor's rule wraps 45 to 1).
 class KitCodeBox final : public QSpinBox {
     Q_OBJECT
-public:
+  public:
     explicit KitCodeBox(const char* name, const char* spoken, QWidget* parent = nullptr);
     void stepBy(int steps) override;
 
-signals:
+  signals:
     /// One step up (+1) or down (-1).
     void stepped(int direction);
 
-protected:
+  protected:
     StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
     QString textFromValue(int value) const override;
 };

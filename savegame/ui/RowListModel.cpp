@@ -17,8 +17,10 @@ QVariant RowListModel::data(const QModelIndex& index, int role) const {
     const Row& row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
+        return QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size()));
     case Qt::AccessibleTextRole:
-        return row.text;
+        // Read out without the blanks that pad the columns.
+        return QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size())).simplified();
     case NumberRole:
         return row.number;
     default:

@@ -42,7 +42,7 @@ void settle(int ms = 150) {
 }
 
 class Camera {
-public:
+  public:
     explicit Camera(QDir dir) : dir_(std::move(dir)) {}
 
     void shoot(QWidget* window, const QString& name) {
@@ -66,7 +66,7 @@ public:
 
     bool ok() const { return ok_; }
 
-private:
+  private:
     QDir dir_;
     bool ok_ = true;
 };
@@ -90,7 +90,8 @@ int takeScreenshots(const QString& dirName, const QString& folder) {
     // A setting of its own, so that the pictures never change the user's game folder.
     QTemporaryDir scratch;
     GameFolderSetting setting(scratch.filePath("tqx.ini"));
-    setting.store(QDir::toNativeSeparators(folder.isEmpty() ? QDir::currentPath() : QDir(folder).absolutePath()));
+    setting.store(
+        QDir::toNativeSeparators(folder.isEmpty() ? QDir::currentPath() : QDir(folder).absolutePath()));
     platform::QtMessageService messages("TQX v1.0");
     TMainForm main(setting, messages);
     main.setShowStartForm(false);
@@ -122,11 +123,13 @@ int takeScreenshots(const QString& dirName, const QString& folder) {
     searchAndPick(main.playerSelection(), "a");
     camera.shoot(main.playerSelection(), "player-selection");
     main.playerSelection()->hide();
-    main.playerEditor()->prepare(main.playerSelection()->rows()->rowCount() > 0
-                                     ? main.playerSelection()->rows()->data(main.playerSelection()->rows()->index(0, 0),
-                                                                             RowListModel::NumberRole)
-                                           .toInt()
-                                     : 0);
+    main.playerEditor()->prepare(
+        main.playerSelection()->rows()->rowCount() > 0
+            ? main.playerSelection()
+                  ->rows()
+                  ->data(main.playerSelection()->rows()->index(0, 0), RowListModel::NumberRole)
+                  .toInt()
+            : 0);
     camera.shootPages(main.playerEditor(), main.playerEditor()->notebook(), "player");
     main.playerEditor()->hide();
 

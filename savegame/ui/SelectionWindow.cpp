@@ -112,14 +112,13 @@ void SelectionWindow::search() {
     std::vector<std::string> texts;
     for (const QLineEdit* box : filters_)
         texts.push_back(box->text().toStdString());
-    std::vector<Found> found = find(texts, [this](int done, int count) {
+    std::vector<SelectionRow> found = find(texts, [this](int done, int count) {
         bar_->setMaximum(std::max(count, 1));
         bar_->setValue(done);
     });
-    std::vector<RowListModel::Row> rows;
-    rows.reserve(found.size());
-    for (Found& f : found)
-        rows.push_back({std::move(f.text), f.number});
+    std::vector<RowListModel::Row> rows(found.size());
+    for (std::size_t i = 0; i < found.size(); ++i)
+        rows[i] = {std::move(found[i].text), found[i].record};
     model_->setRows(std::move(rows));
     searched_ = true;
     showCount();
@@ -132,18 +131,8 @@ void SelectionWindow::edit() {
         return;
     }
     const int number = model_->data(current, RowListModel::NumberRole).toInt();
-    model_->clear();
-    searched_ = false;
-    showCount();
+    clear();
     emit editRequested(number);
-}
-
-std::vector<SelectionWindow::Found> SelectionWindow::toFound(const std::vector<SelectionRow>& rows) {
-    std::vector<Found> out;
-    out.reserve(rows.size());
-    for (const SelectionRow& r : rows)
-        out.push_back({QString::fromStdString(r.text), r.record});
-    return out;
 }
 
 bool SelectionWindow::selectRecord(int number) {
@@ -158,20 +147,26 @@ bool SelectionWindow::selectRecord(int number) {
     return false;
 }
 
+void SelectionWindow::clear() {
+    model_->clear();
+    searched_ = false;
+    showCount();
+    bar_->setValue(0);
+}
+
 void SelectionWindow::done(int result) {
-    if (spec_.emptyOnClose) {
-        model_->clear();
-        searched_ = false;
-        showCount();
-    }
+    if (spec_.emptyOnClose) clear();
     QDialog::done(result);
 }
 
 void SelectionWindow::showCount() {
     const int n = model_->rowCount();
-    if (!searched_) count_->clear();
-    else if (n == 1) count_->setText(QString("1 %1 found").arg(QString::fromUtf8(spec_.what).chopped(1)));
-    else count_->setText(QString("%1 %2 found").arg(n).arg(QString::fromUtf8(spec_.what)));
+    if (!searched_)
+        count_->clear();
+    else if (n == 1)
+        count_->setText(QString("1 %1 found").arg(QString::fromUtf8(spec_.what).chopped(1)));
+    else
+        count_->setText(QString("%1 %2 found").arg(n).arg(QString::fromUtf8(spec_.what)));
 }
 
 } // namespace savegame

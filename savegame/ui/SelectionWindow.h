@@ -25,7 +25,7 @@ class RowListModel;
 
 class SelectionWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     struct Filter {
         const char* name;    ///< objectName of the box
         const char* caption; ///< its label
@@ -39,11 +39,11 @@ public:
         const char* caption;
         std::vector<Filter> filters;
         std::vector<Column> columns;
-        const char* searchName; ///< objectName of "Search"
-        const char* editName;   ///< objectName of "Edit"
+        const char* searchName;    ///< objectName of "Search"
+        const char* editName;      ///< objectName of "Edit"
         const char* nothingChosen; ///< the message of "Edit" without a selected row
-        const char* listName;   ///< what the list holds, for screen readers ("Players found")
-        const char* what;       ///< the records counted under the list ("players")
+        const char* listName;      ///< what the list holds, for screen readers ("Players found")
+        const char* what;          ///< the records counted under the list ("players")
         bool emptyOnClose = true;
     };
 
@@ -60,27 +60,24 @@ public:
     QListView* list() const { return list_; }
     RowListModel* rows() const { return model_; }
     QProgressBar* progressBar() const { return bar_; }
+    /// Empties the list (its rows name records of the slot they were found in).
+    void clear();
     /// Selects the row of record `number`; false when no row holds it.
     bool selectRecord(int number);
 
     void done(int result) override;
 
-signals:
+  signals:
     /// "Edit" chose the record `number`; the list has been emptied.
     void editRequested(int number);
 
-protected:
-    struct Found {
-        QString text;
-        int number;
-    };
+  protected:
     /// The rows of the filters' texts (UTF-8, as typed), in the order the list shows them; `step` moves
     /// the bar.
-    virtual std::vector<Found> find(const std::vector<std::string>& filters,
-                                    const std::function<void(int done, int count)>& step) = 0;
-    static std::vector<Found> toFound(const std::vector<SelectionRow>& rows);
+    virtual std::vector<SelectionRow> find(const std::vector<std::string>& filters,
+                                           const std::function<void(int done, int count)>& step) = 0;
 
-private:
+  private:
     void buildUi();
     void showCount();
 

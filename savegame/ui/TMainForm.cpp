@@ -39,7 +39,7 @@ namespace {
 constexpr const char* kVersion = "v1.0";
 
 QString folderOf(const Savegame& s) {
-    return QDir::toNativeSeparators(QString::fromStdString(s.gameFolder().string()));
+    return QDir::toNativeSeparators(QString::fromStdU16String(s.gameFolder().u16string()));
 }
 } // namespace
 
@@ -156,7 +156,8 @@ void TMainForm::connectForms() {
         rulesEditor_->prepare(number);
         showModal(rulesEditor_);
     });
-    for (QDialog* editor : std::initializer_list<QDialog*>{playerEditor_, teamEditor_, managerEditor_, rulesEditor_})
+    for (QDialog* editor :
+         std::initializer_list<QDialog*>{playerEditor_, teamEditor_, managerEditor_, rulesEditor_})
         connect(editor, &QDialog::finished, this, &TMainForm::showState);
     connect(playerEditor_, &Tfrm_P_Edit::confirmed, this, &TMainForm::showState);
     connect(teamEditor_, &Tfrm_T_Edit::changed, this, &TMainForm::showState);
@@ -172,8 +173,7 @@ void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (started_) return;
     started_ = true;
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
     if (showStartForm_) QTimer::singleShot(0, this, [this] { showModal(startForm_); });
 }
 
@@ -187,7 +187,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::openCommand() {
-    savegame_->setGameFolder(std::filesystem::path(QDir::fromNativeSeparators(setting_.folder()).toStdString()));
+    savegame_->setGameFolder(
+        std::filesystem::path(QDir::fromNativeSeparators(setting_.folder()).toStdU16String()));
     std::array<SlotEntry, kSlotCount> entries;
     try {
         entries = listSlots(savegame_->gameFolder());
@@ -207,10 +208,17 @@ void TMainForm::openSlot(int slot) {
     auto progress = [this](SlotFile file, int done, int count) {
         int bar = -1;
         switch (file) {
-        case SlotFile::Players: bar = 0; break;
-        case SlotFile::Managers: bar = 1; break;
-        case SlotFile::Teams: bar = 2; break;
-        case SlotFile::Rules: return;
+        case SlotFile::Players:
+            bar = 0;
+            break;
+        case SlotFile::Managers:
+            bar = 1;
+            break;
+        case SlotFile::Teams:
+            bar = 2;
+            break;
+        case SlotFile::Rules:
+            return;
         }
         QProgressBar* b = openForm_->bar(bar);
         b->setMaximum(std::max(count, 1));
@@ -219,8 +227,15 @@ void TMainForm::openSlot(int slot) {
     };
     const bool opened = savegame_->openCommand(slot, messages_, progress);
     showState();
-    if (opened) openForm_->accept();
-    else openForm_->resetBars();
+    if (!opened) {
+        openForm_->resetBars();
+        return;
+    }
+    // The manager selection keeps its rows when closed; rows of the slot before would name other records.
+    for (SelectionWindow* selection :
+         std::initializer_list<SelectionWindow*>{playerSelection_, teamSelection_, managerSelection_})
+        selection->clear();
+    openForm_->accept();
 }
 
 void TMainForm::saveCommand() {

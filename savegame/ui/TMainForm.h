@@ -30,7 +30,7 @@ class Tfrm_R_Edit;
 
 class TMainForm final : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     TMainForm(GameFolderSetting& setting, platform::MessageService& messages, QWidget* parent = nullptr);
     ~TMainForm() override;
 
@@ -63,11 +63,11 @@ public:
     /// A slot button of the open dialog.
     void openSlot(int slot);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildMenu();
     QWidget* buildFace();
     void createForms();

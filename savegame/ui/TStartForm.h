@@ -7,10 +7,10 @@ namespace savegame {
 
 class TStartForm final : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TStartForm(QWidget* parent = nullptr);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -3,7 +3,6 @@
 #include "savegame/ui/EditorKit.h"
 #include "savegame/ui/FormKit.h"
 
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>

@@ -22,7 +22,7 @@ class Savegame;
 
 class Tfrm_M_Edit final : public QDialog {
     Q_OBJECT
-public:
+  public:
     Tfrm_M_Edit(Savegame& savegame, platform::MessageService& messages, QWidget* parent = nullptr);
     ~Tfrm_M_Edit() override;
 
@@ -34,10 +34,10 @@ public:
     int currentManager() const { return static_cast<int>(editor_.current()); }
     ManagerEditor& editor() { return editor_; }
 
-signals:
+  signals:
     void confirmed();
 
-private:
+  private:
     void fillChoiceLists();
 
     ManagerEditor editor_;

@@ -21,12 +21,13 @@ const SelectionWindow::Spec kSpec{
 };
 } // namespace
 
-Tfrm_M_Selection::Tfrm_M_Selection(const Savegame& savegame, platform::MessageService& messages, QWidget* parent)
+Tfrm_M_Selection::Tfrm_M_Selection(const Savegame& savegame, platform::MessageService& messages,
+                                   QWidget* parent)
     : SelectionWindow(kSpec, messages, parent), savegame_(savegame) {}
 
-std::vector<SelectionWindow::Found> Tfrm_M_Selection::find(const std::vector<std::string>& filters,
-                                                           const std::function<void(int, int)>& step) {
-    return toFound(searchManagers(savegame_, filters.at(0), filters.at(1), filters.at(2), step));
+std::vector<SelectionRow> Tfrm_M_Selection::find(const std::vector<std::string>& filters,
+                                                 const std::function<void(int, int)>& step) {
+    return searchManagers(savegame_, filters.at(0), filters.at(1), filters.at(2), step);
 }
 
 } // namespace savegame

@@ -8,14 +8,14 @@ class Savegame;
 
 class Tfrm_M_Selection final : public SelectionWindow {
     Q_OBJECT
-public:
+  public:
     Tfrm_M_Selection(const Savegame& savegame, platform::MessageService& messages, QWidget* parent = nullptr);
 
-protected:
-    std::vector<Found> find(const std::vector<std::string>& filters,
-                            const std::function<void(int done, int count)>& step) override;
+  protected:
+    std::vector<SelectionRow> find(const std::vector<std::string>& filters,
+                                   const std::function<void(int done, int count)>& step) override;
 
-private:
+  private:
     const Savegame& savegame_;
 };
 

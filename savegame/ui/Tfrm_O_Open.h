@@ -13,7 +13,7 @@ namespace savegame {
 
 class Tfrm_O_Open final : public QDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int kSlots = 7;
 
     explicit Tfrm_O_Open(QWidget* parent = nullptr);
@@ -30,11 +30,11 @@ public:
     QProgressBar* bar(int index) const { return bars_.at(static_cast<std::size_t>(index)); }
     void resetBars();
 
-signals:
+  signals:
     /// Slot button N was pressed (N = 1 to 7).
     void slotChosen(int slot);
 
-private:
+  private:
     std::array<QPushButton*, kSlots> buttons_{};
     std::array<QProgressBar*, 3> bars_{};
     QLabel* folder_ = nullptr;

@@ -17,7 +17,8 @@
 
 namespace savegame {
 
-Tfrm_O_Options::Tfrm_O_Options(GameFolderSetting& setting, platform::MessageService& messages, QWidget* parent)
+Tfrm_O_Options::Tfrm_O_Options(GameFolderSetting& setting, platform::MessageService& messages,
+                               QWidget* parent)
     : QDialog(parent), setting_(setting), messages_(messages) {
     buildUi();
     connectUi();

@@ -19,7 +19,7 @@ class GameFolderSetting;
 
 class Tfrm_O_Options final : public QDialog {
     Q_OBJECT
-public:
+  public:
     Tfrm_O_Options(GameFolderSetting& setting, platform::MessageService& messages, QWidget* parent = nullptr);
 
     /// Reads the setting and shows its folder, when that folder can be shown.
@@ -31,7 +31,7 @@ public:
 
     void done(int result) override;
 
-private:
+  private:
     void buildUi();
     void connectUi();
     void driveChosen(int index);

@@ -129,8 +129,8 @@ QWidget* Tfrm_P_Edit::generalPage() {
     grid->setRowStretch(4, 1);
 
     static constexpr BoxPlace numbers[] = {
-        {"se_ability", "Ability"}, {"se_Potential", "Potential"}, {"se_reputation", "Reputation"},
-        {"se_talent", "Talent"},   {"se_Caps", "Caps"},           {"se_Goals", "Goals"},
+        {"se_ability", "Ability"},     {"se_Potential", "Potential"}, {"se_reputation", "Reputation"},
+        {"se_talent", "Talent"},       {"se_Caps", "Caps"},           {"se_Goals", "Goals"},
         {"se_value", "Value (x1000)"},
     };
     auto* right = new QGridLayout;
@@ -171,8 +171,9 @@ QWidget* Tfrm_P_Edit::skillsPage() {
         const int row = static_cast<int>(place % 8);
         QSpinBox* box = numberBox(PlayerEditor::boxes(), qPrintable(QString("SpinEdit%1").arg(n)), w);
         const std::string_view caption = kSkillLabels[static_cast<std::size_t>(n - 1)];
-        grid->addWidget(labelFor(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), box, w),
-                        row, column);
+        grid->addWidget(
+            labelFor(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), box, w), row,
+            column);
         grid->addWidget(box, row, column + 1);
     }
     grid->setColumnMinimumWidth(2, 24);
@@ -248,9 +249,9 @@ QWidget* Tfrm_P_Edit::contractPage() {
         return box;
     };
     auto* right = new QVBoxLayout;
-    right->addWidget(group("gb_Bonuses", "Bonuses", 2,
-                           {"win bonus", "goal bonus", "promotion bonus", "domestic trophy bonus",
-                            "european trophy bonus"}));
+    right->addWidget(group(
+        "gb_Bonuses", "Bonuses", 2,
+        {"win bonus", "goal bonus", "promotion bonus", "domestic trophy bonus", "european trophy bonus"}));
     right->addWidget(group("gb_Clauses", "Clauses", 7,
                            {"big club release", "relegation release", "non-promotion release",
                             "free transfer on expiry", "manager job release"}));
@@ -288,6 +289,7 @@ QWidget* Tfrm_P_Edit::statsPage() {
         ++row;
     }
     grid->setColumnMinimumWidth(8, 12);
+    grid->setColumnStretch(10, 1);
     auto* layout = new QVBoxLayout(w);
     layout->addLayout(grid);
     layout->addStretch();

@@ -24,7 +24,7 @@ class Savegame;
 
 class Tfrm_P_Edit final : public QDialog {
     Q_OBJECT
-public:
+  public:
     Tfrm_P_Edit(Savegame& savegame, platform::MessageService& messages, QWidget* parent = nullptr);
     ~Tfrm_P_Edit() override;
 
@@ -37,11 +37,11 @@ public:
     QTabWidget* notebook() const { return notebook_; }
     PlayerEditor& editor() { return editor_; }
 
-signals:
+  signals:
     /// Confirm stored the record.
     void confirmed();
 
-private:
+  private:
     QWidget* generalPage();
     QWidget* skillsPage();
     QWidget* conditionPage();

@@ -19,12 +19,13 @@ const SelectionWindow::Spec kSpec{
 };
 } // namespace
 
-Tfrm_P_Selection::Tfrm_P_Selection(const Savegame& savegame, platform::MessageService& messages, QWidget* parent)
+Tfrm_P_Selection::Tfrm_P_Selection(const Savegame& savegame, platform::MessageService& messages,
+                                   QWidget* parent)
     : SelectionWindow(kSpec, messages, parent), savegame_(savegame) {}
 
-std::vector<SelectionWindow::Found> Tfrm_P_Selection::find(const std::vector<std::string>& filters,
-                                                           const std::function<void(int, int)>& step) {
-    return toFound(searchPlayers(savegame_, filters.at(0), filters.at(1), filters.at(2), step));
+std::vector<SelectionRow> Tfrm_P_Selection::find(const std::vector<std::string>& filters,
+                                                 const std::function<void(int, int)>& step) {
+    return searchPlayers(savegame_, filters.at(0), filters.at(1), filters.at(2), step);
 }
 
 } // namespace savegame

@@ -44,6 +44,8 @@ Tfrm_R_Edit::Tfrm_R_Edit(Savegame& savegame, platform::MessageService& messages,
         {"se8", "Winning the cup"},
     };
     addNumberRows(bonus, bonusGrid, 0, 0, ranges, bonuses);
+    for (QSpinBox* box : bonus->findChildren<QSpinBox*>())
+        box->setSingleStep(1000);
     bonusGrid->setColumnStretch(2, 1);
 
     auto* confirmButton = button("bt_Confirm", "&Confirm", this);

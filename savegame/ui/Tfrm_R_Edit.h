@@ -16,7 +16,7 @@ class Savegame;
 
 class Tfrm_R_Edit final : public QDialog {
     Q_OBJECT
-public:
+  public:
     Tfrm_R_Edit(Savegame& savegame, platform::MessageService& messages, QWidget* parent = nullptr);
     ~Tfrm_R_Edit() override;
 
@@ -28,10 +28,10 @@ public:
     int currentRule() const { return static_cast<int>(editor_.current()); }
     RulesEditor& editor() { return editor_; }
 
-signals:
+  signals:
     void confirmed();
 
-private:
+  private:
     RulesEditor editor_;
     const Savegame& savegame_;
     QLabel* title_ = nullptr;

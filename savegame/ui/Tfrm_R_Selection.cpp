@@ -14,8 +14,8 @@
 
 namespace savegame {
 
-
-Tfrm_R_Selection::Tfrm_R_Selection(const Savegame& savegame, platform::MessageService& messages, QWidget* parent)
+Tfrm_R_Selection::Tfrm_R_Selection(const Savegame& savegame, platform::MessageService& messages,
+                                   QWidget* parent)
     : QDialog(parent), savegame_(savegame), messages_(messages) {
     setObjectName("Tfrm_R_Selection");
     setWindowTitle("Match-type Selection");
@@ -47,7 +47,7 @@ Tfrm_R_Selection::Tfrm_R_Selection(const Savegame& savegame, platform::MessageSe
 void Tfrm_R_Selection::prepare() {
     std::vector<RowListModel::Row> rows;
     for (const SelectionRow& r : matchTypeRows(savegame_))
-        rows.push_back({QString::fromStdString(r.text), r.record});
+        rows.push_back({r.text, r.record});
     rows_->setRows(std::move(rows));
     list_->setFocus();
 }

@@ -15,7 +15,7 @@ class Savegame;
 
 class Tfrm_R_Selection final : public QDialog {
     Q_OBJECT
-public:
+  public:
     Tfrm_R_Selection(const Savegame& savegame, platform::MessageService& messages, QWidget* parent = nullptr);
 
     /// Fills the list from the match-type table.
@@ -26,10 +26,10 @@ public:
     QListView* list() const { return list_; }
     RowListModel* rows() const { return rows_; }
 
-signals:
+  signals:
     void editRequested(int number);
 
-private:
+  private:
     const Savegame& savegame_;
     platform::MessageService& messages_;
     QListView* list_ = nullptr;

@@ -123,6 +123,8 @@ QWidget* Tfrm_T_Edit::generalPage() {
     equal->setToolTip("Makes the seaters equal to the stadium capacity");
     equal->setFocusPolicy(Qt::StrongFocus);
     QSpinBox* seaters = numberBox(ranges, "se_sit", club);
+    stadium->setSingleStep(100);
+    seaters->setSingleStep(100);
     grid->addWidget(labelFor("Stadium", stadium, club), 3, 0);
     grid->addWidget(stadium, 3, 1, Qt::AlignLeft);
     grid->addWidget(equal, 4, 1, Qt::AlignLeft);
@@ -209,6 +211,10 @@ QWidget* Tfrm_T_Edit::financialPage() {
     };
     addNumberRows(expenditure, expenditureGrid, 0, 0, ranges, expenditures);
     expenditureGrid->setRowStretch(4, 1);
+
+    // Amounts move in thousands with the arrows; any amount can be typed.
+    for (QSpinBox* box : w->findChildren<QSpinBox*>())
+        box->setSingleStep(1000);
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(income);
@@ -298,7 +304,7 @@ void Tfrm_T_Edit::showEditor() {
 void Tfrm_T_Edit::fillSquad() {
     std::vector<RowListModel::Row> rows;
     for (const TeamEditor::SquadRow& r : editor_.squad())
-        rows.push_back({QString::fromStdString(r.text), static_cast<int>(r.player)});
+        rows.push_back({r.text, static_cast<int>(r.player)});
     squadRows_->setRows(std::move(rows));
     squadCount_->setText(QString("%1 of %2 players").arg(squadRows_->rowCount()).arg(kSquadLimit));
 }

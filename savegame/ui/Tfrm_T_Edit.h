@@ -30,7 +30,7 @@ class Tfrm_P_Edit;
 
 class Tfrm_T_Edit final : public QDialog {
     Q_OBJECT
-public:
+  public:
     Tfrm_T_Edit(Savegame& savegame, platform::MessageService& messages, Tfrm_P_Edit* playerEditor,
                 QWidget* parent = nullptr);
     ~Tfrm_T_Edit() override;
@@ -52,11 +52,11 @@ public:
     QListView* squad() const { return lbx_Squad_; }
     RowListModel* squadRows() const { return squadRows_; }
 
-signals:
+  signals:
     /// Confirm stored the record, or a player was sacked.
     void changed();
 
-private:
+  private:
     QWidget* generalPage();
     QWidget* squadPage();
     QWidget* financialPage();

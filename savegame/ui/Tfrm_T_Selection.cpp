@@ -19,12 +19,13 @@ const SelectionWindow::Spec kSpec{
 };
 } // namespace
 
-Tfrm_T_Selection::Tfrm_T_Selection(const Savegame& savegame, platform::MessageService& messages, QWidget* parent)
+Tfrm_T_Selection::Tfrm_T_Selection(const Savegame& savegame, platform::MessageService& messages,
+                                   QWidget* parent)
     : SelectionWindow(kSpec, messages, parent), savegame_(savegame) {}
 
-std::vector<SelectionWindow::Found> Tfrm_T_Selection::find(const std::vector<std::string>& filters,
-                                                           const std::function<void(int, int)>& step) {
-    return toFound(searchTeams(savegame_, filters.at(0), filters.at(1), step));
+std::vector<SelectionRow> Tfrm_T_Selection::find(const std::vector<std::string>& filters,
+                                                 const std::function<void(int, int)>& step) {
+    return searchTeams(savegame_, filters.at(0), filters.at(1), step);
 }
 
 } // namespace savegame

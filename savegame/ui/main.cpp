@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
 
     if (options.isSet(screenshots)) {
         const QStringList folder = options.positionalArguments();
-        return savegame::takeScreenshots(options.value(screenshots), folder.isEmpty() ? QString() : folder.first());
+        return savegame::takeScreenshots(options.value(screenshots),
+                                         folder.isEmpty() ? QString() : folder.first());
     }
 
     savegame::GameFolderSetting setting(options.value(settings));

@@ -183,7 +183,8 @@ TEST(SavegameTool, FailuresNameTheFileAndPrintNothing) {
          (d / "gndata7.s16").string() + ": not found; slot 7 is not in use."},
         {"an unknown kind", [&](std::ostream& o) { tqtool::savegameDump(d, 2, "stadiums", o); },
          "Unknown kind 'stadiums': use players, teams, managers or rules."},
-        {"slot 8", [&](std::ostream& o) { tqtool::savegameDump(d, 8, "players", o); }, "There is no slot 8; slots are 1 to 7."},
+        {"slot 8", [&](std::ostream& o) { tqtool::savegameDump(d, 8, "players", o); },
+         d.string() + ": there is no slot 8; slots are 1 to 7."},
         {"no folder", [&](std::ostream& o) { tqtool::savegameSlots(d / "nowhere", o); }, (d / "nowhere").string() + ": no such folder."},
     };
     const auto before = snapshot(d);

@@ -6,6 +6,7 @@
 #include "ScriptedMessages.h"
 #include "TempDir.h"
 
+#include "platform/qt/Accessibility.h"
 #include "savegame/ui/GameFolderSetting.h"
 #include "savegame/ui/RowListModel.h"
 #include "savegame/ui/TMainForm.h"
@@ -20,7 +21,6 @@
 #include "savegame/ui/Tfrm_R_Selection.h"
 #include "savegame/ui/Tfrm_T_Edit.h"
 #include "savegame/ui/Tfrm_T_Selection.h"
-#include "platform/qt/Accessibility.h"
 
 #include "savegame/core/Savegame.h"
 
@@ -45,7 +45,8 @@ struct Tqx {
         fixtures::writeSlotIndex(dir.path(), {"One", "Two", "", "", "", "", ""});
         fixtures::writeSlot(dir.path(), 1, fixtures::makeSlotTables({60, 40, 20, 6, 12, 5}));
         fixtures::writeSlot(dir.path(), 2, fixtures::makeSlotTables({60, 40, 20, 6, 12, 6}));
-        setting = std::make_unique<GameFolderSetting>(QString::fromStdString((settings / "tqx.ini").string()));
+        setting =
+            std::make_unique<GameFolderSetting>(QString::fromStdString((settings / "tqx.ini").string()));
         setting->store(QString::fromStdString(dir.path().string()));
         main = std::make_unique<TMainForm>(*setting, messages);
         main->setShowStartForm(false);
@@ -69,7 +70,7 @@ template <class Form> QWidget* shown(Form* form) {
 class SavegameA11y : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { platform::installAccessibleInterfaces(); }
 
     void everyWindowIsNamedAndInOrder() {

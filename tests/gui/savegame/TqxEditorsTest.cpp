@@ -13,6 +13,7 @@
 #include "savegame/ui/Tfrm_T_Edit.h"
 #include "savegame/ui/Tfrm_T_Selection.h"
 
+#include "gamedata/Cp1252.h"
 #include "savegame/core/Messages.h"
 #include "savegame/core/Records.h"
 #include "savegame/core/Savegame.h"
@@ -52,13 +53,15 @@ void editFrom(SelectionWindow* selection, int number) {
     selection->search();
     QVERIFY(selection->selectRecord(number));
     choose(selection->list(), selection->list()->currentIndex().row());
-    click(selection->findChild<QPushButton*>(selection->objectName() == "Tfrm_M_Selection" ? "bt_Edit" : "Button1"));
+    click(selection->findChild<QPushButton*>(selection->objectName() == "Tfrm_M_Selection" ? "bt_Edit"
+                                                                                           : "Button1"));
 }
 
 /// The position of a club in the editor's club list other than `notThis` whose squad is below `below`.
 int clubEntry(const Savegame& s, const std::vector<TeamChoice>& clubs, unsigned notThis, int below) {
     for (std::size_t i = 0; i < clubs.size(); ++i)
-        if (clubs[i].team != notThis && s.teams()[clubs[i].team].squadCount() < below) return static_cast<int>(i);
+        if (clubs[i].team != notThis && s.teams()[clubs[i].team].squadCount() < below)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -67,7 +70,7 @@ int clubEntry(const Savegame& s, const std::vector<TeamChoice>& clubs, unsigned 
 class TqxEditors : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     // Player > Edit, a player, another club, Confirm, File > Save; the slot opened again shows him in the
     // new club's squad and no longer in the old one's.
     void clubChangeReachesBothSquadsOnDisk() {
@@ -189,6 +192,53 @@ private slots:
         QCOMPARE_EQ(int(team.block.byte(teamField::HomeShirt)), up + 127);
         QCOMPARE_EQ(team.block.money(teamField::Expenditures[0]), 100000);
         QVERIFY(s.changed());
+    }
+
+    // The small controls: "=" copies the capacity into the seaters, the B-team list follows its box, and a
+    // stored kit byte outside the colour table shows "?" and a hatched picture until a click picks a code.
+    void teamEditorSmallControls() {
+        Tqx t;
+        QVERIFY(t.openSlot(1));
+        Savegame& s = t.main->savegame();
+        s.teams()[3].block.setByte(teamField::AwayShorts, 200);
+        Tfrm_T_Edit* editor = t.main->teamEditor();
+        editor->prepare(3);
+        editor->show();
+
+        child<QSpinBox>(editor, "se_std")->setValue(41000);
+        click(child<QWidget>(editor, "sb_equal"));
+        QCOMPARE_EQ(child<QSpinBox>(editor, "se_sit")->value(), 41000);
+
+        auto* bTeam = child<QCheckBox>(editor, "cb_bteam");
+        bTeam->setChecked(false);
+        QVERIFY(!child<QComboBox>(editor, "cbx_bteam")->isEnabled());
+        bTeam->setChecked(true);
+        QVERIFY(child<QComboBox>(editor, "cbx_bteam")->isEnabled());
+
+        auto* shorts = child<QSpinBox>(editor, "sb_Away2");
+        QCOMPARE_EQ(shorts->text(), QString("?"));
+        QCOMPARE_EQ(child<KitPicture>(editor, "img_TsAway")->shorts(), 200 - 127);
+        shorts->stepBy(-1);
+        QCOMPARE_EQ(shorts->text(), QString("45"));
+        QCOMPARE_EQ(child<KitPicture>(editor, "img_TsAway")->shorts(), 45);
+        shorts->stepBy(1);
+        QCOMPARE_EQ(shorts->value(), 1);
+    }
+
+    // The editor always opens on "General"; the small button beside "Work Permit" explains the join date.
+    void playerEditorOpensOnGeneral() {
+        Tqx t;
+        QVERIFY(t.openSlot(1));
+        Tfrm_P_Edit* editor = t.main->playerEditor();
+        editor->prepare(1);
+        editor->show();
+        editor->notebook()->setCurrentIndex(3);
+        click(child<QWidget>(editor, "sb_Workpermit"));
+        QCOMPARE_EQ(t.messages.last().text, std::string(kWorkPermitNote));
+        editor->prepare(2);
+        QCOMPARE_EQ(editor->notebook()->currentIndex(), 0);
+        QCOMPARE_EQ(child<QLineEdit>(editor, "eb_name1")->text().toStdString(),
+                    gamedata::cp1252ToUtf8(t.main->savegame().players()[2].firstName()));
     }
 
     // "Sack him !" takes effect at once: the row leaves the list, the player leaves the squad with club

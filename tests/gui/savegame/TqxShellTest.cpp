@@ -24,7 +24,7 @@ using Kind = fixtures::ScriptedMessages::Kind;
 class TqxShell : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     // The value is found under either spelling and reads back what was written; nothing stored gives the
     // default folder.
     void gameFolderSetting() {
@@ -39,6 +39,7 @@ private slots:
             {"other case", "[General]\ntqpath=/games/lower\n", "/games/lower"},
             {"nothing stored", "[General]\nVersion=v1.0\n", GameFolderSetting::defaultFolder()},
             {"quoted, with a comma", "[General]\nTQPath=\"/games/a, b\"\n", "/games/a, b"},
+            {"escaped, as ./run writes it", "[General]\nTQPath=\"/g\\\\a\\\"b\"\n", "/g\\a\"b"},
         };
         for (const Case& c : cases) {
             fixtures::TempDir dir;
@@ -58,8 +59,12 @@ private slots:
         tqx.main->action("Opensavegame1")->trigger();
         Tfrm_O_Open* open = tqx.main->openForm();
         QVERIFY(open->isVisible());
-        const std::pair<QString, bool> expected[] = {{"First season", true}, {"Second", true}, {"No marker", false},
-                                                     {"", false},            {"", false},      {"", false},
+        const std::pair<QString, bool> expected[] = {{"First season", true},
+                                                     {"Second", true},
+                                                     {"No marker", false},
+                                                     {"", false},
+                                                     {"", false},
+                                                     {"", false},
                                                      {"", false}};
         for (int n = 1; n <= 7; ++n) {
             QPushButton* b = child<QPushButton>(open, qPrintable(QString("Button%1").arg(n)));
@@ -80,6 +85,21 @@ private slots:
         }
         QVERIFY(child<QLabel>(tqx.main.get(), "lbl_Status")->text().startsWith("Slot 2 of "));
         QVERIFY(tqx.messages.empty());
+    }
+
+    // The manager selection keeps its rows when it closes, but not into another slot: they would name
+    // other managers there.
+    void anotherSlotEmptiesTheManagerList() {
+        Tqx tqx;
+        QVERIFY(tqx.openSlot(1));
+        tqx.main->action("ManagerEdit1")->trigger();
+        click(child<QPushButton>(tqx.main->managerSelection(), "bt_Search"));
+        const int rows = tqx.main->managerSelection()->rows()->rowCount();
+        QVERIFY(rows > 0);
+        tqx.main->managerSelection()->close();
+        QCOMPARE_EQ(tqx.main->managerSelection()->rows()->rowCount(), rows);
+        QVERIFY(tqx.openSlot(2));
+        QCOMPARE_EQ(tqx.main->managerSelection()->rows()->rowCount(), 0);
     }
 
     void aMissingIndexIsNamed() {
