@@ -58,8 +58,10 @@ template <std::size_t N> std::size_t storedLength(const Text<N>& field) {
 }
 
 /// Reads one history; `lost`, when given, receives each field a save would not write back as read.
+/// The seasons are gathered in `seasons` first, so that each record takes one allocation of the size it needs.
 void readHistory(Reader& in, bool caps, HistoryRecord& h, std::vector<std::string>* lost = nullptr) {
-    h.Seasons.clear();
+    static thread_local std::vector<SeasonEntry> seasons;
+    seasons.clear();
     h.HistoryCaps = 0;
     h.HistoryGoals = 0;
     auto text = [&](auto& field, const char* what, const char* name) {
@@ -75,19 +77,20 @@ void readHistory(Reader& in, bool caps, HistoryRecord& h, std::vector<std::strin
         h.HistoryGoals = in.byte("goals");
     }
     for (std::uint8_t season = in.byte("seasons"); season != kEndMark; season = in.byte("seasons")) {
-        if (h.Seasons.size() == kMaxSeasons) in.fail("more than 70 seasons");
+        if (seasons.size() == kMaxSeasons) in.fail("more than 70 seasons");
         SeasonEntry e;
         e.Season = season;
         // Length 0 after the first season repeats the club before it.
         const std::size_t length = in.text(e.Club, "club");
-        const bool repeated = !h.Seasons.empty() && (length == 0 || e.Club == h.Seasons.back().Club);
-        if (length == 0 && !h.Seasons.empty()) e.Club = h.Seasons.back().Club;
+        const bool repeated = !seasons.empty() && (length == 0 || e.Club == seasons.back().Club);
+        if (length == 0 && !seasons.empty()) e.Club = seasons.back().Club;
         if (lost && (repeated ? length != 0 : length != storedLength(e.Club)))
-            lost->push_back("Club (season " + std::to_string(h.Seasons.size() + 1) + ")");
+            lost->push_back("Club (season " + std::to_string(seasons.size() + 1) + ")");
         e.Appearances = in.byte("appearances");
         e.Goals = in.byte("goals");
-        h.Seasons.push_back(e);
+        seasons.push_back(e);
     }
+    h.Seasons.assign(seasons.begin(), seasons.end());
 }
 
 template <std::size_t N> void putText(Bytes& out, const Text<N>& field, std::size_t length) {
@@ -183,6 +186,26 @@ std::span<const std::byte> unchangedHistory(const SourceImages* sources, const H
     return in.remaining() == 0 && scratch == h ? bytes : std::span<const std::byte>{};
 }
 
+/// The image the histories were read from, when a save would write it back exactly (all of its records, in
+/// order, none changed).
+std::span<const std::byte> unchangedHistoryImage(const SourceImages* sources, std::span<const HistoryRecord> records,
+                                                 bool caps) {
+    if (!sources || records.empty()) return {};
+    const std::uint32_t id = records.front().Origin.image;
+    const auto image = sources->image(id, historyTag(caps));
+    if (image.size() < 2 ||
+        std::to_integer<std::size_t>(image[0]) + 256 * std::to_integer<std::size_t>(image[1]) != records.size())
+        return {};
+    HistoryRecord scratch;
+    std::size_t at = 2;
+    for (const HistoryRecord& h : records) {
+        if (h.Origin.image != id || h.Origin.offset != at || unchangedHistory(sources, h, caps, scratch).empty())
+            return {};
+        at += h.Origin.length;
+    }
+    return at == image.size() ? image : std::span<const std::byte>{};
+}
+
 } // namespace
 
 std::vector<std::string> historyFieldsNotKept(std::span<const std::byte> record, bool capsHistory) {
@@ -255,6 +278,10 @@ void LoadHistories(const HistoryFormat& format, platform::Progress& progress, st
 PendingFile encodeHistoryFile(const HistoryFormat& format, std::span<const HistoryRecord> records,
                               platform::Progress& progress, const SourceImages* sources) {
     progress.setLabel("Writing Player Histories: ");
+    if (const auto whole = unchangedHistoryImage(sources, records, format.CapsHistory); !whole.empty()) {
+        progress.setValue(100);
+        return {format.file, {}, whole};
+    }
     return {format.file, encodeHistories(records, format.CapsHistory, &progress, sources)};
 }
 

@@ -3,6 +3,7 @@
 #include "gamedata/DataError.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace gamedata::detail {
@@ -30,6 +31,31 @@ void decodeFields(const Layout& layout, std::span<const std::byte> in, std::byte
         case Encoding::Kept: std::copy(bytes.begin(), bytes.end(), member); break;
         }
     }
+}
+
+bool fieldsMatch(const Layout& layout, std::span<const std::byte> in, const std::byte* record) {
+    for (const FieldDesc& f : layout.fields) {
+        const auto bytes = in.subspan(f.fileOffset, f.width);
+        const std::byte* member = record + f.memberOffset;
+        switch (f.encoding) {
+        case Encoding::Text:
+        case Encoding::Kept:
+            if (!std::equal(bytes.begin(), bytes.end(), member)) return false;
+            break;
+        default: {
+            // The value the decoder would store, stored the same way, then compared with the member.
+            std::array<std::byte, 4> decoded{};
+            const std::int64_t value = f.encoding == Encoding::Byte ? std::to_integer<std::uint8_t>(bytes[0])
+                                       : f.encoding == Encoding::Quad ? readQuad(bytes.first<4>())
+                                       : f.encoding == Encoding::PairMinusOne && readPair(bytes.first<2>()) == 255
+                                           ? -1
+                                           : readPair(bytes.first<2>());
+            storeMember(decoded.data(), f.memberType, value);
+            if (loadMember(decoded.data(), f.memberType) != loadMember(member, f.memberType)) return false;
+        }
+        }
+    }
+    return true;
 }
 
 void encodeFields(const Layout& layout, const std::byte* record, std::span<std::byte> out) {

@@ -64,6 +64,9 @@ void decodeFields(const Layout& layout, std::span<const std::byte> in, std::byte
 /// Throws DataError when a buffer is shorter than the layout's record.
 void requireRecordBytes(const Layout& layout, std::size_t size);
 void encodeFields(const Layout& layout, const std::byte* record, std::span<std::byte> out);
+/// True when decoding `in` would give every member the value it holds now (a record read from these bytes
+/// and not changed since); compares field by field without building a record.
+bool fieldsMatch(const Layout& layout, std::span<const std::byte> in, const std::byte* record);
 
 } // namespace detail
 

@@ -4,6 +4,8 @@
 #include "gamedata/PlayerLayouts.h"
 #include "gamedata/RecordFile.h"
 
+#include <algorithm>
+
 namespace gamedata {
 
 PlayerRecord ReadPlayerRecord(std::span<const std::byte> bytes, const PlayerFormat& format) {
@@ -83,15 +85,32 @@ std::vector<PendingFile> encodePlayers(const PlayerFormat& format, std::span<con
 
     std::vector<std::size_t> perFile(static_cast<std::size_t>(files), 0);
     for (const PlayerRecord& r : records) ++perFile[static_cast<std::size_t>(r.PlayerFileno - 1)];
+    // A file whose players are the ones read from it, in order and unchanged, is written from its image.
+    std::vector<std::span<const std::byte>> whole(static_cast<std::size_t>(files));
+    for (std::size_t i = 0, n = 0; n < whole.size(); i += perFile[n], ++n) {
+        const auto inFile = records.subspan(i, perFile[n]);
+        const bool contiguous = std::all_of(inFile.begin(), inFile.end(), [&](const PlayerRecord& r) {
+            return r.PlayerFileno == static_cast<int>(n + 1);
+        });
+        if (contiguous) whole[n] = detail::wholeImage(sources, inFile, layout, format.headerSize, format.files[n]);
+    }
     std::vector<PendingFile> out;
     for (int n = 1; n <= files; ++n) {
         const auto& path = format.files[static_cast<std::size_t>(n - 1)];
+        if (!whole[static_cast<std::size_t>(n - 1)].empty()) {
+            out.push_back({path, {}, whole[static_cast<std::size_t>(n - 1)]});
+            continue;
+        }
         out.push_back({path, detail::headerOnDisk(path, format.headerSize)});
         out.back().bytes.reserve(format.headerSize + perFile[static_cast<std::size_t>(n - 1)] * format.recordSize);
     }
     progress.setLabel("Writing Players(all): ");
     detail::PercentReporter report(progress, records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!whole[static_cast<std::size_t>(records[i].PlayerFileno - 1)].empty()) {
+            report.step(i + 1);
+            continue;
+        }
         Bytes& file = out[static_cast<std::size_t>(records[i].PlayerFileno - 1)].bytes;
         const std::size_t at = file.size();
         file.resize(at + format.recordSize);

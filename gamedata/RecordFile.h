@@ -42,6 +42,18 @@ void decodeRecords(std::span<const std::byte> file, std::size_t headerSize, std:
 /// The header of the file currently on disk, which a save writes back byte for byte.
 Bytes headerOnDisk(const std::filesystem::path& path, std::size_t headerSize);
 
+/// The image the records were read from, when a save would write it back exactly: every record unchanged and
+/// in place, and the header on disk still the image's. Empty otherwise.
+template <class Record>
+std::span<const std::byte> wholeImage(const SourceImages* sources, std::span<const Record> records,
+                                      const Layout& layout, std::size_t headerSize,
+                                      const std::filesystem::path& path) {
+    const auto image = unchangedImage(sources, records, layout, headerSize);
+    if (image.empty()) return {};
+    const Bytes header = headerOnDisk(path, headerSize);
+    return std::equal(header.begin(), header.end(), image.begin()) ? image : std::span<const std::byte>{};
+}
+
 /// Reports i / n * 100 when it changes.
 class PercentReporter {
 public:
@@ -130,6 +142,11 @@ PendingFile encodeFixedKind(const std::filesystem::path& path, const Layout& lay
                             const SourceImages* sources) {
     if (records.size() > kind.capacity)
         throw DataError("More records than the " + std::string(kind.table) + " table holds.");
+    if (auto whole = wholeImage(sources, records, layout, headerSize, path); !whole.empty()) {
+        progress.setLabel(kind.writingLabel);
+        progress.setValue(100);
+        return PendingFile{path, {}, whole};
+    }
     return encodeFixedFile(path, headerSize, layout.recordSize, records, kind.writingLabel, progress,
                            [&](const Record& r, std::span<std::byte> out) {
                                const auto source = unchangedSource(sources, r, layout);

@@ -143,11 +143,14 @@ void keepOld(FileOps& ops, ReplaceEntry& e) {
     e.aside = true;
 }
 
-void flushFolders(FileOps& ops, const std::vector<ReplaceEntry>& entries) {
+/// Flushes the folders of the targets; `skip` is one that is flushed right after anyway.
+void flushFolders(FileOps& ops, const std::vector<ReplaceEntry>& entries, const fs::path& skip = {}) {
+    auto key = [](const fs::path& p) { return (p / "").lexically_normal(); };
     std::set<fs::path> done;
+    if (!skip.empty()) done.insert(key(skip));
     for (const ReplaceEntry& e : entries) {
         const fs::path folder = e.target.parent_path();
-        if (!done.insert(folder).second) continue;
+        if (!done.insert(key(folder)).second) continue;
         if (const auto ec = ops.flushFolder(folder))
             throw StepFailed{"The folder " + name(folder) + " cannot be flushed to the disk (" + errorText(ec) + ")."};
     }
@@ -280,14 +283,16 @@ void replaceLocked(FileOps& ops, const fs::path& folder, std::span<const Pending
     }
     bool journalWritten = false;
     try {
-        for (std::size_t i = 0; i < files.size(); ++i) writeTemp(ops, entries[i], olds[i], files[i].bytes, options);
+        for (std::size_t i = 0; i < files.size(); ++i) writeTemp(ops, entries[i], olds[i], files[i].contents(), options);
         if (useJournal) {
             for (std::size_t i = 0; i < files.size(); ++i)
                 if (exists(olds[i])) {
                     entries[i].origId = olds[i].id;
                     keepOld(ops, entries[i]);
                 }
-            flushFolders(ops, entries);
+            // The journal's folder is flushed after the journal goes in, which makes the new files and old
+            // copies in it durable first; other folders (of linked targets) are flushed here.
+            flushFolders(ops, entries, folder);
             writeJournal(ops, folder, entries, journalWritten);
         } else {
             for (std::size_t i = 0; i < files.size(); ++i)

@@ -17,6 +17,11 @@ using Bytes = std::vector<std::byte>;
 struct PendingFile {
     std::filesystem::path target;
     Bytes bytes;
+    /// When it points somewhere, the contents are these bytes instead of `bytes` (a file written back exactly
+    /// as it was read, from the load's own copy, which outlives the save).
+    std::span<const std::byte> view{};
+
+    std::span<const std::byte> contents() const { return view.data() ? view : std::span<const std::byte>(bytes); }
 };
 
 struct ReplaceOptions {

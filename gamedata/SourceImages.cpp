@@ -18,6 +18,12 @@ SourceImages::Added SourceImages::add(std::vector<std::byte> bytes, const void* 
     return {id, std::span(*kept)};
 }
 
+std::span<const std::byte> SourceImages::image(std::uint32_t id, const void* tag) const {
+    for (const Image& i : images_)
+        if (i.id == id) return i.tag == tag ? std::span<const std::byte>(*i.bytes) : std::span<const std::byte>{};
+    return {};
+}
+
 std::span<const std::byte> SourceImages::bytesOf(const RecordOrigin& origin, const void* tag) const {
     if (origin.image == 0) return {};
     for (const Image& i : images_) {

@@ -21,6 +21,8 @@ class SourceImages {
         std::span<const std::byte> bytes; ///< the kept bytes, to decode from
     };
     Added add(std::vector<std::byte> bytes, const void* tag);
+    /// The whole image when it was read with this layout, else empty.
+    std::span<const std::byte> image(std::uint32_t id, const void* tag) const;
     /// The record's bytes when it was read from an image of this layout, else empty.
     std::span<const std::byte> bytesOf(const RecordOrigin& origin, const void* tag) const;
     void clear() { images_.clear(); }
@@ -42,9 +44,28 @@ std::span<const std::byte> unchangedSource(const SourceImages* sources, const Re
     if (!sources || record.Origin.image == 0) return {};
     const auto bytes = sources->bytesOf(record.Origin, &layout);
     if (bytes.size() != layout.recordSize) return {};
-    Record decoded = record;
-    decodeRecord(layout, bytes, decoded);
-    return decoded == record ? bytes : std::span<const std::byte>{};
+    return detail::fieldsMatch(layout, bytes, reinterpret_cast<const std::byte*>(&record)) ? bytes
+                                                                                           : std::span<const std::byte>{};
+}
+
+/// The image that `records` were read from when they are all of its records in order, none changed, after a
+/// header of `headerSize` bytes: a file that a save writes back exactly as it was read. Empty otherwise.
+template <class Record>
+std::span<const std::byte> unchangedImage(const SourceImages* sources, std::span<const Record> records,
+                                          const Layout& layout, std::size_t headerSize) {
+    if (!sources || records.empty()) return {};
+    const std::uint32_t id = records.front().Origin.image;
+    const auto image = sources->image(id, &layout);
+    if (image.size() != headerSize + records.size() * layout.recordSize) return {};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const RecordOrigin& o = records[i].Origin;
+        const std::size_t at = headerSize + i * layout.recordSize;
+        if (o.image != id || o.offset != at ||
+            !detail::fieldsMatch(layout, image.subspan(at, layout.recordSize),
+                                 reinterpret_cast<const std::byte*>(&records[i])))
+            return {};
+    }
+    return image;
 }
 
 /// The fields of a record's bytes that encoding their decoded values would not give back as read ("bytes

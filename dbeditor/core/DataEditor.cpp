@@ -10,6 +10,7 @@
 #include "gamedata/Cp1252.h"
 #include "gamedata/DataError.h"
 #include "gamedata/Detection.h"
+#include "gamedata/FieldsNotKept.h"
 #include "gamedata/SafeSave.h"
 
 #include <stdexcept>
@@ -19,6 +20,25 @@ namespace dbeditor {
 using gamedata::kAttributesFreed;
 using gamedata::kMissing;
 using gamedata::kVersionMismatch;
+
+namespace {
+
+// A record read with bytes that cannot be written back as they are is written anew once it changes: the user
+// decides whether that is worth it.
+bool rewriteAccepted(platform::MessageService& messages, const std::vector<std::string>& fields,
+                     const std::string& record) {
+    if (fields.empty()) return true;
+    return messages.warningYesNo(record + " was read with bytes that cannot be written back as they are (" +
+                                 gamedata::fieldList(fields) +
+                                 "). Applying a change writes the whole record anew, and those bytes change "
+                                 "with it.\nApply anyway?");
+}
+
+std::string quoted(const std::string& kind, const std::string& listText) {
+    return kind + " \"" + gamedata::cp1252ToUtf8(listText) + "\"";
+}
+
+} // namespace
 
 DataEditor::DataEditor(platform::MessageService& messages, platform::Progress& progress)
     : messages_(messages), progress_(progress), loadBuffer_(std::make_unique<LoadedData>()) {}
@@ -341,6 +361,10 @@ bool DataEditor::applyPage(Page p) {
     case Page::Players: {
         const auto r = PlayerApply(state, tables_.PlayerTable[n], f.players, context);
         if (!r) return false;
+        const auto& stored = tables_.PlayerTable[n];
+        if (*r != stored && !rewriteAccepted(messages_, fieldsNotKept(tables_.Sources, stored, f.players),
+                                             quoted("The player", playerListText(stored))))
+            return false;
         tables_.PlayerTable[n] = *r;
         entries.setTextAt(position, playerListText(*r));
         return true;
@@ -348,6 +372,10 @@ bool DataEditor::applyPage(Page p) {
     case Page::Teams: {
         const auto r = TeamApply(state, teamBuffers_, tables_.TeamTable[n], f.teams, context);
         if (!r) return false;
+        const auto& stored = tables_.TeamTable[n];
+        if (*r != stored && !rewriteAccepted(messages_, fieldsNotKept(tables_.Sources, stored, f.teams),
+                                             quoted("The team", teamListText(stored))))
+            return false;
         tables_.TeamTable[n] = *r;
         entries.setTextAt(position, teamListText(*r));
         return true;
@@ -355,6 +383,10 @@ bool DataEditor::applyPage(Page p) {
     case Page::Managers: {
         const auto r = ManagerApply(state, tables_.ManagerTable[n], f.managers, context);
         if (!r) return false;
+        const auto& stored = tables_.ManagerTable[n];
+        if (*r != stored && !rewriteAccepted(messages_, fieldsNotKept(tables_.Sources, stored, f.managers),
+                                             quoted("The manager", managerListText(stored))))
+            return false;
         tables_.ManagerTable[n] = *r;
         entries.setTextAt(position, managerListText(*r));
         return true;
@@ -362,6 +394,10 @@ bool DataEditor::applyPage(Page p) {
     case Page::Histories: {
         auto r = HistoryApply(state, seasonLines_, tables_.HistoryTable[n], f.histories, context);
         if (!r) return false;
+        const auto& stored = tables_.HistoryTable[n];
+        if (*r != stored && !rewriteAccepted(messages_, fieldsNotKept(tables_.Sources, stored, f.histories),
+                                             quoted("The history of", historyListText(stored))))
+            return false;
         tables_.HistoryTable[n] = std::move(*r);
         entries.setTextAt(position, historyListText(tables_.HistoryTable[n]));
         show(p);

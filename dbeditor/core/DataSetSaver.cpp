@@ -28,28 +28,29 @@ void checkPlayerFileNumbers(const gamedata::PlayerFormat& format,
 
 } // namespace
 
-std::vector<gamedata::PendingFile> encodeDataSet(const gamedata::DataSetFormat& format, const Tables& tables,
-                                                 const LoadedKinds& kinds,
+DataSetRecords recordsOf(const Tables& tables) {
+    return {tables.PlayerTable.inUse(), tables.TeamTable.inUse(), tables.ManagerTable.inUse(),
+            tables.HistoryTable.inUse(), &tables.Sources};
+}
+
+std::vector<gamedata::PendingFile> encodeDataSet(const gamedata::DataSetFormat& format,
+                                                 const DataSetRecords& records, const LoadedKinds& kinds,
                                                  const std::filesystem::path& folder,
                                                  platform::Progress& progress) {
     std::vector<gamedata::PendingFile> files;
     if (kinds.players) {
-        const auto players = tables.PlayerTable.inUse();
-        checkPlayerFileNumbers(format.players, players);
-        auto pending = gamedata::encodePlayers(format.players, players, progress, &tables.Sources);
+        checkPlayerFileNumbers(format.players, records.players);
+        auto pending = gamedata::encodePlayers(format.players, records.players, progress, records.sources);
         files.insert(files.end(), std::make_move_iterator(pending.begin()),
                      std::make_move_iterator(pending.end()));
     }
-    if (kinds.teams)
-        files.push_back(gamedata::encodeTeams(format.teams, tables.TeamTable.inUse(), progress, &tables.Sources));
+    if (kinds.teams) files.push_back(gamedata::encodeTeams(format.teams, records.teams, progress, records.sources));
     if (kinds.managers)
-        files.push_back(
-            gamedata::encodeManagers(format.managers, tables.ManagerTable.inUse(), progress, &tables.Sources));
+        files.push_back(gamedata::encodeManagers(format.managers, records.managers, progress, records.sources));
     if (kinds.histories) {
         gamedata::HistoryFormat histories = format.histories;
         if (histories.file.empty()) histories.file = folder / "plhist.bin";
-        files.push_back(
-            gamedata::encodeHistoryFile(histories, tables.HistoryTable.inUse(), progress, &tables.Sources));
+        files.push_back(gamedata::encodeHistoryFile(histories, records.histories, progress, records.sources));
     }
     return files;
 }
@@ -57,7 +58,7 @@ std::vector<gamedata::PendingFile> encodeDataSet(const gamedata::DataSetFormat& 
 void SaveDataSet(const gamedata::DataSetFormat& format, const Tables& tables, const LoadedKinds& kinds,
                  const std::filesystem::path& folder, platform::Progress& progress,
                  std::vector<std::string>* notices) {
-    const auto files = encodeDataSet(format, tables, kinds, folder, progress);
+    const auto files = encodeDataSet(format, recordsOf(tables), kinds, folder, progress);
     gamedata::ReplaceOptions options;
     options.notices = notices;
     gamedata::replaceFilesAtomically(folder, files, options);

@@ -46,8 +46,9 @@ std::vector<ByteWrite> wcWrites(const WcTable& wc) {
 
 } // namespace
 
-ExeData LoadExeData(const std::filesystem::path& exePath) {
-    const GameFile file(exePath);
+ExeData LoadExeData(const std::filesystem::path& exePath) { return readExeData(GameFile(exePath)); }
+
+ExeData readExeData(const GameFile& file) {
     std::uint64_t end = kWcOffset + kWcBlockSize;
     for (const ExeField& f : kExeCatalog)
         end = std::max<std::uint64_t>(end, f.home + std::uint64_t{f.readWidth});

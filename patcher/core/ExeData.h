@@ -27,6 +27,8 @@ struct ExeData {
 /// Reads every field and the World Cup table; throws gamedata::DataError when the file is missing or too
 /// short for an offset.
 ExeData LoadExeData(const std::filesystem::path& exePath);
+/// The same from the executable's bytes in memory.
+ExeData readExeData(const GameFile& exe);
 
 /// The writes a save makes, in the order it makes them. Throws gamedata::DataError naming the field when a
 /// value cannot be written (text longer than its field, a World Cup value outside 0 to 255).

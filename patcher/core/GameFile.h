@@ -33,6 +33,9 @@ class GameFile {
     /// Reads the whole file; throws gamedata::DataError naming the file when it is missing, not a regular
     /// file, or longer than `maxSize`.
     explicit GameFile(const std::filesystem::path& path, std::uint64_t maxSize = kGameFileMaxSize);
+    /// A file's bytes already in memory (`path` names it in messages and is where save() puts it).
+    GameFile(const std::filesystem::path& path, std::vector<std::byte> bytes)
+        : path_(path), bytes_(std::move(bytes)) {}
 
     std::uint64_t size() const { return bytes_.size(); }
     const std::filesystem::path& path() const { return path_; }

@@ -418,3 +418,65 @@ TEST(Close, AsksOnlyWithUnsavedChanges) {
 }
 
 } // namespace
+
+namespace {
+
+// A manager whose UID bytes are FF FF FF FF reads as a value the codec writes back differently.
+fs::path writeSpoiledManager(EditorSession& s) {
+    const auto folder = s.writeDataSet("set", dbtest::singleFileDataSet());
+    gamedata::Bytes managers = gamedata::readFile(folder / "mgdata.db1");
+    for (std::size_t i = 0; i < 4; ++i) managers[268 + i] = std::byte{0xFF}; // record 1's ManagerUID
+    fixtures::writeBytes(folder / "mgdata.db1", managers);
+    return folder;
+}
+
+void showManager(EditorSession& s, int record) {
+    const auto& list = s.editor.list(Page::Managers);
+    int position = 0;
+    while (list.recordAt(position) != record) ++position;
+    s.editor.selectEntry(Page::Managers, position);
+    s.editor.setCurrentPage(Page::Managers);
+}
+
+TEST(Save, BytesTheCodecCannotWriteBackSurviveAnUneditedSave) {
+    EditorSession s;
+    const auto folder = writeSpoiledManager(s);
+    ASSERT_EQ(s.open(folder), Result::Loaded);
+    showManager(s, 1);
+    const FolderBytes before = filesOf(folder);
+    s.messages.answer(true); // the save applies the page shown: its UID is out of range, and kept
+    ASSERT_TRUE(s.editor.save({true, true, true, true})) << s.messages.last().text;
+    EXPECT_EQ(filesOf(folder), before);
+}
+
+TEST(Apply, ChangingARecordWhoseBytesCannotBeKeptAsksFirst) {
+    EditorSession s;
+    const auto folder = writeSpoiledManager(s);
+    ASSERT_EQ(s.open(folder), Result::Loaded);
+    showManager(s, 1);
+    s.messages.clear();
+    const auto& stored = s.editor.tables().ManagerTable[1];
+    const std::string name(gamedata::textOf(stored.ManagerFirstName));
+    // Every apply of this manager first asks about its UID, which is out of range; Yes keeps it.
+    s.messages.answer(true);
+    s.editor.apply(); // nothing else changed: nothing more to ask
+    EXPECT_EQ(s.messages.messages().size(), 1u);
+
+    s.messages.clear();
+    s.editor.page(Page::Managers)["ManagerFirstName"] = "Edited";
+    s.messages.answer(true).answer(false);
+    s.editor.apply();
+    ASSERT_EQ(s.messages.messages().size(), 2u);
+    EXPECT_EQ(s.messages.last().kind, Kind::WarningYesNo);
+    EXPECT_NE(s.messages.last().text.find("was read with bytes that cannot be written back as they are "
+                                          "(ManagerUID)"),
+              std::string::npos)
+        << s.messages.last().text;
+    EXPECT_EQ(gamedata::textOf(stored.ManagerFirstName), name);
+
+    s.messages.answer(true).answer(true);
+    s.editor.apply();
+    EXPECT_EQ(gamedata::textOf(stored.ManagerFirstName), "Edited");
+}
+
+} // namespace

@@ -119,6 +119,22 @@ TEST(Tqtool, ResaveRefusesADataFileNameThatIsAFolder) {
     EXPECT_TRUE(out.str().empty());
 }
 
+TEST(Tqtool, InfoNamesTheRecordsWhoseBytesAnEditWouldNotKeep) {
+    TempDir dir;
+    fixtures::writeDataSet(dir.path(), fixtures::demoLayouts(4, 3, 3, 2));
+    Bytes managers = gamedata::readFile(dir / "mgdata.db1");
+    for (std::size_t i = 0; i < 4; ++i) managers[268 + 248 + i] = std::byte{0xFF}; // record 2's ManagerUID
+    fixtures::writeBytes(dir / "mgdata.db1", managers);
+    std::ostringstream out;
+    tqtool::info(dir.path(), out);
+    EXPECT_NE(out.str().find("            1 record holds bytes that would not be kept if edited:\n"
+                             "              mgdata.db1 record 2 ("),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("): ManagerUID\n"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("records hold"), std::string::npos) << out.str();
+}
+
 TEST(Tqtool, UnknownKindAndMissingFolderAreErrors) {
     TempDir dir;
     std::ostringstream out;

@@ -5,9 +5,15 @@
 
 #include "dbeditor/core/DataSetLoader.h"
 #include "dbeditor/core/DataSetSaver.h"
+#include "dbeditor/core/HistoryPage.h"
+#include "dbeditor/core/ManagerPage.h"
+#include "dbeditor/core/PlayerPage.h"
+#include "dbeditor/core/TeamPage.h"
 #include "dbeditor/core/Tables.h"
 #include "gamedata/BackupCopy.h"
+#include "gamedata/Cp1252.h"
 #include "gamedata/DataError.h"
+#include "gamedata/FieldsNotKept.h"
 #include "gamedata/HistoryFile.h"
 #include "gamedata/ManagerFile.h"
 #include "gamedata/PlayerFile.h"
@@ -50,6 +56,64 @@ void requirePlayers(int result, const fs::path& folder) {
         throw DataError(folder.string() + ": the player files carry different version bytes.");
 }
 
+constexpr std::size_t kRewritesShown = 20;
+
+/// Lists the records of one kind whose bytes an edit would not keep, read whole with their bytes kept;
+/// nothing when the kind cannot be loaded (its line says why).
+template <class Load> void listRewrites(std::ostream& s, Load load) {
+    SourceImages sources;
+    std::vector<std::string> lines;
+    try {
+        load(sources, lines);
+    } catch (const DataError&) {
+        return;
+    }
+    if (lines.empty()) return;
+    s << "            " << lines.size() << (lines.size() == 1 ? " record holds" : " records hold")
+      << " bytes that would not be kept if edited:\n";
+    for (std::size_t i = 0; i < lines.size() && i < kRewritesShown; ++i) s << "              " << lines[i] << "\n";
+    if (lines.size() > kRewritesShown) s << "              ... and " << lines.size() - kRewritesShown << " more\n";
+}
+
+template <class Record, class Format>
+void collect(const std::vector<Record>& records, const SourceImages& sources, const Format& format,
+             std::vector<std::string>& lines, auto fileAndNumber, auto listText) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const auto fields = fieldsNotKept(sources, records[i], format);
+        if (fields.empty()) continue;
+        lines.push_back(fileAndNumber(i) + " (" + cp1252ToUtf8(listText(records[i])) + "): " + fieldList(fields));
+    }
+}
+
+std::string recordOf(const fs::path& file, std::size_t number) {
+    return file.filename().string() + " record " + std::to_string(number);
+}
+
+void listPlayerRewrites(std::ostream& s, const PlayerFormat& p) {
+    listRewrites(s, [&](SourceImages& sources, std::vector<std::string>& lines) {
+        platform::NullProgress progress;
+        std::vector<PlayerRecord> players;
+        LoadPlayers(p, progress, players, &sources);
+        std::array<std::size_t, 3> inFile{};
+        std::vector<std::size_t> numbers;
+        for (const auto& r : players) numbers.push_back(++inFile[static_cast<std::size_t>(r.PlayerFileno - 1)]);
+        collect(players, sources, p, lines,
+                [&](std::size_t i) { return recordOf(p.files[static_cast<std::size_t>(players[i].PlayerFileno - 1)], numbers[i]); },
+                dbeditor::playerListText);
+    });
+}
+
+template <class Record, class Format, class LoadKind>
+void listFileRewrites(std::ostream& s, const Format& format, const fs::path& file, LoadKind loadKind,
+                      std::string (*listText)(const Record&)) {
+    listRewrites(s, [&](SourceImages& sources, std::vector<std::string>& lines) {
+        platform::NullProgress progress;
+        std::vector<Record> records;
+        loadKind(format, progress, records, &sources);
+        collect(records, sources, format, lines, [&](std::size_t i) { return recordOf(file, i + 1); }, listText);
+    });
+}
+
 template <class Records> void printJson(const Records& records, std::ostream& out) {
     nlohmann::ordered_json all = nlohmann::ordered_json::array();
     for (const auto& r : records) all.push_back(toJson(r));
@@ -75,6 +139,7 @@ void info(const fs::path& folder, std::ostream& out) {
             const auto& f = p.files[static_cast<std::size_t>(n)];
             s << "            " << name(f) << ": " << countOf(f, p.headerSize, p.recordSize) << "\n";
         }
+        if (d.players != kVersionMismatch) listPlayerRewrites(s, p);
     }
     const auto& t = d.format.teams;
     if (d.teams == kMissing) s << "teams:      none\n";
@@ -83,12 +148,18 @@ void info(const fs::path& folder, std::ostream& out) {
           << "-byte records after a " << t.headerSize << "-byte header"
           << (t.TeamDescriptions ? ", multilingual with descriptions" : t.MultilingualTeams ? ", multilingual" : "")
           << ": " << countOf(t.file, t.headerSize, t.recordSize) << "\n";
+    if (d.teams != kMissing)
+        listFileRewrites<TeamRecord>(
+            s, t, t.file, [](auto&&... a) { LoadTeams(a...); }, dbeditor::teamListText);
     const auto& m = d.format.managers;
     if (d.managers == kMissing) s << "managers:   none\n";
     else
         s << "managers:   " << name(m.file) << ", " << m.recordSize << "-byte records after a " << m.headerSize
           << "-byte header" << (m.ManagerUidForm ? ", with UIDs" : "") << ": "
           << countOf(m.file, m.headerSize, m.recordSize) << "\n";
+    if (d.managers != kMissing)
+        listFileRewrites<ManagerRecord>(
+            s, m, m.file, [](auto&&... a) { LoadManagers(a...); }, dbeditor::managerListText);
     const auto& h = d.format.histories;
     if (d.histories == kMissing) {
         s << "histories:  none\n";
@@ -100,6 +171,8 @@ void info(const fs::path& folder, std::ostream& out) {
                                       " records"
                                 : std::string("no record count"))
           << "\n";
+        listFileRewrites<HistoryRecord>(
+            s, h, h.file, [](auto&&... a) { LoadHistories(a...); }, dbeditor::historyListText);
     }
     out << s.str();
 }
@@ -139,15 +212,17 @@ void resave(const fs::path& folder, std::ostream& out, BackupCopy* backup) {
     // The database editor's own load and save: everything is read and encoded before any file is replaced.
     const dbeditor::LoadedKinds kinds{d.players != kMissing, d.teams != kMissing, d.managers != kMissing,
                                       d.histories != kMissing};
-    const auto tables = std::make_unique<dbeditor::Tables>();
-    auto loaded = dbeditor::LoadDataSet(d.format, kinds, progress);
-    dbeditor::installLoadedData(*tables, loaded);
-    const auto files = dbeditor::encodeDataSet(d.format, *tables, kinds, folder, progress);
+    // The records are saved as loaded, without the editor's tables: those hold every slot of the largest data
+    // set, and allocating them costs more than the whole save.
+    const auto loaded = dbeditor::LoadDataSet(d.format, kinds, progress);
+    const dbeditor::DataSetRecords records{loaded.players, loaded.teams, loaded.managers, loaded.histories,
+                                           &loaded.sources};
+    const auto files = dbeditor::encodeDataSet(d.format, records, kinds, folder, progress);
     std::ostringstream s;
-    if (kinds.players) s << "players:   " << tables->PlayerTable.count() << " records\n";
-    if (kinds.teams) s << "teams:     " << tables->TeamTable.count() << " records\n";
-    if (kinds.managers) s << "managers:  " << tables->ManagerTable.count() << " records\n";
-    if (kinds.histories) s << "histories: " << tables->HistoryTable.count() << " records\n";
+    if (kinds.players) s << "players:   " << loaded.players.size() << " records\n";
+    if (kinds.teams) s << "teams:     " << loaded.teams.size() << " records\n";
+    if (kinds.managers) s << "managers:  " << loaded.managers.size() << " records\n";
+    if (kinds.histories) s << "histories: " << loaded.histories.size() << " records\n";
     // Read-only files are made writable as the database editor's detection does, but only as the new files go
     // in: a failed resave changes nothing, not even a mode.
     if (backup) backup->keep(files);

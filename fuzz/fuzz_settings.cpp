@@ -1,0 +1,51 @@
+#include "FuzzCommon.h"
+
+#include "dbeditor/core/Settings.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+// Messages go nowhere; the input box is never shown by the settings file.
+class Silent final : public platform::MessageService {
+  public:
+    void error(const std::string&) override {}
+    void information(const std::string&) override {}
+    void warning(const std::string&) override {}
+    bool warningYesNo(const std::string&) override { return false; }
+    bool confirmYesNo(const std::string&) override { return false; }
+    bool confirmOkCancel(const std::string&) override { return false; }
+    std::optional<std::string> inputBox(const std::string&, const std::string&) override { return std::nullopt; }
+};
+
+const std::filesystem::path& folder() {
+    static const std::filesystem::path p = [] {
+        auto made = std::filesystem::temp_directory_path() / ("tq-fuzz-settings-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(made);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(folder(), ec);
+        });
+        return made;
+    }();
+    return p;
+}
+
+} // namespace
+
+// Any tq2ed.dat reads into settings that save and read back the same.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto file = folder() / "tq2ed.dat", again = folder() / "again.dat";
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    Silent messages;
+    const dbeditor::Settings read = dbeditor::LoadSettings(file, "/", messages);
+    if (!dbeditor::SaveSettings(again, read, messages)) return 0;
+    if (!(dbeditor::LoadSettings(again, "/", messages) == read)) __builtin_trap();
+    return 0;
+}
