@@ -20,6 +20,7 @@ class MessageService;
 namespace dbeditor {
 
 class DataEditor;
+class EditCommands;
 class LoadDialog;
 class ProgressPanel;
 class RecordListModel;
@@ -52,6 +53,8 @@ public:
     TWriteForm* writeForm() const { return writeForm_; }
     TPreferencesForm* preferencesForm() const { return preferencesForm_; }
     TAddPathForm* addPathForm() const { return addPathForm_; }
+    /// The editing commands, their pop-up menus, the team picker and the wizard.
+    EditCommands* commands() const { return commands_; }
     QAction* action(const char* objectName) const;
 
     /// The start-up of the first show: settings read, path list filled, nothing loaded.
@@ -74,6 +77,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class EditCommands; // runs its commands between readPage and showPage
     static std::size_t slot(Page p) { return static_cast<std::size_t>(p) - 1; }
     QWidget* buildButtons();
     void buildMenus();
@@ -109,6 +113,7 @@ private:
     TWriteForm* writeForm_ = nullptr;
     TPreferencesForm* preferencesForm_ = nullptr;
     TAddPathForm* addPathForm_ = nullptr;
+    EditCommands* commands_ = nullptr;
     bool started_ = false;
     bool syncing_ = false; // the window is showing the core's state: selection changes are not the user's
 };

@@ -284,7 +284,7 @@ TEST_F(Creation, WithoutTheTypeFileNothingIsCreated) {
 
     std::ofstream(types / "pcwizard.def", std::ios::trunc) << "2\r\nAbility  no numbers here\r\n";
     EXPECT_FALSE(s.editor.createPlayer({0, {}}, {types}));
-    EXPECT_EQ(s.messages.last().text, "pcwizard.def holds 1 data lines from line 3 on; the wizard needs 28, one for "
+    EXPECT_EQ(s.messages.last().text, "pcwizard.def holds 1 data lines from line 2 on; the wizard needs 28, one for "
                                       "each attribute.");
     EXPECT_EQ(s.editor.tables().PlayerTable.count(), 12);
     EXPECT_TRUE(s.editor.state().DataSaved);

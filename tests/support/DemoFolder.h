@@ -4,7 +4,8 @@
 namespace fixtures {
 
 /// The demo game folder: players.db1 (version 48), tmdata.db1 (1024-byte records), mgdata.db1 (248-byte
-/// records) and plhist98.bin, plus what each program needs to start on it.
+/// records) and plhist98.bin, plus what each program needs to start on it (the database editor's settings and
+/// player type table pcwizard.def).
 void writeDemoFolder(const std::filesystem::path& folder);
 
 /// tq2ed.dat in the folder, listing the folder itself as the default data set.
