@@ -1,6 +1,7 @@
 #include "TMainForm.h"
 
 #include "DropDownCombo.h"
+#include "EditCommands.h"
 #include "PageBinder.h"
 #include "ProgressPanel.h"
 #include "RecordListModel.h"
@@ -61,8 +62,8 @@ struct MenuSpec {
     std::vector<MenuItem> items;
 };
 
-// The commands of later features (copy and paste, insert and delete, find, change-all, list-by, the
-// wizard) have their items here and are wired with their features.
+// The editing commands (copy and paste, insert and delete, find, change-all, list-by, the wizard) have their
+// items here and are wired by EditCommands.
 const std::vector<MenuSpec>& menuSpecs() {
     static const std::vector<MenuSpec> specs = {
         {"FileMenu", "&File",
@@ -163,6 +164,7 @@ TMainForm::TMainForm(platform::MessageService& messages, std::filesystem::path s
     preferencesForm_ = new TPreferencesForm(*editor_, messages_, *addPathForm_, this);
     checkForm_ = new TCheckForm(this);
     connectForm();
+    commands_ = new EditCommands(*this);
     mainFrameChange();
 
     setFixedSize(sizeHint().expandedTo(QSize(820, 580)));
@@ -477,7 +479,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         if (watched != tp->list()) continue;
         // AutoApply: the list applies the shown record as it takes the focus, before a click selects. The focus
         // that comes back with the window (after a message box, or from another program) is not the user's.
-        if (event->type() == QEvent::FocusIn && editor_->settings().AutoApply &&
+        if (event->type() == QEvent::FocusIn && editor_->settings().AutoApply && !syncing_ &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
             readPage(tp->table());

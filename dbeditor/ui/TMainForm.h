@@ -20,6 +20,7 @@ class MessageService;
 namespace dbeditor {
 
 class DataEditor;
+class EditCommands;
 class LoadDialog;
 class ProgressPanel;
 class RecordListModel;
@@ -55,6 +56,8 @@ public:
     TPreferencesForm* preferencesForm() const { return preferencesForm_; }
     TAddPathForm* addPathForm() const { return addPathForm_; }
     TCheckForm* checkForm() const { return checkForm_; }
+    /// The editing commands, their pop-up menus, the team picker and the wizard.
+    EditCommands* commands() const { return commands_; }
     QAction* action(const char* objectName) const;
 
     /// The start-up of the first show: settings read, path list filled, nothing loaded.
@@ -80,6 +83,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class EditCommands; // runs its commands between readPage and showPage
     static std::size_t slot(Page p) { return static_cast<std::size_t>(p) - 1; }
     QWidget* buildButtons();
     void buildMenus();
@@ -116,6 +120,7 @@ private:
     TPreferencesForm* preferencesForm_ = nullptr;
     TAddPathForm* addPathForm_ = nullptr;
     TCheckForm* checkForm_ = nullptr;
+    EditCommands* commands_ = nullptr;
     bool started_ = false;
     bool syncing_ = false; // the window is showing the core's state: selection changes are not the user's
 };

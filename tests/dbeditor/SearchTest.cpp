@@ -174,3 +174,19 @@ TEST(SearchKeys, TextFieldsKeepTheirFullWidthAndNumbersTheirDecimalText) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SearchKeys, UpperCasingTouchesTheLettersAToZOnly) {
+    std::string all;
+    for (int c = 0; c < 256; ++c)
+        all += static_cast<char>(c);
+    all += all.substr(0, 37); // not a whole number of eight-byte blocks
+    std::string expected = all;
+    for (char& c : expected)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    dbeditor::upperCaseAsciiInPlace(all);
+    EXPECT_EQ(all, expected);
+}
+
+} // namespace

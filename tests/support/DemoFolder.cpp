@@ -24,6 +24,9 @@ void writeDemoFolder(const std::filesystem::path& folder) {
     writeExeImage(folder);
     writeDemoSlots(folder);
     writeDemoSettings(folder);
+    // The database editor reads the wizard's player types from its current folder, which is the demo folder.
+    std::filesystem::copy_file(TQ_PCWIZARD_DEF, folder / "pcwizard.def",
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 void writeDemoSettings(const std::filesystem::path& folder) {

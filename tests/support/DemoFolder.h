@@ -9,7 +9,8 @@ inline constexpr const char* kEnhancedTeamsFolder = "teams776";
 
 /// The demo game folder: players.db1 (version 48), tmdata.db1 (1024-byte records), mgdata.db1 (248-byte
 /// records) and plhist98.bin, kEnhancedTeamsFolder/tmdata.db1 (776-byte records), the saved-game slots
-/// (gamess16.idx and slots 1, 2, 4, 6 in use), plus what each program needs to start on it.
+/// (gamess16.idx and slots 1, 2, 4, 6 in use), plus what each program needs to start on it (the database
+/// editor's settings and player type table pcwizard.def).
 void writeDemoFolder(const std::filesystem::path& folder);
 
 /// tq2ed.dat in the folder, listing the folder itself as the default data set.

@@ -8,13 +8,16 @@
 
 #include "dbeditor/core/DataEditor.h"
 #include "dbeditor/core/LoadDialog.h"
+#include "dbeditor/ui/EditCommands.h"
 #include "dbeditor/ui/RecordListModel.h"
 #include "dbeditor/ui/TAddPathForm.h"
 #include "dbeditor/ui/TMainForm.h"
 #include "dbeditor/ui/TPreferencesForm.h"
 #include "dbeditor/ui/TReadForm.h"
+#include "dbeditor/ui/TTeamForm.h"
 #include "dbeditor/ui/TWriteForm.h"
 #include "dbeditor/ui/TablePage.h"
+#include "dbeditor/ui/Tcreation.h"
 #include "platform/qt/Accessibility.h"
 
 #include <QAccessible>
@@ -105,6 +108,12 @@ private slots:
              }},
             {"TPreferencesForm", [&] { return show(form->preferencesForm(), [] {}); }},
             {"TAddPathForm", [&] { return show(form->addPathForm(), [] {}); }},
+            {"TTeamForm",
+             [&] {
+                 return show(form->commands()->teamForm(),
+                             [&] { form->commands()->teamForm()->fill({"Brazil", "Portugal", "Sweden"}); });
+             }},
+            {"Tcreation", [&] { return show(form->commands()->wizard(), [&] { form->commands()->wizard()->prepare(); }); }},
         };
         const QStringList problems = a11ytest::problemsOf(windows);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
@@ -149,6 +158,7 @@ private slots:
                 [&](Page, const QString& caption) { clicked << caption; });
         w.form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        w.messages.input("").input(""); // each change-all asks for its value: Cancel
         for (const char* control : {"TeamCity", "Under21", "TeamUID"}) {
             QWidget* field = w.field(control);
             for (int sub = 0; sub < teams->frame()->count(); ++sub)
