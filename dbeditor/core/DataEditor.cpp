@@ -82,6 +82,11 @@ void DataEditor::toggleAutoApply() {
     SaveSettings(settingsFile_, settings_, messages_);
 }
 
+void DataEditor::toggleBackups() {
+    settings_.Backups = !settings_.Backups;
+    SaveOptions(settingsFile_, settings_, messages_);
+}
+
 bool DataEditor::acceptPreferences(const Preferences& preferences) {
     if (!preferences.accept(settings_, messages_)) return false;
     installReplacements();
@@ -199,8 +204,9 @@ bool DataEditor::save(const LoadedKinds& checked) {
     if (kinds.managers) applyPage(Page::Managers);
     if (kinds.histories) applyPage(Page::Histories);
     try {
+        backups_.setEnabled(settings_.Backups);
         SaveDataSet(state_.DataSetFormat, tables_, kinds, std::filesystem::path(state_.DataFolder),
-                    progress_);
+                    progress_, &backups_);
     } catch (const std::exception& e) {
         busy(false);
         messages_.error(e.what());

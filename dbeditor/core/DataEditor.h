@@ -29,6 +29,7 @@
 #include "dbeditor/core/Settings.h"
 #include "dbeditor/core/Tables.h"
 #include "dbeditor/core/TeamLanguageBuffers.h"
+#include "gamedata/BackupCopy.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
 
@@ -68,6 +69,8 @@ class DataEditor {
     void selectPath(int position);
     void toggleConfirmDelete();
     void toggleAutoApply();
+    /// Options > "Keep &Backups", saved in tq2ed.ini at once.
+    void toggleBackups();
     /// A working copy for the preferences dialog; acceptPreferences() installs it (OK) and saves the
     /// settings.
     Preferences preferences() const { return Preferences(settings_); }
@@ -153,6 +156,8 @@ class DataEditor {
     std::array<PageState, 4> pages_;
     TeamLanguageBuffers teamBuffers_;
     SeasonLines seasonLines_;
+    /// The backups of this run: each data file is kept once, before the first save replaces it.
+    gamedata::BackupCopy backups_;
 };
 
 } // namespace dbeditor

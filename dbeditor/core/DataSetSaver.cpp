@@ -52,8 +52,9 @@ std::vector<gamedata::PendingFile> encodeDataSet(const gamedata::DataSetFormat& 
 }
 
 void SaveDataSet(const gamedata::DataSetFormat& format, const Tables& tables, const LoadedKinds& kinds,
-                 const std::filesystem::path& folder, platform::Progress& progress) {
+                 const std::filesystem::path& folder, platform::Progress& progress, gamedata::BackupCopy* backup) {
     const auto files = encodeDataSet(format, tables, kinds, folder, progress);
+    if (backup) backup->keep(files);
     gamedata::replaceFilesAtomically(files);
 }
 

@@ -10,6 +10,7 @@
 #include "dbeditor/core/LoadDialog.h"
 #include "dbeditor/ui/RecordListModel.h"
 #include "dbeditor/ui/TAddPathForm.h"
+#include "dbeditor/ui/TCheckForm.h"
 #include "dbeditor/ui/TMainForm.h"
 #include "dbeditor/ui/TPreferencesForm.h"
 #include "dbeditor/ui/TReadForm.h"
@@ -105,6 +106,8 @@ private slots:
              }},
             {"TPreferencesForm", [&] { return show(form->preferencesForm(), [] {}); }},
             {"TAddPathForm", [&] { return show(form->addPathForm(), [] {}); }},
+            {"TCheckForm",
+             [&] { return show(form->checkForm(), [&] { form->checkForm()->offer(form->editor().checkDataSet()); }); }},
         };
         const QStringList problems = a11ytest::problemsOf(windows);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
