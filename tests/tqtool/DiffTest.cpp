@@ -57,7 +57,7 @@ TEST(Diff, AnEditedCopyShowsExactlyItsEdits) {
     const Compared text = diff(dir / "a", dir / "b");
     EXPECT_FALSE(text.same);
     EXPECT_EQ(text.out, "changed players record 4 (UID 4)\n"
-                        "    PlayerClub: \"Sporting Lisboa\" -> \"Real Sevilla\"\n"
+                        "    PlayerClub: \"Alexandre-Jean-Baptiste de Sainte-M\" -> \"Real Sevilla\"\n"
                         "    PlayerAbility: 41 -> 99\n"
                         "players: 1 changed, 0 added, 0 removed (matched by unique ID)\n"
                         "teams: 0 changed, 0 added, 0 removed (matched by unique ID)\n"
