@@ -84,6 +84,7 @@ ApplyProblem problemOfError(Page page, const std::string& text) {
     for (const auto& [name, field] : teamRefNames(page)) {
         if (text == teamRefError(name)) {
             p.field = field;
+            p.teamReference = true;
             p.problem = "no team or continent name starts with it (the " + name + " must name a team)";
             return p;
         }

@@ -47,6 +47,8 @@ struct ApplyProblem {
     std::string problem;
     /// A value outside the range of CheckRange (the user could have taken it with Yes).
     bool outOfRange = false;
+    /// A typed name that is no team reference (CheckTeamRef's error).
+    bool teamReference = false;
 };
 
 /// What the notes of an apply on a page's record say, each with the field it is about.

@@ -103,6 +103,11 @@ void DataEditor::toggleAutoApply() {
     SaveSettings(settingsFile_, settings_, messages_);
 }
 
+void DataEditor::toggleBackups() {
+    settings_.Backups = !settings_.Backups;
+    SaveOptions(settingsFile_, settings_, messages_);
+}
+
 bool DataEditor::acceptPreferences(const Preferences& preferences) {
     if (!preferences.accept(settings_, messages_)) return false;
     installReplacements();
@@ -261,8 +266,9 @@ bool DataEditor::save(const LoadedKinds& checked) {
     if (kinds.histories) applyPage(Page::Histories);
     std::vector<std::string> notices;
     try {
+        backups_.setEnabled(settings_.Backups);
         SaveDataSet(state_.DataSetFormat, tables_, kinds, std::filesystem::path(state_.DataFolder),
-                    progress_, &notices);
+                    progress_, &notices, &backups_);
     } catch (const std::exception& e) {
         busy(false);
         for (const std::string& text : notices) messages_.warning(text);

@@ -35,6 +35,7 @@
 #include "dbeditor/core/Tables.h"
 #include "dbeditor/core/TeamLanguageBuffers.h"
 #include "dbeditor/core/TeamPicker.h"
+#include "gamedata/BackupCopy.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
 #include "platform/Random.h"
@@ -87,6 +88,8 @@ class DataEditor {
     void selectPath(int position);
     void toggleConfirmDelete();
     void toggleAutoApply();
+    /// Options > "Keep &Backups", saved in tq2ed.ini at once.
+    void toggleBackups();
     /// A working copy for the preferences dialog; acceptPreferences() installs it (OK) and saves the
     /// settings.
     Preferences preferences() const { return Preferences(settings_); }
@@ -262,6 +265,8 @@ class DataEditor {
     CopyBuffers buffers_;
     std::unique_ptr<platform::Random> random_ = std::make_unique<platform::Random>();
     WindowRequest request_;
+    /// The backups of this run: each data file is kept once, before the first save replaces it.
+    gamedata::BackupCopy backups_;
 };
 
 } // namespace dbeditor

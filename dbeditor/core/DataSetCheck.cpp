@@ -55,7 +55,8 @@ void checkTeamRef(std::vector<Finding>& out, const Tables& tables, Page kind, in
 void addApplyProblems(std::vector<Finding>& out, Page kind, int record, const PageState& page,
                       const NotedMessages& messages, const std::vector<std::pair<std::string, std::string>>& values) {
     for (const ApplyProblem& p : applyProblems(kind, messages)) {
-        if (p.field.ends_with("UID")) continue; // checkUniqueIds reports unique IDs out of range
+        // Unique IDs and team references have checks of their own, which report every one of them.
+        if (p.field.ends_with("UID") || p.teamReference) continue;
         std::string value;
         if (const auto it = page.find(p.field); it != page.end()) value = it->second;
         for (const auto& [field, v] : values)

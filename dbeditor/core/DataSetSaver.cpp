@@ -57,8 +57,9 @@ std::vector<gamedata::PendingFile> encodeDataSet(const gamedata::DataSetFormat& 
 
 void SaveDataSet(const gamedata::DataSetFormat& format, const Tables& tables, const LoadedKinds& kinds,
                  const std::filesystem::path& folder, platform::Progress& progress,
-                 std::vector<std::string>* notices) {
+                 std::vector<std::string>* notices, gamedata::BackupCopy* backup) {
     const auto files = encodeDataSet(format, recordsOf(tables), kinds, folder, progress);
+    if (backup) backup->keep(files);
     gamedata::ReplaceOptions options;
     options.notices = notices;
     gamedata::replaceFilesAtomically(folder, files, options);

@@ -1,6 +1,7 @@
 #pragma once
 #include "dbeditor/core/LoadedKinds.h"
 #include "dbeditor/core/Tables.h"
+#include "gamedata/BackupCopy.h"
 #include "gamedata/DataSetFormat.h"
 #include "gamedata/FileIO.h"
 #include "platform/Progress.h"
@@ -35,9 +36,10 @@ std::vector<gamedata::PendingFile> encodeDataSet(const gamedata::DataSetFormat& 
 
 /// Writes the chosen kinds: everything is encoded and checked first, then all files are replaced together
 /// (gamedata::replaceFilesAtomically). `notices` receives what the save did besides (an earlier interrupted
-/// save of the folder finished or undone).
+/// save of the folder finished or undone). `backup`, when given, keeps each file before it is first replaced;
+/// a backup that cannot be written stops the save before any file is touched.
 void SaveDataSet(const gamedata::DataSetFormat& format, const Tables& tables, const LoadedKinds& kinds,
                  const std::filesystem::path& folder, platform::Progress& progress,
-                 std::vector<std::string>* notices = nullptr);
+                 std::vector<std::string>* notices = nullptr, gamedata::BackupCopy* backup = nullptr);
 
 } // namespace dbeditor

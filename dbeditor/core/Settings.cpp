@@ -44,7 +44,26 @@ bool writeFile(const std::filesystem::path& file, const std::string& text) {
     return static_cast<bool>(out);
 }
 
+// tq2ed.ini: "Name=value" lines; a missing file or line keeps the default.
+void loadOptions(const std::filesystem::path& settingsFile, Settings& s) {
+    std::ifstream in(optionsFileOf(settingsFile), std::ios::binary);
+    for (const std::string& line : readLines(in))
+        if (line.starts_with("Backups=")) s.Backups = line != "Backups=no";
+}
+
 } // namespace
+
+std::filesystem::path optionsFileOf(const std::filesystem::path& settingsFile) {
+    return settingsFile.parent_path() / "tq2ed.ini";
+}
+
+bool SaveOptions(const std::filesystem::path& settingsFile, const Settings& settings,
+                 platform::MessageService& messages) {
+    const auto file = optionsFileOf(settingsFile);
+    if (writeFile(file, std::string("Backups=") + (settings.Backups ? "yes" : "no") + "\r\n")) return true;
+    messages.error(file.string() + ": " + std::strerror(errno));
+    return false;
+}
 
 std::string firstStartFolder() {
 #ifdef _WIN32
@@ -58,6 +77,7 @@ std::string firstStartFolder() {
 Settings LoadSettings(const std::filesystem::path& file, const std::string& firstFolder,
                       platform::MessageService& messages) {
     Settings s;
+    loadOptions(file, s);
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         messages.warning("TQ2ED.DAT could not found - attempting to create.");
@@ -65,7 +85,9 @@ Settings LoadSettings(const std::filesystem::path& file, const std::string& firs
         s.paths.add(firstFolder);
         if (!writeFile(file, contents(s))) {
             messages.error("TQ2ED.DAT could not be created");
+            const bool backups = s.Backups;
             s = Settings{};
+            s.Backups = backups;
         }
         return s;
     }

@@ -18,6 +18,9 @@ struct Settings {
     /// 1-based position of the folder selected at start-up in the path list; 0 for none.
     int DefaultPathIndex = 0;
     PathList paths;
+    /// Options > "Keep &Backups": a save keeps each data file as FILE.bak before its first change in a run.
+    /// tq2ed.dat has no line for it (every line from the tenth is a folder), so it lives in tq2ed.ini.
+    bool Backups = true;
 
     bool operator==(const Settings&) const = default;
 };
@@ -36,5 +39,13 @@ Settings LoadSettings(const std::filesystem::path& file, const std::string& firs
 /// Writes the settings file, lines ended by CR LF. False after the error box when it cannot be written.
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings,
                   platform::MessageService& messages);
+
+/// The file of the options tq2ed.dat cannot hold: tq2ed.ini beside the settings file.
+std::filesystem::path optionsFileOf(const std::filesystem::path& settingsFile);
+
+/// Writes the options of tq2ed.ini ("Backups=yes" or "no"). False after the error box when it cannot be
+/// written.
+bool SaveOptions(const std::filesystem::path& settingsFile, const Settings& settings,
+                 platform::MessageService& messages);
 
 } // namespace dbeditor

@@ -86,6 +86,7 @@ const std::vector<MenuSpec>& menuSpecs() {
         {"OptionsMenu", "&Options",
          {{"ConfirmDeleteMenu", "&Confirm Delete", nullptr, nullptr, true},
           {"AutoApplyMenu", "&AutoApply", nullptr, nullptr, true},
+          {"BackupsMenu", "Keep &Backups", nullptr, nullptr, true},
           {"PreferencesMenu", "&Preferences", nullptr, &TMainForm::preferencesCommand}}},
         {"WindowMenu", "&Window",
          {{"AboutMenu", "About &TQ2ED", "Alt+C"},
@@ -231,6 +232,10 @@ void TMainForm::connectForm() {
         editor_->toggleAutoApply();
         action("AutoApplyMenu")->setChecked(editor_->settings().AutoApply);
     });
+    connect(action("BackupsMenu"), &QAction::triggered, this, [this] {
+        editor_->toggleBackups();
+        action("BackupsMenu")->setChecked(editor_->settings().Backups);
+    });
     connect(action("AboutMenu"), &QAction::triggered, this, [this] { switchTo(startPage_); });
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         TablePage* page = pages_[i];
@@ -290,6 +295,8 @@ void TMainForm::startUp() {
     setWindowTitle(fromStd(editor_->windowCaption()));
     action("ConfirmDeleteMenu")->setChecked(editor_->settings().ConfirmDelete);
     action("AutoApplyMenu")->setChecked(editor_->settings().AutoApply);
+    action("BackupsMenu")->setChecked(editor_->settings().Backups);
+    action("BackupsMenu")->setToolTip(tr("Before a save first replaces a data file, keep it as FILE.bak"));
     fillPathList();
     startPage_->openButton()->setFocus();
 }

@@ -19,10 +19,11 @@ namespace fs = std::filesystem;
 
 using FolderBytes = std::map<std::string, gamedata::Bytes>;
 
+// The data files of a folder; the backups a save keeps beside them (FILE.bak) have tests of their own.
 FolderBytes filesOf(const fs::path& folder) {
     FolderBytes out;
     for (const auto& entry : fs::directory_iterator(folder))
-        out[entry.path().filename().string()] = gamedata::readFile(entry.path());
+        if (entry.path().extension() != ".bak") out[entry.path().filename().string()] = gamedata::readFile(entry.path());
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Csv.h"
 #include "DataSetFiles.h"
+#include "RecordDiff.h"
 #include "SheetReader.h"
 #include "SheetRows.h"
 
@@ -386,39 +387,16 @@ template <class R> std::optional<R> Importer::apply(RowWork& w, const R& base, P
     return result;
 }
 
-std::string shown(const void* record, const Column& c) {
-    return c.isText() ? quoted(cellOf(record, c)) : cellOf(record, c);
-}
-
-std::string seasonText(const SeasonEntry& s) {
-    std::string out;
-    for (const Column& c : seasonColumns()) out += (out.empty() ? "" : ", ") + shown(&s, c);
-    return out;
-}
-
 template <class R> void Importer::report(const RowWork& w, const R& before, const R& after, int slot, bool isNew) {
-    std::string lines;
-    for (const Column& c : columnsOf(kind_))
-        if (!sameField(&before, &after, c))
-            lines += "    " + c.name + ": " + shown(&before, c) + " -> " + shown(&after, c) + "\n";
-    if constexpr (std::is_same_v<R, HistoryRecord>) {
-        const std::size_t n = std::max(before.Seasons.size(), after.Seasons.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            const bool had = i < before.Seasons.size(), has = i < after.Seasons.size();
-            if (had && has && before.Seasons[i] == after.Seasons[i]) continue;
-            lines += "    season line " + std::to_string(i + 1) + ": " +
-                     (had ? seasonText(before.Seasons[i]) : "(none)") + " -> " +
-                     (has ? seasonText(after.Seasons[i]) : "(none)") + "\n";
-        }
-    }
-    if (lines.empty() && !isNew) {
+    const auto changes = fieldChanges(kind_, &before, &after);
+    if (changes.empty() && !isNew) {
         ++unchanged;
         return;
     }
     ++(isNew ? added : changed);
     if (!options_.dryRun) return;
     details += (isNew ? "added record " : "changed record ") + std::to_string(slot) + " (line " +
-               std::to_string(w.row.line) + ")\n" + lines;
+               std::to_string(w.row.line) + ")\n" + changeLines(changes);
 }
 
 template <class R> void Importer::row(const SheetRow& row) {

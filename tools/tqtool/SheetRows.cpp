@@ -35,14 +35,10 @@ void seasonCsvCells(Kind kind, const gamedata::SeasonEntry& season, std::vector<
     for (const Column& c : seasonColumns()) cells.push_back(csvCell(&season, c));
 }
 
-namespace {
-
 nlohmann::ordered_json jsonValue(const void* record, const Column& c) {
     if (c.isText()) return gamedata::cp1252ToUtf8(textOf(record, c));
     return numberOf(record, c);
 }
-
-} // namespace
 
 nlohmann::ordered_json jsonSeason(const gamedata::SeasonEntry& season) {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();

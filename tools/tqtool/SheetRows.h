@@ -30,5 +30,7 @@ std::string csvCell(const void* record, const Column& column);
 /// A record as one JSON object: "record", then the columns; histories add SeasonCount and Seasons.
 nlohmann::ordered_json jsonObject(Kind kind, int slot, const void* record);
 nlohmann::ordered_json jsonSeason(const gamedata::SeasonEntry& season);
+/// A column's value in JSON: a text as a string, a number as a number.
+nlohmann::ordered_json jsonValue(const void* record, const Column& column);
 
 } // namespace tqtool

@@ -1,6 +1,7 @@
 // tqtool: inspection and batch work on the game's database files from the command line.
 #include "Check.h"
 #include "Commands.h"
+#include "Diff.h"
 #include "ExeCommands.h"
 #include "SavegameCommands.h"
 #include "Export.h"
@@ -15,6 +16,8 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <sstream>
 
 namespace {
 
@@ -84,6 +87,13 @@ int main(int argc, char** argv) {
     auto* checkCmd = app.add_subcommand("check", "Report what the game or the editor would trip over.");
     checkCmd->add_option("FOLDER", folder, "data set folder")->required();
 
+    std::string folderB, diffFormat;
+    auto* diffCmd = app.add_subcommand("diff", "Compare the records of two folders (exit 0 same, 1 different, 2 error).");
+    diffCmd->add_option("FOLDER_A", folder, "data set folder")->required();
+    diffCmd->add_option("FOLDER_B", folderB, "data set folder")->required();
+    diffCmd->add_option("KIND", kind, "players, teams, managers or histories (default: every kind)");
+    diffCmd->add_option("--format", diffFormat, "text (default) or json");
+
     std::string textFile;
     auto* exe = app.add_subcommand("exe", "The game executable's data as the patcher's text file.");
     exe->require_subcommand(1);
@@ -117,6 +127,21 @@ int main(int argc, char** argv) {
     if (checkCmd->parsed()) {
         try {
             return tqtool::checkFolder(folder, std::cout) == 0 ? 0 : 1;
+        } catch (const std::exception& e) {
+            std::cerr << "tqtool: " << e.what() << "\n";
+            return 2;
+        }
+    }
+    // diff, as diff(1): 0 the same records, 1 different, 2 trouble.
+    if (diffCmd->parsed()) {
+        try {
+            if (!diffFormat.empty() && diffFormat != "text" && diffFormat != "json")
+                throw gamedata::DataError("Unknown format '" + diffFormat + "': use text or json.");
+            std::ostringstream out;
+            const bool same = tqtool::diffFolders(folder, folderB, kind.empty() ? std::nullopt : std::optional(kindOf(kind)),
+                                                  diffFormat == "json", out);
+            std::cout << out.str();
+            return same ? 0 : 1;
         } catch (const std::exception& e) {
             std::cerr << "tqtool: " << e.what() << "\n";
             return 2;

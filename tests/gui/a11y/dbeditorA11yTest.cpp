@@ -11,6 +11,7 @@
 #include "dbeditor/ui/EditCommands.h"
 #include "dbeditor/ui/RecordListModel.h"
 #include "dbeditor/ui/TAddPathForm.h"
+#include "dbeditor/ui/TCheckForm.h"
 #include "dbeditor/ui/TMainForm.h"
 #include "dbeditor/ui/TPreferencesForm.h"
 #include "dbeditor/ui/TReadForm.h"
@@ -114,6 +115,8 @@ private slots:
                              [&] { form->commands()->teamForm()->fill({"Brazil", "Portugal", "Sweden"}); });
              }},
             {"Tcreation", [&] { return show(form->commands()->wizard(), [&] { form->commands()->wizard()->prepare(); }); }},
+            {"TCheckForm",
+             [&] { return show(form->checkForm(), [&] { form->checkForm()->offer(form->editor().checkDataSet()); }); }},
         };
         const QStringList problems = a11ytest::problemsOf(windows);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
