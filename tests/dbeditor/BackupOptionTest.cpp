@@ -2,6 +2,8 @@
 
 #include "gamedata/FileIO.h"
 
+#include "FaultyFileOps.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -68,9 +70,13 @@ TEST(Backups, ABackupThatCannotBeWrittenStopsTheSaveWithAMessage) {
     const fs::path folder = s.writeDataSet("set", dbtest::singleFileDataSet());
     ASSERT_EQ(s.open(folder), DataEditor::OpenResult::Loaded);
     const auto before = gamedata::readFile(folder / "mgdata.db1");
-    fs::create_directory(folder / "mgdata.db1.bak.tq-new");
     s.editor.page(Page::Managers)["ManagerFirstName"] = "Ann";
-    EXPECT_FALSE(s.editor.save({false, false, true, false}));
+    fixtures::FaultyFileOps ops;
+    ops.failNth("create", 1, std::errc::no_space_on_device); // the backup's temporary file, made first
+    {
+        const gamedata::ScopedFileOps scoped(ops);
+        EXPECT_FALSE(s.editor.save({false, false, true, false}));
+    }
     EXPECT_NE(s.messages.last().text.find("The backup mgdata.db1.bak could not be made, so nothing was saved."),
               std::string::npos)
         << s.messages.last().text;

@@ -4,6 +4,8 @@
 #include "gamedata/DataError.h"
 #include "gamedata/FileIO.h"
 
+#include "FaultyFileOps.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -72,8 +74,10 @@ TEST(BackupCopy, ABackupThatCannotBeWrittenIsAnErrorNamingIt) {
     fixtures::TempDir dir;
     const fs::path a = dir / "pldata1.db1";
     write(a, "players 1");
-    // The temporary file of the backup cannot be created where a folder has its name.
-    fs::create_directory(dir / "pldata1.db1.bak.tq-new");
+    // The temporary file of the backup cannot be created.
+    fixtures::FaultyFileOps ops;
+    ops.failNth("create", 1, std::errc::no_space_on_device);
+    const gamedata::ScopedFileOps scoped(ops);
     BackupCopy run;
     try {
         run.keep(std::span(&a, 1));

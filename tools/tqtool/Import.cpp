@@ -539,7 +539,7 @@ void importRecords(const fs::path& folder, Kind kind, const fs::path& file, cons
         save.teams = kind == Kind::Teams;
         save.managers = kinds.managers;
         save.histories = kinds.histories;
-        const auto files = dbeditor::encodeDataSet(d.format, *tables, save, folder, progress);
+        const auto files = dbeditor::encodeDataSet(d.format, dbeditor::recordsOf(*tables), save, folder, progress);
         if (backup) backup->keep(files);
         gamedata::ReplaceOptions replace;
         replace.clearAttributes = true;
