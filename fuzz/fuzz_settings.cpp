@@ -34,6 +34,12 @@ const std::filesystem::path& folder() {
     return p;
 }
 
+/// A continent name counts up to its first zero byte, as the editor uses it.
+dbeditor::Settings asUsed(dbeditor::Settings s) {
+    for (auto& r : s.LanguageReplacements) r = r.substr(0, r.find('\0'));
+    return s;
+}
+
 } // namespace
 
 // Any tq2ed.dat reads into settings that save and read back the same.
@@ -46,6 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Silent messages;
     const dbeditor::Settings read = dbeditor::LoadSettings(file, "/", messages);
     if (!dbeditor::SaveSettings(again, read, messages)) return 0;
-    if (!(dbeditor::LoadSettings(again, "/", messages) == read)) __builtin_trap();
+    if (!(asUsed(dbeditor::LoadSettings(again, "/", messages)) == asUsed(read))) __builtin_trap();
     return 0;
 }

@@ -218,7 +218,8 @@ std::vector<std::string> historyFieldsNotKept(std::span<const std::byte> record,
 }
 
 std::vector<std::string> fieldsNotKept(const SourceImages& sources, const HistoryRecord& record, bool capsHistory) {
-    const auto bytes = sources.bytesOf(record.Origin, historyTag(capsHistory));
+    HistoryRecord scratch;
+    const auto bytes = unchangedHistory(&sources, record, capsHistory, scratch);
     if (bytes.empty()) return {};
     try {
         return historyFieldsNotKept(bytes, capsHistory);

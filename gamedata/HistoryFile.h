@@ -32,7 +32,8 @@ const void* historyTag(bool capsHistory);
 /// The fields of one history record's bytes that encoding its decoded values would not give back as read
 /// (a text holding a byte below 32, a club repeated in full), as "HistoryName" or "Club (season 3)".
 std::vector<std::string> historyFieldsNotKept(std::span<const std::byte> record, bool capsHistory);
-/// The same for a record read into `sources`; empty when it was not read from a file of this form.
+/// The same for a record read into `sources`; empty when it was not read from a file of this form, or was
+/// changed already.
 std::vector<std::string> fieldsNotKept(const SourceImages& sources, const HistoryRecord& record, bool capsHistory);
 
 /// The longest history file the table can hold: 20000 histories of 70 seasons, every text at its longest.

@@ -72,12 +72,12 @@ std::span<const std::byte> unchangedImage(const SourceImages* sources, std::span
 /// 230-240" for bytes no field covers): what changes when an edited record is written anew.
 std::vector<std::string> fieldsNotKept(const Layout& layout, std::span<const std::byte> bytes);
 
-/// The same for a record that is in a SourceImages; empty when it was not read from a file of this layout.
+/// What a change to `record` would lose of the bytes it was read from; empty when it was not read from a file
+/// of this layout, or was changed already (its bytes are written anew in any case).
 template <class Record>
 std::vector<std::string> fieldsNotKept(const SourceImages& sources, const Record& record, const Layout& layout) {
-    const auto bytes = sources.bytesOf(record.Origin, &layout);
-    if (bytes.size() != layout.recordSize) return {};
-    return fieldsNotKept(layout, bytes);
+    const auto bytes = unchangedSource(&sources, record, layout);
+    return bytes.empty() ? std::vector<std::string>{} : fieldsNotKept(layout, bytes);
 }
 
 } // namespace gamedata

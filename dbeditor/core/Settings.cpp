@@ -1,11 +1,12 @@
 #include "dbeditor/core/Settings.h"
 
 #include "dbeditor/core/IntegerText.h"
+#include "gamedata/DataError.h"
+#include "gamedata/SafeSave.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <vector>
 
@@ -36,12 +37,15 @@ std::string contents(const Settings& s) {
     return out;
 }
 
-bool writeFile(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    out.flush();
-    return static_cast<bool>(out);
+/// Replaces the file atomically, as every save does, so that a failure never leaves half a settings file.
+bool writeFile(const std::filesystem::path& file, const std::string& text, std::string* why = nullptr) {
+    try {
+        gamedata::writeOutputFile(file, std::as_bytes(std::span(text)));
+        return true;
+    } catch (const gamedata::DataError& e) {
+        if (why) *why = e.what();
+        return false;
+    }
 }
 
 // tq2ed.ini: "Name=value" lines; a missing file or line keeps the default.
@@ -108,8 +112,9 @@ Settings LoadSettings(const std::filesystem::path& file, const std::string& firs
 
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings,
                   platform::MessageService& messages) {
-    if (writeFile(file, contents(settings))) return true;
-    messages.error(std::filesystem::path(file).string() + ": " + std::strerror(errno));
+    std::string why;
+    if (writeFile(file, contents(settings), &why)) return true;
+    messages.error(why);
     return false;
 }
 

@@ -478,6 +478,14 @@ TEST(Apply, ChangingARecordWhoseBytesCannotBeKeptAsksFirst) {
     s.messages.answer(true).answer(true);
     s.editor.apply();
     EXPECT_EQ(gamedata::textOf(stored.ManagerFirstName), "Edited");
+
+    // Once changed, the record is written anew whatever follows: a further change is not asked about.
+    s.messages.clear();
+    s.editor.page(Page::Managers)["ManagerFirstName"] = "Again";
+    s.messages.answer(true);
+    s.editor.apply();
+    EXPECT_EQ(s.messages.messages().size(), 1u);
+    EXPECT_EQ(gamedata::textOf(stored.ManagerFirstName), "Again");
 }
 
 } // namespace

@@ -2,12 +2,19 @@
 #include "PatcherTestSupport.h"
 
 #include "patcher/core/ExeData.h"
+#include "patcher/core/ExeText.h"
 
 #include "gamedata/DataError.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
+#include <thread>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 using namespace patcher;
 using namespace std::string_literals;
@@ -49,3 +56,23 @@ TEST(TqtoolExe, ARefusedFileLeavesTheExecutableAsItWas) {
     EXPECT_TRUE(out.str().empty());
     EXPECT_THROW(tqtool::exeExport(dir / "nowhere", dir / "x.txt", out), gamedata::DataError);
 }
+
+#ifndef _WIN32
+// `tqtool exe export FOLDER /dev/stdout | ...`: a pipe gets the text written through, and nothing else.
+TEST(TqtoolExe, ExportToAPipeWritesTheTextThroughAndNothingElse) {
+    TempDir dir;
+    fixtures::writeExeImage(dir.path());
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] {
+        std::ifstream in(dir / "pipe", std::ios::binary);
+        received.assign(std::istreambuf_iterator<char>(in), {});
+    });
+    std::ostringstream out;
+    tqtool::exeExport(dir.path(), dir / "pipe", out);
+    reader.join();
+    EXPECT_EQ(received, exportText(LoadExeData(dir / "tq2e16.exe")));
+    EXPECT_TRUE(out.str().empty()) << out.str();
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe"));
+}
+#endif

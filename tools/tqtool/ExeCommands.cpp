@@ -28,7 +28,8 @@ std::filesystem::path exePath(const std::filesystem::path& folder) {
 void exeExport(const std::filesystem::path& folder, const std::filesystem::path& file, std::ostream& out) {
     const patcher::ExeData data = patcher::LoadExeData(exePath(folder));
     patcher::ExportExeData(data, file);
-    out << "Data saved to " << file.string() << "\n";
+    // Written through a pipe or /dev/stdout, the text is the whole output.
+    if (std::filesystem::is_regular_file(file)) out << "Data saved to " << file.string() << "\n";
 }
 
 void exeImport(const std::filesystem::path& folder, const std::filesystem::path& file, std::ostream& out,
