@@ -32,7 +32,8 @@ template <auto Field, class R> void setNumber(R& r, std::string_view, std::int32
 template <auto Field, std::size_t Width, class R> constexpr Row<R> text(std::string_view name) {
     return {{name, Width}, &setText<Field, R>};
 }
-template <auto Field, class R> constexpr Row<R> number(std::string_view name, std::int64_t min, std::int64_t max) {
+template <auto Field, class R>
+constexpr Row<R> number(std::string_view name, std::int64_t min, std::int64_t max) {
     return {{name, 0, min, max}, &setNumber<Field, R>};
 }
 
@@ -93,8 +94,10 @@ const Row<P> kPlayerRows[] = {
 
 using T = TeamRecord;
 const Row<T> kTeamRows[] = {
-    {{"Short Name", 35}, [](T& r, std::string_view t, std::int32_t) { gamedata::setText(r.TeamShortName[0], t); }},
-    {{"Long Name", 35}, [](T& r, std::string_view t, std::int32_t) { gamedata::setText(r.TeamLongName[0], t); }},
+    {{"Short Name", 35},
+     [](T& r, std::string_view t, std::int32_t) { gamedata::setText(r.TeamShortName[0], t); }},
+    {{"Long Name", 35},
+     [](T& r, std::string_view t, std::int32_t) { gamedata::setText(r.TeamLongName[0], t); }},
     text<&T::TeamNation, 35, T>("Nation"),
     text<&T::TeamRegion, 35, T>("Region"),
     text<&T::TeamCity, 35, T>("City"),
@@ -126,20 +129,13 @@ const Row<T> kTeamRows[] = {
 
 using M = ManagerRecord;
 const Row<M> kManagerRows[] = {
-    text<&M::ManagerFirstName, 20, M>("First Name"),
-    text<&M::ManagerSecondName, 35, M>("Second Name"),
-    text<&M::ManagerNation, 35, M>("Nation"),
-    number<&M::ManagerYears, M>("Years in game", 0, 255),
-    number<&M::ManagerAbility, M>("Ability", 0, 200),
-    number<&M::ManagerReputation, M>("Reputation", 0, 200),
-    text<&M::ManagerFormation, 10, M>("Formation"),
-    text<&M::ManagerStyle, 10, M>("Style"),
-    text<&M::ManagerFavoured, 35, M>("Favoured"),
-    text<&M::ManagerManClub, 35, M>("Managing club"),
-    text<&M::ManagerAppClub, 10, M>("Appointed club"),
-    text<&M::ManagerManInt, 35, M>("Managing Int."),
-    text<&M::ManagerAppInt, 10, M>("Appointed Int."),
-    number<&M::ManagerPlayer, M>("Player manager", 0, 1),
+    text<&M::ManagerFirstName, 20, M>("First Name"),   text<&M::ManagerSecondName, 35, M>("Second Name"),
+    text<&M::ManagerNation, 35, M>("Nation"),          number<&M::ManagerYears, M>("Years in game", 0, 255),
+    number<&M::ManagerAbility, M>("Ability", 0, 200),  number<&M::ManagerReputation, M>("Reputation", 0, 200),
+    text<&M::ManagerFormation, 10, M>("Formation"),    text<&M::ManagerStyle, 10, M>("Style"),
+    text<&M::ManagerFavoured, 35, M>("Favoured"),      text<&M::ManagerManClub, 35, M>("Managing club"),
+    text<&M::ManagerAppClub, 10, M>("Appointed club"), text<&M::ManagerManInt, 35, M>("Managing Int."),
+    text<&M::ManagerAppInt, 10, M>("Appointed Int."),  number<&M::ManagerPlayer, M>("Player manager", 0, 1),
 };
 
 using H = HistoryRecord;
@@ -162,8 +158,9 @@ ChangeAllAttribute withFormat(ChangeAllAttribute a, const gamedata::DataSetForma
 
 template <class R>
 ChangeAllEnd changeAll(std::span<const Row<R>> rows, RecordTable<R>& table, const RecordList& list,
-                       std::string_view caption, const std::string& typed, const gamedata::DataSetFormat& format,
-                       platform::MessageService& messages, platform::Progress& progress) {
+                       std::string_view caption, const std::string& typed,
+                       const gamedata::DataSetFormat& format, platform::MessageService& messages,
+                       platform::Progress& progress) {
     const Row<R>* row = findRow(rows, caption);
     if (!row) return ChangeAllEnd::Done; // a label of no attribute changes nothing
     const ChangeAllAttribute a = withFormat(row->attribute, format);
@@ -228,13 +225,16 @@ ChangeAllEnd changeAllRecords(Page page, Tables& tables, const RecordList& list,
                               platform::MessageService& messages, platform::Progress& progress) {
     switch (page) {
     case Page::Players:
-        return changeAll<P>(kPlayerRows, tables.PlayerTable, list, caption, typed, format, messages, progress);
+        return changeAll<P>(kPlayerRows, tables.PlayerTable, list, caption, typed, format, messages,
+                            progress);
     case Page::Teams:
         return changeAll<T>(kTeamRows, tables.TeamTable, list, caption, typed, format, messages, progress);
     case Page::Managers:
-        return changeAll<M>(kManagerRows, tables.ManagerTable, list, caption, typed, format, messages, progress);
+        return changeAll<M>(kManagerRows, tables.ManagerTable, list, caption, typed, format, messages,
+                            progress);
     case Page::Histories:
-        return changeAll<H>(kHistoryRows, tables.HistoryTable, list, caption, typed, format, messages, progress);
+        return changeAll<H>(kHistoryRows, tables.HistoryTable, list, caption, typed, format, messages,
+                            progress);
     default:
         return ChangeAllEnd::Done;
     }

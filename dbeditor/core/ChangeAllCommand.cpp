@@ -16,15 +16,16 @@ void DataEditor::changeAll(Page p, const std::string& caption) {
     const std::string words = kTableWords[indexOf(p)];
     const auto typed = messages_.inputBox("ChangeAll Feature", "Enter new value for " + caption + ": ");
     if (!typed || typed->empty()) return;
-    if (!messages_.warningOkCancel("ALL " + words +
-                                   " listed in the list are about to \nget the chosen attribute set to the NEW "
-                                   "value!\nProceed ?"))
+    if (!messages_.warningOkCancel(
+            "ALL " + words +
+            " listed in the list are about to \nget the chosen attribute set to the NEW "
+            "value!\nProceed ?"))
         return;
 
     busy(true);
     progress_.setLabel("Changing all (" + words + "):");
-    const ChangeAllEnd end = changeAllRecords(p, tables_, list(p), caption, *typed, state_.DataSetFormat,
-                                              messages_, progress_);
+    const ChangeAllEnd end =
+        changeAllRecords(p, tables_, list(p), caption, *typed, state_.DataSetFormat, messages_, progress_);
     if (end == ChangeAllEnd::Refused) {
         busy(false);
         return;
@@ -46,9 +47,10 @@ void DataEditor::changeAll(Page p, const std::string& caption) {
 
 void DataEditor::changeAllInfo() {
     if (!state_.open()) return;
-    messages_.information("The ChangeAll feature is used by pressing the left mouse button while the mouse pointer "
-                          "is over the the text showing \nthe attribute you want to do the ChangeAll on. Please "
-                          "refer to the TQ2ED.TXT file for details.");
+    messages_.information(
+        "The ChangeAll feature is used by pressing the left mouse button while the mouse pointer "
+        "is over the the text showing \nthe attribute you want to do the ChangeAll on. Please "
+        "refer to the TQ2ED.TXT file for details.");
 }
 
 } // namespace dbeditor

@@ -25,20 +25,21 @@ void ClearPlayer(PageState& page) {
          "PlayerAnchor", "PlayerMidfielder", "PlayerSupport", "PlayerAttacker", "PLayerRight", "PlayerLeft",
          "PlayerCenter"},
         "0");
-    set(page,
-        {"PlayerAbility",     "PlayerPotential",     "PlayerAggression",   "PlayerBigOccasion", "PlayerReputation",
-         "PlayerCharacter",   "PlayerConsistency",   "PlayerCreativity",   "PlayerDetermination",
-         "PlayerDirtyness",   "PlayerDribbling",     "PlayerFlair",        "PlayerHeading",     "PlayerInfluence",
-         "PlayerInjProneness", "PlayerIntelligence", "PlayerMarking",      "PlayerOffTheBall",  "PlayerPace",
-         "PlayerPassing",     "PlayerPositioning",   "PlayerSetPieces",    "PlayerShooting",    "PlayerStamina",
-         "PlayerStrength",    "PlayerTackling",      "PlayerTechnique"},
+    set(page, {"PlayerAbility",       "PlayerPotential",  "PlayerAggression",   "PlayerBigOccasion",
+               "PlayerReputation",    "PlayerCharacter",  "PlayerConsistency",  "PlayerCreativity",
+               "PlayerDetermination", "PlayerDirtyness",  "PlayerDribbling",    "PlayerFlair",
+               "PlayerHeading",       "PlayerInfluence",  "PlayerInjProneness", "PlayerIntelligence",
+               "PlayerMarking",       "PlayerOffTheBall", "PlayerPace",         "PlayerPassing",
+               "PlayerPositioning",   "PlayerSetPieces",  "PlayerShooting",     "PlayerStamina",
+               "PlayerStrength",      "PlayerTackling",   "PlayerTechnique"},
         "0");
 }
 
 void ClearTeam(PageState& page) {
     set(page,
-        {"TeamShortName", "TeamLongName", "TeamNation", "TeamRegion", "TeamCity", "TeamStadium", "TeamFormation",
-         "TeamStyle", "TeamHomeCol1", "TeamHomeCol2", "TeamAwayCol1", "TeamAwayCol2", "TeamDivision"},
+        {"TeamShortName", "TeamLongName", "TeamNation", "TeamRegion", "TeamCity", "TeamStadium",
+         "TeamFormation", "TeamStyle", "TeamHomeCol1", "TeamHomeCol2", "TeamAwayCol1", "TeamAwayCol2",
+         "TeamDivision"},
         "");
     set(page,
         {"TeamCapacity", "TeamCash", "TeamSeating", "TeamXCoord", "TeamYCoord", "TeamDeveloped", "TeamTCoef",

@@ -5,12 +5,9 @@ namespace dbeditor {
 const std::vector<ListByItem>& listByItems(Page page) {
     using enum ListByCommand;
     static const std::vector<ListByItem> players = {
-        {All, "ListAllPlayers", "List all players"},
-        {Nation, "PlayerListByNation", "List by nation"},
-        {Club, "PlayerListByClub", "List by club"},
-        {PlData1, "PlData1", "PlData 1", true},
-        {PlData2, "PlData2", "PlData 2", true},
-        {PlData3, "PlData3", "PlData 3", true},
+        {All, "ListAllPlayers", "List all players"}, {Nation, "PlayerListByNation", "List by nation"},
+        {Club, "PlayerListByClub", "List by club"},  {PlData1, "PlData1", "PlData 1", true},
+        {PlData2, "PlData2", "PlData 2", true},      {PlData3, "PlData3", "PlData 3", true},
     };
     static const std::vector<ListByItem> teams = {
         {All, "ListAllTeams", "List all teams"},

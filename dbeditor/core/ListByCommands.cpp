@@ -59,7 +59,8 @@ ListByMenu DataEditor::listByMenu(Page p) const {
 void DataEditor::listBy(Page p, ListByCommand command, TeamPickerDialog& picker) {
     if (!state_.open() || !loaded(p)) return;
     const auto& items = listByItems(p);
-    if (std::none_of(items.begin(), items.end(), [&](const ListByItem& i) { return i.command == command; })) return;
+    if (std::none_of(items.begin(), items.end(), [&](const ListByItem& i) { return i.command == command; }))
+        return;
 
     std::function<bool(int)> keep;
     switch (command) {
@@ -78,9 +79,9 @@ void DataEditor::listBy(Page p, ListByCommand command, TeamPickerDialog& picker)
             return;
         }
         const std::string_view mode = command == ListByCommand::Club ? kPickClubs
-                                      : p == Page::Players          ? kPickPlayerNation
-                                      : p == Page::Managers         ? kPickManagerNation
-                                                                    : kPickHistoryNation;
+                                      : p == Page::Players           ? kPickPlayerNation
+                                      : p == Page::Managers          ? kPickManagerNation
+                                                                     : kPickHistoryNation;
         const auto chosen = picker.choose(teamPickerNames(tables_, mode));
         if (!chosen) return;
         const std::string upper = upperCase1252(*chosen);

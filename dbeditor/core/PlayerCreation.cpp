@@ -22,13 +22,15 @@ PlayerTypeTable loadTypeTable(const std::filesystem::path& file) {
     const gamedata::Bytes bytes = gamedata::readFilePrefix(file, kLargestTypeFile + 1);
     if (bytes.size() > kLargestTypeFile)
         throw gamedata::DataError(gamedata::displayName(file) + " is larger than " +
-                                  std::to_string(kLargestTypeFile / 1024) + " KB: it is no player type table.");
+                                  std::to_string(kLargestTypeFile / 1024) +
+                                  " KB: it is no player type table.");
     return readPlayerTypeTable(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 } // namespace
 
-bool DataEditor::createPlayer(const WizardChoices& choices, const std::vector<std::filesystem::path>& typeFolders) {
+bool DataEditor::createPlayer(const WizardChoices& choices,
+                              const std::vector<std::filesystem::path>& typeFolders) {
     if (!wizardAvailable()) return false;
     const auto file = findTypeFile(typeFolders);
     if (!file) {

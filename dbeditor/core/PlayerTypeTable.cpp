@@ -55,8 +55,9 @@ PlayerTypeTable readPlayerTypeTable(std::string_view text) {
     const std::size_t dataLines = std::min(available, kKeptDataLines);
     if (dataLines < static_cast<std::size_t>(kTypeAttributes))
         throw gamedata::DataError(std::string(kPlayerTypeFileName) + " holds " + std::to_string(dataLines) +
-                                  " data lines from line " + std::to_string(firstData) + " on; the wizard needs " +
-                                  std::to_string(kTypeAttributes) + ", one for each attribute.");
+                                  " data lines from line " + std::to_string(firstData) +
+                                  " on; the wizard needs " + std::to_string(kTypeAttributes) +
+                                  ", one for each attribute.");
 
     PlayerTypeTable table;
     for (int a = 0; a < kTypeAttributes; ++a) {
@@ -64,7 +65,8 @@ PlayerTypeTable readPlayerTypeTable(std::string_view text) {
         const std::string_view line = lines[number - 1];
         for (int d = 0; d < kPlayerTypes; ++d) {
             const auto column = static_cast<std::size_t>(typeColumn(d));
-            const std::string_view cell = column <= line.size() ? line.substr(column - 1, 3) : std::string_view();
+            const std::string_view cell =
+                column <= line.size() ? line.substr(column - 1, 3) : std::string_view();
             const auto value = parseInteger(cell);
             if (!value)
                 throw gamedata::DataError(where(number) + ", columns " + std::to_string(column) + "-" +

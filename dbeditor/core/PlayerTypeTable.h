@@ -5,15 +5,15 @@
 
 namespace dbeditor {
 
-inline constexpr int kPlayerTypes = 19;     ///< the wizard's player descriptions
-inline constexpr int kTypeAttributes = 28;  ///< ability, potential, 25 skills and adaptability
+inline constexpr int kPlayerTypes = 19;    ///< the wizard's player descriptions
+inline constexpr int kTypeAttributes = 28; ///< ability, potential, 25 skills and adaptability
 inline constexpr const char* kPlayerTypeFileName = "pcwizard.def";
 
 /// The player type table of pcwizard.def: for each of the 28 attributes (data lines, in the order ability,
 /// potential, aggression, big occasion, reputation, character, consistency, creativity, determination,
 /// dirtiness, dribbling, flair, heading, influence, injury proneness, adaptability, intelligence, marking,
-/// off the ball, pace, passing, positioning, set pieces, shooting, stamina, strength, tackling, technique) the
-/// value of each of the 19 descriptions.
+/// off the ball, pace, passing, positioning, set pieces, shooting, stamina, strength, tackling, technique)
+/// the value of each of the 19 descriptions.
 struct PlayerTypeTable {
     std::array<std::array<int, kPlayerTypes>, kTypeAttributes> values{};
     int value(int attribute, int description) const {

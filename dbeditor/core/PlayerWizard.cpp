@@ -9,12 +9,24 @@ using gamedata::PlayerRecord;
 using Skill = std::uint8_t PlayerRecord::*;
 
 const std::array<std::string_view, kPlayerTypes> kPlayerDescriptions = {
-    "Fast breaking fullback",  "Strong defensive fullback",  "Traditional centre back",
-    "Continental centre back", "Sweeper/Anchorman",          "Flying winger",
-    "Defensive midfielder",    "Midfield dynamo & marshall", "Midfield genius & goalscorer",
-    "Wingback",                "Target man",                 "English centre forward",
-    "Goal scorer",             "Small striker",              "Floating support man",
-    "Supporting forward",      "Goalkeeper: Outrageous",     "Goalkeeper: Safe",
+    "Fast breaking fullback",
+    "Strong defensive fullback",
+    "Traditional centre back",
+    "Continental centre back",
+    "Sweeper/Anchorman",
+    "Flying winger",
+    "Defensive midfielder",
+    "Midfield dynamo & marshall",
+    "Midfield genius & goalscorer",
+    "Wingback",
+    "Target man",
+    "English centre forward",
+    "Goal scorer",
+    "Small striker",
+    "Floating support man",
+    "Supporting forward",
+    "Goalkeeper: Outrageous",
+    "Goalkeeper: Safe",
     "Wide midfielder",
 };
 
@@ -57,15 +69,15 @@ constexpr std::array<std::array<std::uint8_t, 10>, kPlayerTypes> kPositions = {{
 
 // Data lines 3 to 28 (lines 1 and 2 are ability and potential).
 constexpr std::array<Skill, kTypeAttributes - 2> kTableSkills = {
-    &PlayerRecord::PlayerAggression,   &PlayerRecord::PlayerBigOccasion,   &PlayerRecord::PlayerReputation,
-    &PlayerRecord::PlayerCharacter,    &PlayerRecord::PlayerConsistency,   &PlayerRecord::PlayerCreativity,
+    &PlayerRecord::PlayerAggression,    &PlayerRecord::PlayerBigOccasion,  &PlayerRecord::PlayerReputation,
+    &PlayerRecord::PlayerCharacter,     &PlayerRecord::PlayerConsistency,  &PlayerRecord::PlayerCreativity,
     &PlayerRecord::PlayerDetermination, &PlayerRecord::PlayerDirtyness,    &PlayerRecord::PlayerDribbling,
-    &PlayerRecord::PlayerFlair,        &PlayerRecord::PlayerHeading,       &PlayerRecord::PlayerInfluence,
-    &PlayerRecord::PlayerInjProneness, &PlayerRecord::PlayerAdaptability,  &PlayerRecord::PlayerIntelligence,
-    &PlayerRecord::PlayerMarking,      &PlayerRecord::PlayerOffTheBall,    &PlayerRecord::PlayerPace,
-    &PlayerRecord::PlayerPassing,      &PlayerRecord::PlayerPositioning,   &PlayerRecord::PlayerSetPieces,
-    &PlayerRecord::PlayerShooting,     &PlayerRecord::PlayerStamina,       &PlayerRecord::PlayerStrength,
-    &PlayerRecord::PlayerTackling,     &PlayerRecord::PlayerTechnique,
+    &PlayerRecord::PlayerFlair,         &PlayerRecord::PlayerHeading,      &PlayerRecord::PlayerInfluence,
+    &PlayerRecord::PlayerInjProneness,  &PlayerRecord::PlayerAdaptability, &PlayerRecord::PlayerIntelligence,
+    &PlayerRecord::PlayerMarking,       &PlayerRecord::PlayerOffTheBall,   &PlayerRecord::PlayerPace,
+    &PlayerRecord::PlayerPassing,       &PlayerRecord::PlayerPositioning,  &PlayerRecord::PlayerSetPieces,
+    &PlayerRecord::PlayerShooting,      &PlayerRecord::PlayerStamina,      &PlayerRecord::PlayerStrength,
+    &PlayerRecord::PlayerTackling,      &PlayerRecord::PlayerTechnique,
 };
 
 // ---- traits -----------------------------------------------------------------------------------------------
@@ -89,17 +101,26 @@ struct Trait {
 };
 
 using P = PlayerRecord;
-Effect raise(Skill s) { return {Op::Raise, s}; }
-Effect lower(Skill s) { return {Op::Lower, s}; }
-Effect draw(Skill s, int low, int high) { return {Op::Draw, s, low, high}; }
+Effect raise(Skill s) {
+    return {Op::Raise, s};
+}
+Effect lower(Skill s) {
+    return {Op::Lower, s};
+}
+Effect draw(Skill s, int low, int high) {
+    return {Op::Draw, s, low, high};
+}
 
 const std::vector<Trait>& weaknesses() {
     static const std::vector<Trait> traits = {
         {{"Weak", "Weak"}, {draw(&P::PlayerConsistency, 1, 6)}},
-        {{"OverAgressive", "Over-agressive"}, {draw(&P::PlayerAggression, 14, 19), draw(&P::PlayerDirtyness, 14, 19)}},
-        {{"InjuryProne", "Injury prone"}, {draw(&P::PlayerInjProneness, 14, 19), lower(&P::PlayerConsistency)}},
+        {{"OverAgressive", "Over-agressive"},
+         {draw(&P::PlayerAggression, 14, 19), draw(&P::PlayerDirtyness, 14, 19)}},
+        {{"InjuryProne", "Injury prone"},
+         {draw(&P::PlayerInjProneness, 14, 19), lower(&P::PlayerConsistency)}},
         {{"NoseBleed", "Nose bleed in front of goal"}, {lower(&P::PlayerShooting), lower(&P::PlayerHeading)}},
-        {{"LowIntelligence", "Low intelligence"}, {lower(&P::PlayerIntelligence), lower(&P::PlayerPositioning)}},
+        {{"LowIntelligence", "Low intelligence"},
+         {lower(&P::PlayerIntelligence), lower(&P::PlayerPositioning)}},
         {{"NoTiming", "No timing"}, {lower(&P::PlayerTackling), raise(&P::PlayerDirtyness)}},
         {{"Loner", "Loner"},
          {lower(&P::PlayerInfluence), lower(&P::PlayerOffTheBall), raise(&P::PlayerCharacter)}},
@@ -123,25 +144,29 @@ const std::vector<Trait>& strengths() {
          {raise(&P::PlayerInfluence), lower(&P::PlayerCharacter), raise(&P::PlayerConsistency)}},
         {{"Teamwork", "Teamwork"},
          {lower(&P::PlayerCharacter), raise(&P::PlayerConsistency), raise(&P::PlayerDetermination),
-          raise(&P::PlayerPassing), raise(&P::PlayerOffTheBall), raise(&P::PlayerMarking), raise(&P::PlayerPassing),
-          raise(&P::PlayerPositioning)}},
+          raise(&P::PlayerPassing), raise(&P::PlayerOffTheBall), raise(&P::PlayerMarking),
+          raise(&P::PlayerPassing), raise(&P::PlayerPositioning)}},
         {{"SoloRuns", "Solo runs"},
-         {raise(&P::PlayerDribbling), raise(&P::PlayerTechnique), raise(&P::PlayerFlair), raise(&P::PlayerPace)}},
+         {raise(&P::PlayerDribbling), raise(&P::PlayerTechnique), raise(&P::PlayerFlair),
+          raise(&P::PlayerPace)}},
         {{"HoldingTheBall", "Holding the ball"},
          {raise(&P::PlayerStrength), raise(&P::PlayerTechnique), raise(&P::PlayerDetermination)}},
-        {{"Vision", "Vision / read the game / passer"}, {raise(&P::PlayerPassing), raise(&P::PlayerSetPieces)}},
+        {{"Vision", "Vision / read the game / passer"},
+         {raise(&P::PlayerPassing), raise(&P::PlayerSetPieces)}},
         {{"AerialAbility", "Aerial ability"}, {raise(&P::PlayerHeading)}},
         {{"Defending", "Defending"},
-         {raise(&P::PlayerTackling), raise(&P::PlayerMarking), raise(&P::PlayerPositioning), raise(&P::PlayerHeading)}},
+         {raise(&P::PlayerTackling), raise(&P::PlayerMarking), raise(&P::PlayerPositioning),
+          raise(&P::PlayerHeading)}},
         {{"Attacking", "Attacking"}, {raise(&P::PlayerCreativity), raise(&P::PlayerShooting)}},
-        {{"FreekickSpecialist", "Freekick specialist"}, {raise(&P::PlayerSetPieces), raise(&P::PlayerShooting)}},
+        {{"FreekickSpecialist", "Freekick specialist"},
+         {raise(&P::PlayerSetPieces), raise(&P::PlayerShooting)}},
         // The sixth raise tests strength: it is taken as the raise of strength it was meant to be, not a
         // second raise of technique.
         {{"Genius", "Genius"},
-         {raise(&P::PlayerFlair), raise(&P::PlayerShooting), raise(&P::PlayerCreativity), raise(&P::PlayerDribbling),
-          raise(&P::PlayerTechnique), raise(&P::PlayerStrength), raise(&P::PlayerTackling),
-          raise(&P::PlayerPositioning), raise(&P::PlayerSetPieces), raise(&P::PlayerBigOccasion),
-          raise(&P::PlayerConsistency), raise(&P::PlayerOffTheBall)}},
+         {raise(&P::PlayerFlair), raise(&P::PlayerShooting), raise(&P::PlayerCreativity),
+          raise(&P::PlayerDribbling), raise(&P::PlayerTechnique), raise(&P::PlayerStrength),
+          raise(&P::PlayerTackling), raise(&P::PlayerPositioning), raise(&P::PlayerSetPieces),
+          raise(&P::PlayerBigOccasion), raise(&P::PlayerConsistency), raise(&P::PlayerOffTheBall)}},
         {{"Entertainment", "Entertainment"}, {raise(&P::PlayerFlair), raise(&P::PlayerCreativity)}},
         {{"Speed", "Speed"}, {raise(&P::PlayerPace)}},
         {{"Awareness", "Awareness"},
@@ -154,7 +179,10 @@ const std::vector<Trait>& strengths() {
         {{"Brave", "Brave"},
          {raise(&P::PlayerDetermination), raise(&P::PlayerTackling), raise(&P::PlayerBigOccasion)}},
         {{"GoodBehaviour", "Good behaviour"},
-         {lower(&P::PlayerDirtyness), lower(&P::PlayerAggression), lower(&P::PlayerCharacter), {Op::GoodBehaviour}}},
+         {lower(&P::PlayerDirtyness),
+          lower(&P::PlayerAggression),
+          lower(&P::PlayerCharacter),
+          {Op::GoodBehaviour}}},
         {{"HardWorking", "Hard working"},
          {raise(&P::PlayerStrength), raise(&P::PlayerAggression), lower(&P::PlayerDirtyness),
           lower(&P::PlayerInjProneness)}},
@@ -178,19 +206,62 @@ struct Experience {
 
 const std::vector<Experience>& experience() {
     static const std::vector<Experience> options = {
-        {{"WizenedPro", "Wizened pro"}, {30, 49}, std::nullopt, {140, 199}, {29, 37}, Range{0, 9}, Range{0, 1}},
-        {{"YoungTalent", "Young talent"}, {100, 149}, Range{0, 49}, {30, 69}, {18, 21}, std::nullopt, std::nullopt},
-        {{"TeamPlayer", "Team player"}, {30, 59}, Range{0, 79}, {20, 49}, {23, 29}, std::nullopt, std::nullopt},
-        {{"MiddleAged", "Middle aged journeyman"}, {20, 29}, Range{0, 9}, {40, 59}, {30, 39}, std::nullopt,
+        {{"WizenedPro", "Wizened pro"},
+         {30, 49},
+         std::nullopt,
+         {140, 199},
+         {29, 37},
+         Range{0, 9},
+         Range{0, 1}},
+        {{"YoungTalent", "Young talent"},
+         {100, 149},
+         Range{0, 49},
+         {30, 69},
+         {18, 21},
+         std::nullopt,
          std::nullopt},
-        {{"SeasonedPlayer", "Seasoned player"}, {40, 89}, Range{0, 19}, {80, 139}, {23, 34}, std::nullopt,
+        {{"TeamPlayer", "Team player"},
+         {30, 59},
+         Range{0, 79},
+         {20, 49},
+         {23, 29},
+         std::nullopt,
          std::nullopt},
-        {{"SecondString", "Second string fringe player"}, {25, 74}, Range{0, 9}, {80, 119}, {35, 49}, Range{0, 19},
+        {{"MiddleAged", "Middle aged journeyman"},
+         {20, 29},
+         Range{0, 9},
+         {40, 59},
+         {30, 39},
+         std::nullopt,
+         std::nullopt},
+        {{"SeasonedPlayer", "Seasoned player"},
+         {40, 89},
+         Range{0, 19},
+         {80, 139},
+         {23, 34},
+         std::nullopt,
+         std::nullopt},
+        {{"SecondString", "Second string fringe player"},
+         {25, 74},
+         Range{0, 9},
+         {80, 119},
+         {35, 49},
+         Range{0, 19},
          Range{0, 4}},
-        {{"RetiringWorkhorse", "Retiring workhorse"}, {10, 39}, Range{0, 29}, {10, 49}, {20, 39}, std::nullopt,
+        {{"RetiringWorkhorse", "Retiring workhorse"},
+         {10, 39},
+         Range{0, 29},
+         {10, 49},
+         {20, 39},
+         std::nullopt,
          std::nullopt},
-        {{"YoungAndInexperienced", "Young and inexperienced"}, {50, 99}, Range{0, 49}, {0, 9}, {16, 19},
-         std::nullopt, std::nullopt},
+        {{"YoungAndInexperienced", "Young and inexperienced"},
+         {50, 99},
+         Range{0, 49},
+         {0, 9},
+         {16, 19},
+         std::nullopt,
+         std::nullopt},
     };
     return options;
 }
@@ -224,8 +295,8 @@ void apply(const Experience& x, PlayerRecord& r, platform::Random& random) {
     // Drawn in the order ability, potential, reputation, age, caps, goals.
     const int ability = random.between(x.ability.low, x.ability.high);
     r.PlayerAbility = static_cast<std::uint8_t>(ability);
-    r.PlayerPotential = x.potentialAbove ? ability + random.between(x.potentialAbove->low, x.potentialAbove->high)
-                                         : ability;
+    r.PlayerPotential =
+        x.potentialAbove ? ability + random.between(x.potentialAbove->low, x.potentialAbove->high) : ability;
     r.PlayerReputation = static_cast<std::uint8_t>(random.between(x.reputation.low, x.reputation.high));
     r.PlayerAge = static_cast<std::uint8_t>(random.between(x.age.low, x.age.high));
     r.PlayerCaps = static_cast<std::uint8_t>(x.caps ? random.between(x.caps->low, x.caps->high) : 0);
@@ -247,7 +318,8 @@ const std::vector<WizardOption>& wizardExperience() {
     return options;
 }
 
-PlayerRecord generatePlayer(const PlayerTypeTable& table, const WizardChoices& choices, platform::Random& random) {
+PlayerRecord generatePlayer(const PlayerTypeTable& table, const WizardChoices& choices,
+                            platform::Random& random) {
     PlayerRecord r;
     const int d = std::clamp(choices.description, 0, kPlayerTypes - 1);
     for (std::size_t k = 0; k < kPositionFields.size(); ++k)

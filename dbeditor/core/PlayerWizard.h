@@ -28,7 +28,7 @@ const std::vector<WizardOption>& wizardExperience();
 
 /// What the user chose in the wizard.
 struct WizardChoices {
-    int description = 0; ///< position in kPlayerDescriptions
+    int description = 0;                        ///< position in kPlayerDescriptions
     std::set<std::string, std::less<>> checked; ///< objectNames of the checked boxes
 };
 

@@ -112,7 +112,8 @@ void DataEditor::insertRecord(Page p) {
         // Insert copies the shown player: with none shown, or one without a second name (a buffer that counts
         // as empty), there is nothing to paste.
         RecordList& list = lists_[indexOf(p)];
-        if (list.selected() < 0 || tables_.PlayerTable[list.selectedRecord()].PlayerSecondName[0] == '\0') return;
+        if (list.selected() < 0 || tables_.PlayerTable[list.selectedRecord()].PlayerSecondName[0] == '\0')
+            return;
         if (const std::string refusal = appendRefusal(p); !refusal.empty()) {
             messages_.error(refusal);
             return;

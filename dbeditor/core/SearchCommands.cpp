@@ -12,12 +12,14 @@ namespace dbeditor {
 
 namespace {
 
-constexpr const char* kSearchCaptions[] = {"Player search", "Team search", "Manager search", "History search"};
+constexpr const char* kSearchCaptions[] = {"Player search", "Team search", "Manager search",
+                                           "History search"};
 
 /// Whether a record's upper-cased key holds the text; one key buffer serves every record of a search.
 class KeyMatcher {
   public:
-    explicit KeyMatcher(const std::string& upperText) : text_(upperText), searcher_(text_.begin(), text_.end()) {}
+    explicit KeyMatcher(const std::string& upperText)
+        : text_(upperText), searcher_(text_.begin(), text_.end()) {}
 
     template <class Record> bool operator()(const Record& record) {
         key_.clear();
@@ -43,9 +45,10 @@ bool DataEditor::search(Page p, const std::string& text) {
         if (!answer || answer->empty()) return false;
         auto converted = gamedata::utf8ToCp1252(*answer);
         if (!converted) {
-            messages_.error("The search text \"" + *answer +
-                            "\" holds a character that the data files cannot hold (code page 1252), so no record "
-                            "can contain it. The list was left as it was.");
+            messages_.error(
+                "The search text \"" + *answer +
+                "\" holds a character that the data files cannot hold (code page 1252), so no record "
+                "can contain it. The list was left as it was.");
             return false;
         }
         bytes = std::move(*converted);
@@ -86,7 +89,8 @@ void DataEditor::resetList(Page p) {
     lastSearch_[indexOf(p)].clear();
     busy(true);
     progress_.setLabel("Resetting...");
-    listRecords(p, [](int) { return true; }, true, false);
+    listRecords(
+        p, [](int) { return true; }, true, false);
     busy(false);
 }
 

@@ -57,11 +57,13 @@ void appendSearchKey(std::string& key, const gamedata::PlayerRecord& r) {
         number(key, v);
     number(key, static_cast<long long>(r.PlayerPotential));
     for (std::uint8_t v :
-         {r.PlayerAggression, r.PlayerBigOccasion, r.PlayerReputation, r.PlayerCharacter, r.PlayerConsistency,
-          r.PlayerCreativity, r.PlayerDetermination, r.PlayerDirtyness, r.PlayerDribbling, r.PlayerFlair,
-          r.PlayerHeading, r.PlayerInfluence, r.PlayerInjProneness, r.PlayerIntelligence, r.PlayerMarking,
-          r.PlayerOffTheBall, r.PlayerPace, r.PlayerPassing, r.PlayerPositioning, r.PlayerSetPieces,
-          r.PlayerShooting, r.PlayerStamina, r.PlayerStrength, r.PlayerTackling, r.PlayerTechnique})
+         {r.PlayerAggression,   r.PlayerBigOccasion,  r.PlayerReputation,    r.PlayerCharacter,
+          r.PlayerConsistency,  r.PlayerCreativity,   r.PlayerDetermination, r.PlayerDirtyness,
+          r.PlayerDribbling,    r.PlayerFlair,        r.PlayerHeading,       r.PlayerInfluence,
+          r.PlayerInjProneness, r.PlayerIntelligence, r.PlayerMarking,       r.PlayerOffTheBall,
+          r.PlayerPace,         r.PlayerPassing,      r.PlayerPositioning,   r.PlayerSetPieces,
+          r.PlayerShooting,     r.PlayerStamina,      r.PlayerStrength,      r.PlayerTackling,
+          r.PlayerTechnique})
         number(key, v);
 }
 

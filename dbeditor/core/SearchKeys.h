@@ -11,9 +11,9 @@ namespace dbeditor {
 
 /// First name, second name, nation, birth date, club; age, caps, goals, ability, potential, the 25 skills.
 void appendSearchKey(std::string& key, const gamedata::PlayerRecord& record);
-/// Short, long (UK), nation, region, city, stadium; capacity, seating, cash (times 1000), X, Y, T-coefficient,
-/// developed, following, standard, blend; formation, style, the colours, division, last division; last
-/// position, league standard, transfer system.
+/// Short, long (UK), nation, region, city, stadium; capacity, seating, cash (times 1000), X, Y,
+/// T-coefficient, developed, following, standard, blend; formation, style, the colours, division, last
+/// division; last position, league standard, transfer system.
 void appendSearchKey(std::string& key, const gamedata::TeamRecord& record);
 /// First name, second name, nation; years; favoured team; ability, reputation; formation, style, managing
 /// club, appointed club, managing and appointed national team.

@@ -54,7 +54,8 @@ bool applySeasonLine(PageState& page, SeasonLines& lines, const ApplyContext& co
             const std::string club = in.bytes("HistoryClubEdit");
             // A club marked with a leading star is looked up without it, and keeps it.
             const bool starred = club.starts_with('*');
-            if (CheckTeamRef(context.messages, context.tables, "history club", starred ? club.substr(1) : club) < 0) {
+            if (CheckTeamRef(context.messages, context.tables, "history club",
+                             starred ? club.substr(1) : club) < 0) {
                 if (starred) page.insert_or_assign("HistoryClubEdit", in.raw("HistoryClubEdit").substr(1));
                 return false;
             }
@@ -71,7 +72,8 @@ bool applySeasonLine(PageState& page, SeasonLines& lines, const ApplyContext& co
     return true;
 }
 
-// ---- the Histories page's commands --------------------------------------------------------------------------
+// ---- the Histories page's commands
+// --------------------------------------------------------------------------
 
 void DataEditor::insertSeasonLine(bool after) {
     if (!state_.open() || !loaded(Page::Histories)) return;

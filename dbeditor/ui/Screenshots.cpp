@@ -1,31 +1,40 @@
 #include "Screenshots.h"
 
+#include "EditCommands.h"
 #include "RecordListModel.h"
 #include "StartPage.h"
 #include "TAddPathForm.h"
 #include "TMainForm.h"
 #include "TPreferencesForm.h"
 #include "TReadForm.h"
+#include "TTeamForm.h"
 #include "TWriteForm.h"
 #include "TablePage.h"
+#include "Tcreation.h"
 #include "dbeditor/core/DataEditor.h"
 #include "platform/MessageService.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <iostream>
+#include <utility>
 
 namespace dbeditor {
 namespace {
 
-/// Nobody is there to answer: messages are logged and every question is answered Yes.
+/// Nobody is there to answer: messages are logged, every question is answered Yes and an input box with the
+/// text set beforehand (or Cancel).
 class LoggedMessages final : public platform::MessageService {
 public:
+    std::optional<std::string> answer;
     void error(const std::string& text) override { log("error", text); }
     void information(const std::string& text) override { log("information", text); }
     void warning(const std::string& text) override { log("warning", text); }
@@ -33,7 +42,9 @@ public:
     bool warningOkCancel(const std::string& text) override { return log("warning", text); }
     bool confirmYesNo(const std::string& text) override { return log("confirmation", text); }
     bool confirmOkCancel(const std::string& text) override { return log("confirmation", text); }
-    std::optional<std::string> inputBox(const std::string&, const std::string&) override { return std::nullopt; }
+    std::optional<std::string> inputBox(const std::string&, const std::string&) override {
+        return std::exchange(answer, std::nullopt);
+    }
 
 private:
     static bool log(const char* kind, const std::string& text) {
@@ -65,11 +76,42 @@ public:
         (*this)(dialog, name);
         dialog->hide();
     }
+    /// A pop-up menu as it opens over `list`, with its items enabled for what is loaded.
+    void menu(QMenu* menu, QListView* list, const QString& name) {
+        menu->popup(list->mapToGlobal(QPoint(8, 8)));
+        (*this)(menu, name);
+        menu->hide();
+    }
 
 private:
     QString dir_;
     bool ok_ = true;
 };
+
+/// The editing commands' dialogs and menus, and a page after a Find.
+void shootEditing(TMainForm& form, LoggedMessages& messages, Shooter& shoot) {
+    EditCommands& commands = *form.commands();
+    Tcreation* wizard = commands.wizard();
+    wizard->prepare();
+    wizard->descriptions()->setCurrentRow(8);
+    shoot.dialog(wizard, "Tcreation");
+    wizard->pages()->setCurrentIndex(2);
+    shoot.dialog(wizard, "Tcreation-strengths");
+
+    commands.teamForm()->fill(teamPickerNames(form.editor().tables(), kPickPlayerNation));
+    shoot.dialog(commands.teamForm(), "TTeamForm");
+
+    for (Page p : {Page::Players, Page::Teams, Page::Managers, Page::Histories}) {
+        form.mainFrame()->setCurrentWidget(form.page(p));
+        shoot.menu(commands.popup(p), form.page(p)->list(), QString::fromUtf8(listByPopupName(p).data()));
+    }
+
+    form.mainFrame()->setCurrentWidget(form.page(Page::Players));
+    form.page(Page::Players)->frame()->setCurrentIndex(0);
+    messages.answer = "smith";
+    commands.find();
+    shoot(&form, "PlayerPage-after-find");
+}
 
 } // namespace
 
@@ -78,12 +120,15 @@ int runScreenshots(const QString& outDir, const QString& folder) {
         std::cerr << "cannot create " << outDir.toStdString() << "\n";
         return 1;
     }
-    // A settings file of its own that lists the folder, so that the start page shows it.
+    // A settings file of its own that lists the folder, so that the start page shows it, with the continent
+    // names of the English edition, so that national teams are told from clubs.
     QTemporaryDir settingsDir;
     const QString folderText = QDir::toNativeSeparators(QDir(folder).absolutePath()) + QDir::separator();
     QFile settings(settingsDir.filePath("tq2ed.dat"));
     if (settings.open(QIODevice::WriteOnly))
-        settings.write(("\r\n\r\n\r\n\r\n\r\n\r\nno\r\nno\r\n1\r\n" + folderText + "\r\n").toUtf8());
+        settings.write(("Europe\r\nAfrica\r\nAsia\r\nOceania\r\nSouth America\r\nCONCACAF\r\nno\r\nno\r\n1\r\n" +
+                        folderText + "\r\n")
+                           .toUtf8());
     settings.close();
     LoggedMessages messages;
     TMainForm form(messages, settingsDir.filePath("tq2ed.dat").toStdString());
@@ -116,6 +161,7 @@ int runScreenshots(const QString& outDir, const QString& folder) {
     shoot.dialog(form.preferencesForm(), "TPreferencesForm");
     form.addPathForm()->setFolder(folder);
     shoot.dialog(form.addPathForm(), "TAddPathForm");
+    shootEditing(form, messages, shoot);
     return shoot.ok() ? 0 : 1;
 }
 

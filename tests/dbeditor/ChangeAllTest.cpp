@@ -57,8 +57,8 @@ TEST_F(ChangeAll, SetsEveryListedRecordAndListsThemAgainByTheSameSearch) {
     changeAll(Page::Players, "Age", "25");
     EXPECT_EQ(s.messages.messages()[0].text, "ChangeAll Feature: Enter new value for Age: ");
     EXPECT_EQ(s.messages.messages()[1].kind, Kind::WarningOkCancel);
-    EXPECT_EQ(s.messages.messages()[1].text,
-              "ALL players listed in the list are about to \nget the chosen attribute set to the NEW value!\nProceed ?");
+    EXPECT_EQ(s.messages.messages()[1].text, "ALL players listed in the list are about to \nget the chosen "
+                                             "attribute set to the NEW value!\nProceed ?");
     EXPECT_EQ(s.messages.messages().size(), 2u);
     for (int n = 1; n <= 40; ++n) {
         const bool listed = std::find(found.begin(), found.end(), n) != found.end();
@@ -106,9 +106,9 @@ TEST_P(ChangeAllAttributes, WritesTheFieldTheLabelShows) {
     s.load(fixtures::demoLayouts(5, 5, 5, 5, 4));
     s.messages.input(c.value).answer(true);
     s.editor.changeAll(c.page, c.caption);
-    ASSERT_TRUE(std::none_of(s.messages.messages().begin(), s.messages.messages().end(),
-                             [](const auto& m) { return m.kind == Kind::Error || m.kind == Kind::WarningYesNo; }))
-        << s.messages.last().text;
+    ASSERT_TRUE(std::none_of(s.messages.messages().begin(), s.messages.messages().end(), [](const auto& m) {
+        return m.kind == Kind::Error || m.kind == Kind::WarningYesNo;
+    })) << s.messages.last().text;
     for (int n = 1; n <= 5; ++n)
         EXPECT_EQ(c.field(s.editor.tables(), n), c.expected) << "record " << n;
 }
@@ -123,36 +123,46 @@ INSTANTIATE_TEST_SUITE_P(
         AttributeCase{"TextCutToWidth", Page::Players, "First Name", "Maximilian-Alexander-Friedrich-Wilhelm",
                       [](const Tables& tb, int n) { return str(textOf(tb.PlayerTable[n].PlayerFirstName)); },
                       "Maximilian-Alexander-Friedrich"},
-        AttributeCase{"Defender", Page::Players, "Defender", "2",
-                      [](const Tables& tb, int n) { return std::to_string(tb.PlayerTable[n].PlayerDefender); }, "2"},
+        AttributeCase{
+            "Defender", Page::Players, "Defender", "2",
+            [](const Tables& tb, int n) { return std::to_string(tb.PlayerTable[n].PlayerDefender); }, "2"},
         AttributeCase{"AnchorMan", Page::Players, "Anchor Man", "1",
-                      [](const Tables& tb, int n) { return std::to_string(tb.PlayerTable[n].PlayerAnchor); }, "1"},
-        AttributeCase{"Potential", Page::Players, "Potential", "180",
-                      [](const Tables& tb, int n) { return std::to_string(tb.PlayerTable[n].PlayerPotential); }, "180"},
+                      [](const Tables& tb, int n) { return std::to_string(tb.PlayerTable[n].PlayerAnchor); },
+                      "1"},
+        AttributeCase{
+            "Potential", Page::Players, "Potential", "180",
+            [](const Tables& tb, int n) { return std::to_string(tb.PlayerTable[n].PlayerPotential); }, "180"},
         AttributeCase{"CashInThousands", Page::Teams, "Cash", "2500",
                       [](const Tables& tb, int n) { return std::to_string(tb.TeamTable[n].TeamCash); }, "2"},
         AttributeCase{"ShortNameIsTheUkOne", Page::Teams, "Short Name", "Athletic",
                       [](const Tables& tb, int n) {
                           return str(textOf(tb.TeamTable[n].TeamShortName[0])) +
-                                 (textOf(tb.TeamTable[n].TeamShortName[1]) == "Athletic" ? "|changed" : "|kept");
+                                 (textOf(tb.TeamTable[n].TeamShortName[1]) == "Athletic" ? "|changed"
+                                                                                         : "|kept");
                       },
                       "Athletic|kept"},
         AttributeCase{"BlendSharedByFourLabels", Page::Teams, "Blend", "7",
                       [](const Tables& tb, int n) { return std::to_string(tb.TeamTable[n].TeamBlend); }, "7"},
         AttributeCase{"Colour", Page::Teams, "2nd Away Col", "VLTRQ",
-                      [](const Tables& tb, int n) { return str(textOf(tb.TeamTable[n].TeamAwayCol2)); }, "VLTRQ"},
-        AttributeCase{"ManagerReputationIs16Bit", Page::Managers, "Reputation", "150",
-                      [](const Tables& tb, int n) { return std::to_string(tb.ManagerTable[n].ManagerReputation); },
-                      "150"},
+                      [](const Tables& tb, int n) { return str(textOf(tb.TeamTable[n].TeamAwayCol2)); },
+                      "VLTRQ"},
+        AttributeCase{
+            "ManagerReputationIs16Bit", Page::Managers, "Reputation", "150",
+            [](const Tables& tb, int n) { return std::to_string(tb.ManagerTable[n].ManagerReputation); },
+            "150"},
         AttributeCase{"AppointedClub", Page::Managers, "Appointed club", "01.97 Porto",
                       [](const Tables& tb, int n) { return str(textOf(tb.ManagerTable[n].ManagerAppClub)); },
                       "01.97 Port"},
-        AttributeCase{"HistoryBirthDate", Page::Histories, "Birth date", "01.02.75",
-                      [](const Tables& tb, int n) { return str(textOf(tb.HistoryTable[n].HistoryBirthdate)); },
-                      "01.02.75"},
-        AttributeCase{"HistoryNationIn1252", Page::Histories, "Nation", "Cura\xC3\xA7" "ao",
+        AttributeCase{
+            "HistoryBirthDate", Page::Histories, "Birth date", "01.02.75",
+            [](const Tables& tb, int n) { return str(textOf(tb.HistoryTable[n].HistoryBirthdate)); },
+            "01.02.75"},
+        AttributeCase{"HistoryNationIn1252", Page::Histories, "Nation",
+                      "Cura\xC3\xA7"
+                      "ao",
                       [](const Tables& tb, int n) { return str(textOf(tb.HistoryTable[n].HistoryNation)); },
-                      "Cura\xE7" "ao"}),
+                      "Cura\xE7"
+                      "ao"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ChangeAll, AValueTheFieldCannotTakeChangesNoRecord) {
@@ -225,7 +235,8 @@ TEST(ChangeAllAttribute, TheFileNumberRangeFollowsTheThirdPlayerFile) {
     format.players.ThirdPlayerFile = true;
     EXPECT_EQ(changeAllAttribute(Page::Players, "pldata file no", format)->max, 3);
     EXPECT_FALSE(changeAllAttribute(Page::Players, "age", format)) << "captions match with their letter case";
-    EXPECT_FALSE(changeAllAttribute(Page::Histories, "Int. caps", format)) << "that label passes \"Birth date\"";
+    EXPECT_FALSE(changeAllAttribute(Page::Histories, "Int. caps", format))
+        << "that label passes \"Birth date\"";
     EXPECT_EQ(changeAllAttribute(Page::Teams, "Tot. Capacity", format)->min, 1);
 }
 

@@ -84,7 +84,8 @@ TEST_F(CopyPaste, APastedHistoryKeepsItsSeasonsWhenTheCopiedOneIsDeleted) {
 
     select(Page::Histories, twelve);
     s.editor.deleteRecord(Page::Histories);
-    EXPECT_EQ(histories[twelve].Seasons, copied.Seasons) << "the paste (moved into the hole) kept its 12 seasons";
+    EXPECT_EQ(histories[twelve].Seasons, copied.Seasons)
+        << "the paste (moved into the hole) kept its 12 seasons";
     EXPECT_EQ(s.editor.copyBuffers().history.Seasons, copied.Seasons);
 }
 

@@ -58,7 +58,8 @@ struct OwnRecords {
                                  fixtures::playerFileBytes(fixtures::singlePlayerFormat(), 1, numbered));
         }
         if (!teams.empty())
-            fixtures::writeBytes(folder / "tmdata.db1", fixtures::teamFileBytes(fixtures::teamFormat(1024), teams));
+            fixtures::writeBytes(folder / "tmdata.db1",
+                                 fixtures::teamFileBytes(fixtures::teamFormat(1024), teams));
         if (!managers.empty())
             fixtures::writeBytes(folder / "mgdata.db1",
                                  fixtures::managerFileBytes(fixtures::managerFormat(true), managers));
@@ -153,7 +154,8 @@ struct EditorSession {
         const fs::path folder = home / name;
         records.write(folder);
         if (open(folder) != dbeditor::DataEditor::OpenResult::Loaded)
-            throw std::runtime_error("the records did not load: " + (messages.empty() ? "" : messages.last().text));
+            throw std::runtime_error("the records did not load: " +
+                                     (messages.empty() ? "" : messages.last().text));
         messages.clear();
     }
 

@@ -23,7 +23,8 @@ gamedata::TeamRecord team(std::string_view longName, std::string_view shortName,
     return t;
 }
 
-gamedata::PlayerRecord player(std::string_view second, std::string_view nation, std::string_view club, int file = 1) {
+gamedata::PlayerRecord player(std::string_view second, std::string_view nation, std::string_view club,
+                              int file = 1) {
     auto p = dbtest::namedPlayer("Pat", second);
     setText(p.PlayerNation, nation);
     setText(p.PlayerClub, club);
@@ -57,12 +58,14 @@ class ListBy : public ::testing::Test {
 };
 
 TEST_F(ListBy, ThePickerListsNationalTeamsClubsOrTheContinents) {
-    EXPECT_EQ(teamPickerNames(s.editor.tables(), kPickPlayerNation), (Strings{"Brazil", "Portugal", "Sweden"}));
+    EXPECT_EQ(teamPickerNames(s.editor.tables(), kPickPlayerNation),
+              (Strings{"Brazil", "Portugal", "Sweden"}));
     EXPECT_EQ(teamPickerNames(s.editor.tables(), kPickClubs),
               (Strings{"Malmo FF", "Real Madrid", "Sporting Clube de Portugal"}));
     EXPECT_EQ(teamPickerNames(s.editor.tables(), kPickTeamNation, "Europe"),
               (Strings{"Africa", "Asia", "CONCACAF", "Europe", "Oceania", "South America"}));
-    EXPECT_EQ(teamPickerNames(s.editor.tables(), kPickTeamNation, "Sweden"), (Strings{"Brazil", "Portugal", "Sweden"}))
+    EXPECT_EQ(teamPickerNames(s.editor.tables(), kPickTeamNation, "Sweden"),
+              (Strings{"Brazil", "Portugal", "Sweden"}))
         << "a club's nation is offered from the national teams";
 }
 
@@ -159,7 +162,8 @@ TEST(ListByPlData, ListsThePlayersOfOneFile) {
     EXPECT_EQ(s.editor.list(Page::Players).size(), inFile2);
     for (int i = 0; i < s.editor.list(Page::Players).size(); ++i)
         EXPECT_EQ(players[s.editor.list(Page::Players).recordAt(i)].PlayerFileno, 2);
-    EXPECT_EQ(s.editor.listByMenu(Page::Players).enabled, (std::vector<bool>{true, true, true, true, true, false}));
+    EXPECT_EQ(s.editor.listByMenu(Page::Players).enabled,
+              (std::vector<bool>{true, true, true, true, true, false}));
     s.editor.listBy(Page::Players, ListByCommand::All, picker);
     EXPECT_EQ(s.editor.list(Page::Players).size(), players.count());
 }
@@ -175,7 +179,8 @@ TEST_F(ListBy, ManagersAndHistoriesAreListedByNationToo) {
     gamedata::HistoryRecord h;
     setText(h.HistoryName, "Larsson,Henrik");
     setText(h.HistoryNation, "SWEDEN");
-    m.load(dbtest::OwnRecords{.teams = {team("Sweden", "Sweden", "Europe")}, .managers = {a, b}, .histories = {h}});
+    m.load(dbtest::OwnRecords{
+        .teams = {team("Sweden", "Sweden", "Europe")}, .managers = {a, b}, .histories = {h}});
     picker.answer = "Sweden";
     m.editor.listBy(Page::Managers, ListByCommand::Nation, picker);
     EXPECT_EQ(listed(m.editor, Page::Managers), (std::set<std::string>{"Eriksson, "}));

@@ -177,7 +177,8 @@ TEST_F(RecordCommands, DeletingAHistoryDropsItsSeasonsAndInsertListsTheSlotUnder
     const RecordList& list = s.editor.list(Page::Histories);
     EXPECT_EQ(list.textAt(list.selected()), "lastname,firstname");
     EXPECT_EQ(list.selectedRecord(), 5);
-    EXPECT_EQ(s.editor.page(Page::Histories)["HistoryName"], gamedata::cp1252ToUtf8(textOf(second.HistoryName)));
+    EXPECT_EQ(s.editor.page(Page::Histories)["HistoryName"],
+              gamedata::cp1252ToUtf8(textOf(second.HistoryName)));
     EXPECT_TRUE(s.editor.seasonLines().lines.empty());
     EXPECT_EQ(s.editor.takeWindowRequest().focus, "HistoryName");
 }
@@ -219,7 +220,8 @@ TEST_F(RecordCommands, InsertOnThePlayersPageWithANamelessPlayerShownChangesNoth
     gamedata::setText(players[0].PlayerSecondName, "");
     const fs::path folder = s.home / "nameless";
     fs::create_directories(folder);
-    fixtures::writeBytes(folder / "players.db1", fixtures::playerFileBytes(fixtures::singlePlayerFormat(), 1, players));
+    fixtures::writeBytes(folder / "players.db1",
+                         fixtures::playerFileBytes(fixtures::singlePlayerFormat(), 1, players));
     ASSERT_EQ(s.open(folder), DataEditor::OpenResult::Loaded);
     s.messages.clear();
     ASSERT_EQ(s.editor.list(Page::Players).selectedRecord(), 1) << "the nameless player sorts first";
@@ -257,8 +259,9 @@ TEST_F(RecordCommands, InsertWithNoFreeUniqueIdIsRefusedWithAReason) {
     s.messages.clear();
 
     s.editor.insertRecord(Page::Managers);
-    EXPECT_EQ(s.messages.last().text,
-              "No unique ID is free for a new manager (every ID from 1 to 1000 is taken): no manager was added.");
+    EXPECT_EQ(
+        s.messages.last().text,
+        "No unique ID is free for a new manager (every ID from 1 to 1000 is taken): no manager was added.");
     EXPECT_EQ(s.editor.tables().ManagerTable.count(), 999);
     EXPECT_EQ(s.editor.list(Page::Managers).size(), 999);
 }
@@ -274,13 +277,22 @@ TEST_F(RecordCommands, ClearEmptiesThePageControlsOnlyAndKeepsTheIdentifyingOnes
     s.load(dbtest::singleFileDataSet());
     const ClearCase cases[] = {
         {Page::Players,
-         {{"PlayerFirstName", ""}, {"PlayerClub", ""}, {"PlayerAge", "0"}, {"PlayerUnavailable", "0"},
-          {"PlayerCenter", "0"}, {"PlayerPotential", "0"}, {"PlayerIntelligence", "0"}},
+         {{"PlayerFirstName", ""},
+          {"PlayerClub", ""},
+          {"PlayerAge", "0"},
+          {"PlayerUnavailable", "0"},
+          {"PlayerCenter", "0"},
+          {"PlayerPotential", "0"},
+          {"PlayerIntelligence", "0"}},
          {"PlayerFileno", "PlayerUID", "PlayerDateJoined", "PlayerContractEnds"},
          "PlayerFirstName"},
         {Page::Teams,
-         {{"TeamShortName", ""}, {"TeamCash", "0"}, {"TeamMemberOfEec", "0"}, {"TeamLastDiv", "0"},
-          {"TeamDivision", ""}, {"TeamTransferSys", "0"}},
+         {{"TeamShortName", ""},
+          {"TeamCash", "0"},
+          {"TeamMemberOfEec", "0"},
+          {"TeamLastDiv", "0"},
+          {"TeamDivision", ""},
+          {"TeamTransferSys", "0"}},
          {"TeamUID", "Under21", "TransferRecord", "TeamDescription", "TeamGender"},
          "TeamShortName"},
         {Page::Managers,

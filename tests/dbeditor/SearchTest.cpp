@@ -42,7 +42,7 @@ class Search : public ::testing::Test {
 
 TEST_F(Search, FindsTheTextInEitherNameWhateverItsCase) {
     s.load(dbtest::OwnRecords{.players = {namedPlayer("John", "SMITH"), namedPlayer("Anna", "Smithson"),
-                               namedPlayer("Smith", "Jones"), namedPlayer("Adam", "Smyth")}});
+                                          namedPlayer("Smith", "Jones"), namedPlayer("Adam", "Smyth")}});
     find(Page::Players, "smith");
     EXPECT_EQ(s.messages.messages().front().text, "Player search: Text to search for");
     EXPECT_EQ(listed(s.editor, Page::Players),
@@ -57,14 +57,15 @@ TEST_F(Search, FindsTheTextInEitherNameWhateverItsCase) {
 }
 
 TEST_F(Search, NumbersFollowEachOtherWithoutSeparators) {
-    s.load(dbtest::OwnRecords{.players = {agedPlayer("Aged", 23, 0), agedPlayer("Capped", 0, 23), agedPlayer("Both", 2, 3),
-                               agedPlayer("Other", 32, 0)}});
+    s.load(dbtest::OwnRecords{.players = {agedPlayer("Aged", 23, 0), agedPlayer("Capped", 0, 23),
+                                          agedPlayer("Both", 2, 3), agedPlayer("Other", 32, 0)}});
     find(Page::Players, "23");
-    EXPECT_EQ(listed(s.editor, Page::Players), (std::set<std::string>{"Aged, Pat", "Capped, Pat", "Both, Pat"}));
+    EXPECT_EQ(listed(s.editor, Page::Players),
+              (std::set<std::string>{"Aged, Pat", "Capped, Pat", "Both, Pat"}));
 }
 
 TEST_F(Search, ASearchTextSpansTwoTextFieldsOnlyWhenTheFirstIsFull) {
-    const std::string full(30, 'A');                  // fills the first name to its last byte
+    const std::string full(30, 'A'); // fills the first name to its last byte
     s.load(dbtest::OwnRecords{.players = {namedPlayer(full, "Bell"), namedPlayer("Anna", "Bell")}});
     find(Page::Players, "ABEL");
     EXPECT_EQ(listed(s.editor, Page::Players), (std::set<std::string>{"Bell, " + full}));
@@ -150,8 +151,9 @@ TEST_F(Search, AHistoryIsFoundByAnyClubItPlayedFor) {
         }
         return h;
     };
-    s.load(dbtest::OwnRecords{.histories = {history("Smith,John", {"Ajax", "Porto"}), history("Jones,Ann", {"Benfica", "Porto"}),
-                               history("Brown,Bob", {"Ajax"})}});
+    s.load(dbtest::OwnRecords{.histories = {history("Smith,John", {"Ajax", "Porto"}),
+                                            history("Jones,Ann", {"Benfica", "Porto"}),
+                                            history("Brown,Bob", {"Ajax"})}});
     find(Page::Histories, "porto");
     EXPECT_EQ(listed(s.editor, Page::Histories), (std::set<std::string>{"Smith,John", "Jones,Ann"}));
 }
@@ -165,8 +167,9 @@ TEST(SearchKeys, TextFieldsKeepTheirFullWidthAndNumbersTheirDecimalText) {
     m.ManagerReputation = 3;
     std::string key;
     appendSearchKey(key, m);
-    std::string expected = "Jo" + std::string(18, '\0') + "Bo" + std::string(33, '\0') + std::string(35, '\0') +
-                           "7" + std::string(35, '\0') + "1503" + std::string(10 + 10 + 35 + 10 + 35 + 10, '\0');
+    std::string expected = "Jo" + std::string(18, '\0') + "Bo" + std::string(33, '\0') +
+                           std::string(35, '\0') + "7" + std::string(35, '\0') + "1503" +
+                           std::string(10 + 10 + 35 + 10 + 35 + 10, '\0');
     EXPECT_EQ(key, expected);
     key = "keep";
     appendSearchKey(key, m);

@@ -1,5 +1,5 @@
-// The season lines of the Histories page: inserting, deleting and changing lines, HistoryApply turning them into
-// the record's seasons, and a history started from a player.
+// The season lines of the Histories page: inserting, deleting and changing lines, HistoryApply turning them
+// into the record's seasons, and a history started from a player.
 #include "EditorSession.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +56,9 @@ TEST_F(SeasonLines, ANewLineTakesTheSeasonNextToItsNeighbour) {
     load({history("Smith,John", {94, 95})});
     select(1);
     s.editor.insertSeasonLine(true);
-    EXPECT_EQ(lines().lines, (Lines{{"94", "Porto FC", "30", "2"}, {"95", "Porto FC", "30", "2"}, {"96", "Team", "0", "0"}}));
+    EXPECT_EQ(
+        lines().lines,
+        (Lines{{"94", "Porto FC", "30", "2"}, {"95", "Porto FC", "30", "2"}, {"96", "Team", "0", "0"}}));
     EXPECT_EQ(lines().selected, 2);
     EXPECT_EQ(page()["HistorySeasonEdit"], "96");
     EXPECT_EQ(page()["HistoryClubEdit"], "Team");
@@ -88,7 +90,8 @@ TEST_F(SeasonLines, TheOnlyLineOfAnEmptyHistoryIsRefusedByApplyUntilItsSeasonIsA
     EXPECT_EQ(lines().lines, (Lines{{"??", "Team", "0", "0"}}));
     s.editor.setCurrentPage(Page::Histories);
     s.editor.apply();
-    EXPECT_EQ(s.messages.last().text, "'?" "?' is not a valid integer value");
+    EXPECT_EQ(s.messages.last().text, "'?"
+                                      "?' is not a valid integer value");
     EXPECT_TRUE(s.editor.tables().HistoryTable[1].Seasons.empty());
 }
 
@@ -120,7 +123,8 @@ TEST_F(SeasonLines, DeletingALineSelectsTheOneAtItsPlaceOrTheNewLast) {
     EXPECT_EQ(page()["HistorySeasonEdit"], "");
     s.editor.deleteSeasonLine();
     EXPECT_TRUE(s.editor.state().DataSaved) << "the following Apply marks the change";
-    EXPECT_EQ(s.editor.tables().HistoryTable[1].SeasonCount(), 3) << "the record keeps its seasons until an apply";
+    EXPECT_EQ(s.editor.tables().HistoryTable[1].SeasonCount(), 3)
+        << "the record keeps its seasons until an apply";
 }
 
 TEST_F(SeasonLines, ApplyingALineChecksItsFieldsThenTakesTheEditsAsTyped) {
@@ -208,7 +212,8 @@ TEST_F(SeasonLines, WithoutHistoryDataTheFirstHistoryStartsAHistoryFile) {
     s.messages.answer(true);
     s.editor.openPlayerHistory();
     EXPECT_EQ(s.messages.last().kind, Kind::WarningOkCancel);
-    EXPECT_EQ(s.messages.last().text.rfind("History Data is not loaded! If you proceed and when you later save\n", 0),
+    EXPECT_EQ(s.messages.last().text.rfind(
+                  "History Data is not loaded! If you proceed and when you later save\n", 0),
               0u);
     EXPECT_TRUE(s.editor.state().loadedKinds.histories);
     const WindowRequest request = s.editor.takeWindowRequest();

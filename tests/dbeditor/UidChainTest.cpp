@@ -68,9 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReleaseCase{"Release3Of1To5", {1, 2, 3, 4, 5}, {3}, {"3", "x", "x", "6", "x", "x", "7", ""}},
         // Every ID in use: the released IDs chain in ascending order whatever order they came in; the
         // highest free one keeps its (empty) entry.
-        ReleaseCase{"SeveralDeletes", {1, 2, 3, 4, 5, 6, 7}, {5, 2, 7}, {"2", "x", "5", "x", "x", "7", "x", ""}},
-        // An ID without an entry (a unique ID typed out of range) frees nothing. (A load with no free ID leaves
-        // "0" in the head, which names no ID to give.)
+        ReleaseCase{
+            "SeveralDeletes", {1, 2, 3, 4, 5, 6, 7}, {5, 2, 7}, {"2", "x", "5", "x", "x", "7", "x", ""}},
+        // An ID without an entry (a unique ID typed out of range) frees nothing. (A load with no free ID
+        // leaves "0" in the head, which names no ID to give.)
         ReleaseCase{"IdOutOfRange", {1, 2, 3, 4, 5, 6, 7}, {9}, {"0", "x", "x", "x", "x", "x", "x", "x"}},
         ReleaseCase{"ReleasingTheLowestFree", {2, 3}, {1}, {"1", "4", "x", "x", "5", "6", "7", ""}}),
     [](const auto& c) { return std::string(c.param.name); });

@@ -49,7 +49,8 @@ std::string dataLine(const std::function<int(int)>& values, std::string_view nam
 }
 
 /// A type table file: line 1 `first`, comments up to it, then `lines` data lines where attribute a of
-/// description d is 100 × a + d (ability 0..18, potential 100..118, ...), cut to a byte by the reader's users.
+/// description d is 100 × a + d (ability 0..18, potential 100..118, ...), cut to a byte by the reader's
+/// users.
 std::string typeFile(int first, int lines = kTypeAttributes, const char* eol = "\r\n") {
     std::ostringstream out;
     out << "  " << first << eol;
@@ -108,7 +109,8 @@ TEST(PlayerTypeTable, AFaultNamesTheFileTheLineAndTheColumns) {
         {"", "pcwizard.def, line 1: '' is not a valid integer value"},
         {badCell, "pcwizard.def, line 3, columns 41-43: ' x1' is not a valid integer value"},
         {shortLine, "pcwizard.def, line 3, columns 33-35: '   ' is not a valid integer value"},
-        {typeFile(3, 27), "pcwizard.def holds 27 data lines from line 3 on; the wizard needs 28, one for each attribute."},
+        {typeFile(3, 27),
+         "pcwizard.def holds 27 data lines from line 3 on; the wizard needs 28, one for each attribute."},
         {"1000\r\n; one comment\r\n",
          "pcwizard.def holds 0 data lines from line 1000 on; the wizard needs 28, one for each attribute."},
     };
@@ -132,8 +134,8 @@ PlayerTypeTable flatTable(int value, std::initializer_list<std::pair<int, int>> 
     return t;
 }
 
-constexpr int kAbility = 0, kPotential = 1, kAggression = 2, kConsistency = 6, kDirtiness = 9, kTechnique = 27,
-              kStrength = 25;
+constexpr int kAbility = 0, kPotential = 1, kAggression = 2, kConsistency = 6, kDirtiness = 9,
+              kTechnique = 27, kStrength = 25;
 
 int description(std::string_view name) {
     return static_cast<int>(std::find(kPlayerDescriptions.begin(), kPlayerDescriptions.end(), name) -
@@ -147,9 +149,10 @@ TEST(PlayerWizard, ADescriptionSetsItsPositionsAndItsColumnOnly) {
     const PlayerRecord p = generatePlayer(table, {safe, {}}, random);
     EXPECT_EQ(p.PlayerGoalkeeper, 2);
     EXPECT_EQ(p.PlayerCenter, 2);
-    for (auto field : {&PlayerRecord::PlayerSweeper, &PlayerRecord::PlayerDefender, &PlayerRecord::PlayerAnchor,
-                       &PlayerRecord::PlayerMidfielder, &PlayerRecord::PlayerSupport, &PlayerRecord::PlayerAttacker,
-                       &PlayerRecord::PLayerRight, &PlayerRecord::PlayerLeft})
+    for (auto field :
+         {&PlayerRecord::PlayerSweeper, &PlayerRecord::PlayerDefender, &PlayerRecord::PlayerAnchor,
+          &PlayerRecord::PlayerMidfielder, &PlayerRecord::PlayerSupport, &PlayerRecord::PlayerAttacker,
+          &PlayerRecord::PLayerRight, &PlayerRecord::PlayerLeft})
         EXPECT_EQ(p.*field, 0);
     EXPECT_EQ(p.PlayerAbility, table.value(kAbility, safe));
     EXPECT_EQ(p.PlayerPotential, table.value(kPotential, safe));
@@ -175,8 +178,9 @@ TEST(PlayerWizard, TraitsRaiseBelow16AndLowerAbove4AfterTheirDraws) {
     EXPECT_EQ(p.PlayerCharacter, 6);
 
     // 17 is not raised, 4 is not lowered; 16 is not raised either, 5 is lowered to 1.
-    p = generatePlayer(flatTable(10, {{kAggression, 17}, {kDirtiness, 4}, {kStrength, 16}, {kConsistency, 5}}),
-                       {0, {"HardWorking", "Argumentative"}}, random);
+    p = generatePlayer(
+        flatTable(10, {{kAggression, 17}, {kDirtiness, 4}, {kStrength, 16}, {kConsistency, 5}}),
+        {0, {"HardWorking", "Argumentative"}}, random);
     EXPECT_EQ(p.PlayerAggression, 17);
     EXPECT_EQ(p.PlayerDirtyness, 4);
     EXPECT_EQ(p.PlayerStrength, 16);
@@ -192,7 +196,8 @@ TEST(PlayerWizard, GeniusRaisesStrengthWhereItTestsStrength) {
 
 TEST(PlayerWizard, GoodBehaviourAddsTenToAbilityAndLiftsPotentialToIt) {
     ScriptedRandom random;
-    PlayerRecord p = generatePlayer(flatTable(10, {{kAbility, 195}, {kPotential, 100}}), {0, {"GoodBehaviour"}}, random);
+    PlayerRecord p =
+        generatePlayer(flatTable(10, {{kAbility, 195}, {kPotential, 100}}), {0, {"GoodBehaviour"}}, random);
     EXPECT_EQ(p.PlayerAbility, 205);
     EXPECT_EQ(p.PlayerPotential, 205);
     p = generatePlayer(flatTable(10, {{kAbility, 200}, {kPotential, 210}}), {0, {"GoodBehaviour"}}, random);
@@ -255,7 +260,8 @@ class Creation : public ::testing::Test {
 
 TEST_F(Creation, TheCreatedPlayerIsAddedByInsertUnderANewIdAndShownOnThePlayersPage) {
     s.editor.selectEntry(Page::Players, 0);
-    ASSERT_TRUE(s.editor.createPlayer({description("Fast breaking fullback"), {}}, {s.home / "missing", types}));
+    ASSERT_TRUE(
+        s.editor.createPlayer({description("Fast breaking fullback"), {}}, {s.home / "missing", types}));
     ASSERT_TRUE(s.editor.createPlayer({description("Target man"), {}}, {types}));
     const auto& players = s.editor.tables().PlayerTable;
     ASSERT_EQ(players.count(), 14);
@@ -284,8 +290,9 @@ TEST_F(Creation, WithoutTheTypeFileNothingIsCreated) {
 
     std::ofstream(types / "pcwizard.def", std::ios::trunc | std::ios::binary) << "2\r\nAbility  no numbers here\r\n";
     EXPECT_FALSE(s.editor.createPlayer({0, {}}, {types}));
-    EXPECT_EQ(s.messages.last().text, "pcwizard.def holds 1 data lines from line 2 on; the wizard needs 28, one for "
-                                      "each attribute.");
+    EXPECT_EQ(s.messages.last().text,
+              "pcwizard.def holds 1 data lines from line 2 on; the wizard needs 28, one for "
+              "each attribute.");
     EXPECT_EQ(s.editor.tables().PlayerTable.count(), 12);
     EXPECT_TRUE(s.editor.state().DataSaved);
 }
