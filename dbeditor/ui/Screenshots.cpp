@@ -3,6 +3,7 @@
 #include "RecordListModel.h"
 #include "StartPage.h"
 #include "TAddPathForm.h"
+#include "TCheckForm.h"
 #include "TMainForm.h"
 #include "TPreferencesForm.h"
 #include "TReadForm.h"
@@ -115,6 +116,8 @@ int runScreenshots(const QString& outDir, const QString& folder) {
     shoot.dialog(form.preferencesForm(), "TPreferencesForm");
     form.addPathForm()->setFolder(folder);
     shoot.dialog(form.addPathForm(), "TAddPathForm");
+    form.checkForm()->offer(form.editor().checkDataSet());
+    shoot.dialog(form.checkForm(), "TCheckForm");
     return shoot.ok() ? 0 : 1;
 }
 
