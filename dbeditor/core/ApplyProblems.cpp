@@ -11,51 +11,45 @@ namespace {
 
 using Names = std::map<std::string, std::string, std::less<>>;
 
-// The names the apply operations give CheckRange and CheckTeamRef, and the fields they check.
-const Names& rangeNames(Page page) {
-    static const Names players = {
-        {"Player Unique ID", "PlayerUID"}, {"Adaptability", "PlayerAdaptability"}, {"Age", "PlayerAge"},
-        {"Int.Caps", "PlayerCaps"}, {"Int.Goals", "PlayerGoals"}, {"pldata fileno.", "PlayerFileno"},
-        {"Ability", "PlayerAbility"}, {"Potential", "PlayerPotential"}, {"Aggression", "PlayerAggression"},
-        {"Big Occasion", "PlayerBigOccasion"}, {"Reputation", "PlayerReputation"},
-        {"Character", "PlayerCharacter"}, {"Consistency", "PlayerConsistency"},
-        {"Creativity", "PlayerCreativity"}, {"Determination", "PlayerDetermination"},
-        {"Dirtyness", "PlayerDirtyness"}, {"Dribbling", "PlayerDribbling"}, {"Flair", "PlayerFlair"},
-        {"Heading", "PlayerHeading"}, {"Influence", "PlayerInfluence"}, {"Inj.Proneness", "PlayerInjProneness"},
-        {"Intelligence", "PlayerIntelligence"}, {"Marking", "PlayerMarking"}, {"Off The Ball", "PlayerOffTheBall"},
-        {"Pace", "PlayerPace"}, {"Passing", "PlayerPassing"}, {"Positioning", "PlayerPositioning"},
-        {"Set pieces", "PlayerSetPieces"}, {"Shooting", "PlayerShooting"}, {"Stamina", "PlayerStamina"},
-        {"Strength", "PlayerStrength"}, {"Tackling", "PlayerTackling"}, {"Technique", "PlayerTechnique"}};
-    static const Names teams = {
-        {"Team Unique ID", "TeamUID"}, {"Italian gender", "TeamGender.Ita"}, {"French gender", "TeamGender.Fre"},
-        {"Portugese gender", "TeamGender.Por"}, {"Capacity", "TeamCapacity"}, {"Cash", "TeamCash"},
-        {"Seating", "TeamSeating"}, {"X Coord", "TeamXCoord"}, {"Y Coord", "TeamYCoord"},
-        {"Developed", "TeamDeveloped"}, {"T Coef", "TeamTCoef"}, {"Following", "TeamFollowing"},
-        {"Standard", "TeamStandard"}, {"Blend", "TeamBlend"}, {"Last Pos", "TeamLastPos"},
-        {"League Standard", "TeamLeagueStd"}, {"Transfer System", "TeamTransferSys"}};
-    static const Names managers = {
-        {"Manager Unique ID", "ManagerUID"}, {"Manager judgment", "ManagerJudgment"},
-        {"Board confedence", "ManagerBoardConf"}, {"Years in game", "ManagerYears"},
-        {"Ability", "ManagerAbility"}, {"Reputation", "ManagerReputation"}};
-    static const Names histories = {
-        {"Season", "Season"}, {"Appearances", "Appearances"}, {"Goals", "Goals"}};
-    static const Names none;
-    switch (page) {
-    case Page::Players: return players;
-    case Page::Teams: return teams;
-    case Page::Managers: return managers;
-    case Page::Histories: return histories;
-    default: return none;
-    }
-}
+// The names the apply operations of a page give CheckRange and CheckTeamRef, and the fields they check.
+struct PageNames {
+    Names ranges;
+    Names teamRefs;
+};
 
-const Names& teamRefNames(Page page) {
-    static const Names players = {{"nation", "PlayerNation"}, {"club", "PlayerClub"}};
-    static const Names teams = {{"nation", "TeamNation"}};
-    static const Names managers = {
-        {"nation", "ManagerNation"}, {"managing club", "ManagerManClub"}, {"favoured", "ManagerFavoured"}};
-    static const Names histories = {{"nation", "HistoryNation"}, {"history club", "Club"}};
-    static const Names none;
+const PageNames& namesOf(Page page) {
+    static const PageNames players = {
+        {{"Player Unique ID", "PlayerUID"}, {"Adaptability", "PlayerAdaptability"}, {"Age", "PlayerAge"},
+         {"Int.Caps", "PlayerCaps"}, {"Int.Goals", "PlayerGoals"}, {"pldata fileno.", "PlayerFileno"},
+         {"Ability", "PlayerAbility"}, {"Potential", "PlayerPotential"}, {"Aggression", "PlayerAggression"},
+         {"Big Occasion", "PlayerBigOccasion"}, {"Reputation", "PlayerReputation"},
+         {"Character", "PlayerCharacter"}, {"Consistency", "PlayerConsistency"},
+         {"Creativity", "PlayerCreativity"}, {"Determination", "PlayerDetermination"},
+         {"Dirtyness", "PlayerDirtyness"}, {"Dribbling", "PlayerDribbling"}, {"Flair", "PlayerFlair"},
+         {"Heading", "PlayerHeading"}, {"Influence", "PlayerInfluence"}, {"Inj.Proneness", "PlayerInjProneness"},
+         {"Intelligence", "PlayerIntelligence"}, {"Marking", "PlayerMarking"}, {"Off The Ball", "PlayerOffTheBall"},
+         {"Pace", "PlayerPace"}, {"Passing", "PlayerPassing"}, {"Positioning", "PlayerPositioning"},
+         {"Set pieces", "PlayerSetPieces"}, {"Shooting", "PlayerShooting"}, {"Stamina", "PlayerStamina"},
+         {"Strength", "PlayerStrength"}, {"Tackling", "PlayerTackling"}, {"Technique", "PlayerTechnique"}},
+        {{"nation", "PlayerNation"}, {"club", "PlayerClub"}}};
+    static const PageNames teams = {
+        {{"Team Unique ID", "TeamUID"}, {"Italian gender", "TeamGender.Ita"}, {"French gender", "TeamGender.Fre"},
+         {"Portugese gender", "TeamGender.Por"}, {"Capacity", "TeamCapacity"}, {"Cash", "TeamCash"},
+         {"Seating", "TeamSeating"}, {"X Coord", "TeamXCoord"}, {"Y Coord", "TeamYCoord"},
+         {"Developed", "TeamDeveloped"}, {"T Coef", "TeamTCoef"}, {"Following", "TeamFollowing"},
+         {"Standard", "TeamStandard"}, {"Blend", "TeamBlend"}, {"Last Pos", "TeamLastPos"},
+         {"League Standard", "TeamLeagueStd"}, {"Transfer System", "TeamTransferSys"}},
+        {{"nation", "TeamNation"}}};
+    static const PageNames managers = {
+        {{"Manager Unique ID", "ManagerUID"}, {"Manager judgment", "ManagerJudgment"},
+         {"Board confedence", "ManagerBoardConf"}, {"Years in game", "ManagerYears"},
+         {"Ability", "ManagerAbility"}, {"Reputation", "ManagerReputation"}},
+        {{"nation", "ManagerNation"}, {"managing club", "ManagerManClub"}, {"favoured", "ManagerFavoured"}}};
+    // Histories: the season line's own checks name the season columns.
+    static const PageNames histories = {
+        {{"Season", "Season"}, {"Appearances", "Appearances"}, {"Goals", "Goals"}},
+        {{"nation", "HistoryNation"}, {"history club", "Club"}}};
+    static const PageNames none;
     switch (page) {
     case Page::Players: return players;
     case Page::Teams: return teams;
@@ -81,7 +75,7 @@ ApplyProblem problemOfQuestion(Page page, const std::string& text) {
 
 ApplyProblem problemOfError(Page page, const std::string& text) {
     ApplyProblem p{{}, text, false};
-    for (const auto& [name, field] : teamRefNames(page)) {
+    for (const auto& [name, field] : namesOf(page).teamRefs) {
         if (text == teamRefError(name)) {
             p.field = field;
             p.teamReference = true;
@@ -98,7 +92,7 @@ ApplyProblem problemOfError(Page page, const std::string& text) {
 
 } // namespace
 
-std::string fieldOfRangeCheck(Page page, const std::string& name) { return lookUp(rangeNames(page), name); }
+std::string fieldOfRangeCheck(Page page, const std::string& name) { return lookUp(namesOf(page).ranges, name); }
 
 std::vector<ApplyProblem> applyProblems(Page page, const NotedMessages& messages) {
     std::vector<ApplyProblem> out;

@@ -4,6 +4,7 @@
 #include "RecordListModel.h"
 #include "StartPage.h"
 #include "TAddPathForm.h"
+#include "TCheckForm.h"
 #include "TMainForm.h"
 #include "TPreferencesForm.h"
 #include "TReadForm.h"
@@ -162,6 +163,8 @@ int runScreenshots(const QString& outDir, const QString& folder) {
     form.addPathForm()->setFolder(folder);
     shoot.dialog(form.addPathForm(), "TAddPathForm");
     shootEditing(form, messages, shoot);
+    form.checkForm()->offer(form.editor().checkDataSet());
+    shoot.dialog(form.checkForm(), "TCheckForm");
     return shoot.ok() ? 0 : 1;
 }
 

@@ -31,8 +31,10 @@ TCheckForm::TCheckForm(QWidget* parent)
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setTabKeyNavigation(false);
     list_->verticalHeader()->hide();
-    // Uniform rows: the list may hold thousands of findings.
+    // Uniform one-line rows: the list may hold thousands of findings.
+    list_->setWordWrap(false);
     list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 6);
     list_->horizontalHeader()->setStretchLastSection(true);
     list_->setColumnWidth(0, 80);
     list_->setColumnWidth(1, 60);
@@ -66,7 +68,7 @@ void TCheckForm::offer(std::vector<Finding> findings) {
     const auto n = findings.size();
     model_->setFindings(std::move(findings));
     summary_->setText(n == 0 ? tr("No findings: nothing in the data set breaks the editor's rules.")
-                             : tr("%n finding(s)", nullptr, static_cast<int>(n)));
+                             : n == 1 ? tr("1 finding") : tr("%1 findings").arg(n));
     go_->setEnabled(n > 0);
     if (n > 0) {
         list_->selectRow(0);

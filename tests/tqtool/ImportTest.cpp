@@ -31,6 +31,19 @@ std::string importText(const fs::path& folder, Kind kind, const fs::path& file, 
     return out.str();
 }
 
+/// The one problem a refused import lists ("" when it imported).
+std::string refusalOf(const fs::path& folder, Kind kind, const fs::path& file, tqtool::ImportOptions options = {}) {
+    try {
+        importText(folder, kind, file, options);
+        return "";
+    } catch (const tqtool::ImportRefused& e) {
+        const std::string text = e.what();
+        const std::string one = " 1 problem:\n  ";
+        const auto header = text.find(one);
+        return header == std::string::npos ? text : text.substr(header + one.size());
+    }
+}
+
 // One data set a team layout; the other kinds take each of their layouts in turn. Every set has national
 // teams for the nations the fixtures' records name.
 std::vector<fixtures::DataSetSpec> everyLayout() {
@@ -68,12 +81,18 @@ std::string editableColumn(Kind kind) {
     return "";
 }
 
-TEST(Import, ExportThenImportChangesNoByteInEveryLayout) {
+/// Runs `check` in a fresh folder of each data set of everyLayout(), with the layout's name for messages.
+void forEveryLayout(const std::function<void(const TempDir&, const std::string&)>& check) {
     for (const auto& spec : everyLayout()) {
         TempDir dir;
         fixtures::writeDataSet(dir.path(), spec);
+        check(dir, "teams of " + std::to_string(spec.teams->recordSize) + " bytes");
+    }
+}
+
+TEST(Import, ExportThenImportChangesNoByteInEveryLayout) {
+    forEveryLayout([](const TempDir& dir, const std::string& layout) {
         const auto before = snapshot(dir.path());
-        const std::string layout = "teams of " + std::to_string(spec.teams->recordSize) + " bytes";
         for (Kind kind : kKinds) {
             for (SheetFormat format : {SheetFormat::Csv, SheetFormat::Json}) {
                 const fs::path file = dir / (std::string("sheet") + (format == SheetFormat::Csv ? ".csv" : ".json"));
@@ -84,15 +103,12 @@ TEST(Import, ExportThenImportChangesNoByteInEveryLayout) {
                 EXPECT_EQ(snapshot(dir.path()), before) << layout << " " << tqtool::kindName(kind);
             }
         }
-    }
+    });
 }
 
 TEST(Import, AnEditAndItsUndoGiveBackEveryByteInEveryLayout) {
-    for (const auto& spec : everyLayout()) {
-        TempDir dir;
-        fixtures::writeDataSet(dir.path(), spec);
+    forEveryLayout([](const TempDir& dir, const std::string& layout) {
         const auto before = snapshot(dir.path());
-        const std::string layout = "teams of " + std::to_string(spec.teams->recordSize) + " bytes";
         for (Kind kind : kKinds) {
             const std::string original = exported(dir.path(), kind, SheetFormat::Csv);
             Grid grid = parse(original);
@@ -107,7 +123,7 @@ TEST(Import, AnEditAndItsUndoGiveBackEveryByteInEveryLayout) {
             fs::remove(dir / "undo.csv");
             EXPECT_EQ(snapshot(dir.path()), before) << layout << " " << tqtool::kindName(kind);
         }
-    }
+    });
 }
 
 // The demo's layouts, with a national team for every nation the records name.
@@ -203,6 +219,40 @@ TEST(Import, JsonRowsChangeRecordsLikeCsvRows) {
     EXPECT_EQ(json[6]["record"], 7);
     EXPECT_EQ(json[6]["ManagerSecondName"], "Berg");
     EXPECT_EQ(json[6]["ManagerUID"], 7);
+
+    // A history's seasons are one array; a record left out keeps everything.
+    auto histories = nlohmann::json::parse(exported(dir.path(), Kind::Histories, SheetFormat::Json));
+    auto history = histories[1];
+    history["Seasons"][0]["Goals"] = 9;
+    history["Seasons"].push_back({{"Season", 97}, {"Club", "Real Sevilla"}, {"Appearances", 3}, {"Goals", 0}});
+    writeText(dir / "h.json", nlohmann::json::array({history}).dump());
+    importText(dir.path(), Kind::Histories, dir / "h.json");
+    const auto after = nlohmann::json::parse(exported(dir.path(), Kind::Histories, SheetFormat::Json));
+    EXPECT_EQ(after[1]["Seasons"], history["Seasons"]);
+    EXPECT_EQ(after[1]["SeasonCount"], history["Seasons"].size());
+    EXPECT_EQ(after[0], histories[0]);
+}
+
+TEST(Import, ValuesAlreadyOutOfRangeStayWhenTheRowChangesSomethingElse) {
+    TempDir dir;
+    fixtures::writeDataSet(dir.path(), demoLike());
+    Grid grid = parse(exported(dir.path(), Kind::Players, SheetFormat::Csv));
+    // Record 10 of the fixture has the ability 83 above its potential -1.
+    ASSERT_EQ(grid[10][col(grid, "PlayerAbility")], "83");
+    ASSERT_EQ(grid[10][col(grid, "PlayerPotential")], "-1");
+    grid[10][col(grid, "PlayerAge")] = "30";
+    writeText(dir / "p.csv", write(grid));
+    importText(dir.path(), Kind::Players, dir / "p.csv");
+    Grid after = parse(exported(dir.path(), Kind::Players, SheetFormat::Csv));
+    EXPECT_EQ(after[10][col(grid, "PlayerAge")], "30");
+    EXPECT_EQ(after[10][col(grid, "PlayerAbility")], "83");
+
+    // A new potential below the ability it bounds is a value out of range.
+    after[1][col(grid, "PlayerPotential")] = "10";
+    writeText(dir / "p.csv", write(after));
+    EXPECT_EQ(refusalOf(dir.path(), Kind::Players, dir / "p.csv"),
+              "line 2, column PlayerAbility, value \"20\": \"Ability\" must be in the range 0 - 10. "
+              "(--accept-out-of-range takes it)");
 }
 
 TEST(Import, OutOfRangeNeedsTheOptionAndNeverCutsAValue) {
@@ -220,15 +270,8 @@ TEST(Import, OutOfRangeNeedsTheOptionAndNeverCutsAValue) {
     // A value that its field cannot hold is refused even so.
     grid[1][col(grid, "PlayerAge")] = "300";
     writeText(dir / "p.csv", write(grid));
-    try {
-        importText(dir.path(), Kind::Players, dir / "p.csv", accept);
-        FAIL() << "imported";
-    } catch (const tqtool::ImportRefused& e) {
-        EXPECT_NE(std::string(e.what()).find("line 2, column PlayerAge, value \"300\": cannot be stored in its field "
-                                             "(it would be stored as 44)"),
-                  std::string::npos)
-            << e.what();
-    }
+    EXPECT_EQ(refusalOf(dir.path(), Kind::Players, dir / "p.csv", accept),
+              "line 2, column PlayerAge, value \"300\": cannot be stored in its field (it would be stored as 44)");
 }
 
 // A refused file changes no byte and names the line and the reason.
@@ -243,6 +286,10 @@ TEST(Import, RefusalsNameTheLineAndWriteNothing) {
     const Case cases[] = {
         {"unknown column", Kind::Players, [&](Grid& g) { g[0][3] = "Nickname"; return csv(g); },
          "line 1: the header names the column 'Nickname'"},
+        {"semicolons", Kind::Managers, [&](Grid&) { return std::string("record;ManagerYears\r\n1;4\r\n"); },
+         "line 1: the columns are separated by semicolons"},
+        {"no record column", Kind::Players, [&](Grid& g) { for (auto& row : g) row.erase(row.begin()); return csv(g); },
+         "line 1: the header has no column 'record'"},
         {"quote left open", Kind::Players, [&](Grid& g) { return csv(g) + "\"5,x\r\n"; }, "line 32: a quote opened here is never closed"},
         {"wrong width", Kind::Players, [&](Grid& g) { g[4].pop_back(); return csv(g); }, "line 5: the row has 52 cells; the header has 53"},
         {"record outside the table", Kind::Players, [&](Grid& g) { g[3][0] = "31"; return csv(g); },

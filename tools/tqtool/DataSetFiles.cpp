@@ -20,6 +20,10 @@ bool DetectedDataSet::has(Kind kind) const {
     return false;
 }
 
+dbeditor::LoadedKinds only(Kind kind) {
+    return {kind == Kind::Players, kind == Kind::Teams, kind == Kind::Managers, kind == Kind::Histories};
+}
+
 DetectedDataSet detect(const std::filesystem::path& folder, bool freeAttributes) {
     DetectedDataSet d;
     d.players = gamedata::DetectPlayerFiles(folder, d.format.players, freeAttributes);

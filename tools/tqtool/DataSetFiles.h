@@ -1,6 +1,7 @@
 #pragma once
 #include "RecordColumns.h"
 
+#include "dbeditor/core/LoadedKinds.h"
 #include "gamedata/DataSetFormat.h"
 #include "gamedata/Detection.h"
 
@@ -20,6 +21,9 @@ struct DetectedDataSet {
 
     bool has(Kind kind) const;
 };
+
+/// The load flags of one kind.
+dbeditor::LoadedKinds only(Kind kind);
 
 /// Runs the four detections; with `freeAttributes` false nothing on disk changes.
 DetectedDataSet detect(const std::filesystem::path& folder, bool freeAttributes);

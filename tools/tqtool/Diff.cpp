@@ -31,11 +31,7 @@ Side load(const fs::path& folder, Kind kind) {
     if (!s.detected.has(kind)) return s;
     if (kind == Kind::Players && s.detected.players == gamedata::kVersionMismatch)
         throw gamedata::DataError(folder.string() + ": the player files carry different version bytes.");
-    dbeditor::LoadedKinds kinds;
-    kinds.players = kind == Kind::Players;
-    kinds.teams = kind == Kind::Teams;
-    kinds.managers = kind == Kind::Managers;
-    kinds.histories = kind == Kind::Histories;
+    const dbeditor::LoadedKinds kinds = only(kind);
     platform::NullProgress progress;
     dbeditor::LoadDataSet(s.detected.format, kinds, progress, s.data);
     return s;

@@ -58,11 +58,7 @@ SheetFormat sheetFormatNamed(const std::string& name) {
 
 void exportRecords(const fs::path& folder, Kind kind, SheetFormat format, std::ostream& out) {
     const DetectedDataSet d = detectKind(folder, kind);
-    dbeditor::LoadedKinds kinds;
-    kinds.players = kind == Kind::Players;
-    kinds.teams = kind == Kind::Teams;
-    kinds.managers = kind == Kind::Managers;
-    kinds.histories = kind == Kind::Histories;
+    const dbeditor::LoadedKinds kinds = only(kind);
     platform::NullProgress progress;
     const dbeditor::LoadedData data = dbeditor::LoadDataSet(d.format, kinds, progress);
     switch (kind) {

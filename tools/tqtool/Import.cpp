@@ -85,6 +85,19 @@ struct RowWork {
     std::vector<dbeditor::SeasonLine> lines;
     std::vector<bool> lineChanged;
     std::size_t refusalsBefore = 0;
+    bool isNew = false;
+
+    bool changedColumn(std::string_view name) const {
+        for (const Column* c : changed)
+            if (c->name == name) return true;
+        return false;
+    }
+    /// Whether a range question is about a value this row gives: a new record's, a changed cell's, or the
+    /// ability whose bound, the potential, changed. A value the row leaves as it is stays as the editor's user
+    /// keeps it, with a Yes.
+    bool asksAboutTyped(const std::string& field) const {
+        return isNew || changedColumn(field) || (field == "PlayerAbility" && changedColumn("PlayerPotential"));
+    }
 };
 
 class Importer {
@@ -215,7 +228,7 @@ void Importer::precheck(RowWork& w) {
 void Importer::noteProblems(RowWork& w, const void* base, const dbeditor::NotedMessages& messages, int line,
                             const dbeditor::SeasonLine* seasonLine) {
     for (const auto& p : dbeditor::applyProblems(pageOf(kind_), messages)) {
-        if (p.outOfRange && options_.acceptOutOfRange) continue;
+        if (p.outOfRange && (options_.acceptOutOfRange || (!seasonLine && !w.asksAboutTyped(p.field)))) continue;
         // The value the check looked at: the typed one, or the record's own for a cell left as it was.
         std::string value;
         if (seasonLine) {
@@ -410,6 +423,7 @@ template <class R> void Importer::row(const SheetRow& row) {
 
     RowWork w(row);
     w.refusalsBefore = refused.size();
+    w.isNew = isNew;
     findChanges(w, base);
     if (!isNew && w.changed.empty() && !w.seasonsChanged) {
         if (refused.size() == w.refusalsBefore) ++unchanged;
@@ -491,11 +505,9 @@ void importRecords(const fs::path& folder, Kind kind, const fs::path& file, cons
     std::ifstream in(file, std::ios::binary);
     if (!in || fs::is_directory(file)) throw DataError(file.string() + ": cannot be opened for reading.");
 
-    dbeditor::LoadedKinds kinds;
-    kinds.players = kind == Kind::Players;
-    kinds.teams = kind == Kind::Teams || d.has(Kind::Teams);
-    kinds.managers = kind == Kind::Managers;
-    kinds.histories = kind == Kind::Histories;
+    // Team references are checked against the teams of the folder, as the editor checks them with team data.
+    dbeditor::LoadedKinds kinds = only(kind);
+    kinds.teams = kinds.teams || d.has(Kind::Teams);
     platform::NullProgress progress;
     const auto tables = std::make_unique<dbeditor::Tables>();
     {
@@ -534,12 +546,7 @@ void importRecords(const fs::path& folder, Kind kind, const fs::path& file, cons
     } else if (importer.changed == 0 && importer.added == 0) {
         s << "nothing to save\n";
     } else {
-        dbeditor::LoadedKinds save;
-        save.players = kinds.players;
-        save.teams = kind == Kind::Teams;
-        save.managers = kinds.managers;
-        save.histories = kinds.histories;
-        const auto files = dbeditor::encodeDataSet(d.format, dbeditor::recordsOf(*tables), save, folder, progress);
+        const auto files = dbeditor::encodeDataSet(d.format, dbeditor::recordsOf(*tables), only(kind), folder, progress);
         if (backup) backup->keep(files);
         gamedata::ReplaceOptions replace;
         replace.clearAttributes = true;

@@ -49,6 +49,8 @@ HeaderMap mapHeader(Kind kind, const std::vector<std::string>& header) {
             for (std::size_t c = 0; c < seasonCols.size() && !known; ++c)
                 if (seasonCols[c].name == name) place(map.seasons[c], name, at), known = true;
         }
+        if (!known && header.size() == 1 && name.find(';') != std::string::npos)
+            throw SheetError(1, "the columns are separated by semicolons; save the file with commas as separators.");
         if (!known)
             throw SheetError(1, "the header names the column '" + name + "', which " + kindName(kind) +
                                     " do not have (see the header of an export).");
@@ -217,7 +219,9 @@ SheetRow rowOfObject(Kind kind, const nlohmann::json& object, int line, std::vec
     const auto columns = columnsOf(kind);
     row.cells.resize(columns.size());
     const std::size_t before = refused.size();
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
+        const nlohmann::json& value = item.value();
         auto refuse = [&](const std::string& reason) { refused.push_back({line, key, value.dump(), reason}); };
         if (key == kRecordColumn) {
             if (auto text = cellText(value)) row.record = std::move(*text);
@@ -242,7 +246,9 @@ SheetRow rowOfObject(Kind kind, const nlohmann::json& object, int line, std::vec
                     refuse("Seasons must be an array of season objects");
                     continue;
                 }
-                for (const auto& [seasonKey, seasonValue] : season.items()) {
+                for (const auto& seasonItem : season.items()) {
+                    const std::string& seasonKey = seasonItem.key();
+                    const nlohmann::json& seasonValue = seasonItem.value();
                     const auto cols = seasonColumns();
                     const auto it = std::find_if(cols.begin(), cols.end(),
                                                  [&](const Column& c) { return c.name == seasonKey; });

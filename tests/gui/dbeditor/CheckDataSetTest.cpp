@@ -18,19 +18,31 @@
 using namespace dbeditor;
 using namespace guitest;
 
+namespace {
+
+/// The main window with the demo-like data set open.
+struct OpenWindow {
+    OpenWindow() {
+        fixtures::writeDataSet(dir / "data", demoLikeDataSet());
+        writeSettings(dir / "tq2ed.dat", dir / "data");
+        form.show();
+        AllKinds all;
+        form.openFolder(folderText(dir / "data"), all);
+    }
+    fixtures::TempDir dir;
+    fixtures::ScriptedMessages messages;
+    TMainForm form{messages, dir / "tq2ed.dat"};
+};
+
+} // namespace
+
 class CheckDataSetTest : public QObject {
     Q_OBJECT
 
 private slots:
     void aDoubleClickedFindingShowsItsRecordAndField() {
-        fixtures::TempDir dir;
-        fixtures::writeDataSet(dir / "data", demoLikeDataSet());
-        writeSettings(dir / "tq2ed.dat", dir / "data");
-        fixtures::ScriptedMessages messages;
-        TMainForm form(messages, dir / "tq2ed.dat");
-        form.show();
-        AllKinds all;
-        form.openFolder(folderText(dir / "data"), all);
+        OpenWindow w;
+        TMainForm& form = w.form;
         QAction* check = form.action("CheckDataSetMenu");
         QCOMPARE(check->text(), QString("Check data set"));
         QVERIFY(check->isEnabled());
@@ -64,18 +76,12 @@ private slots:
         QVERIFY(form.focusWidget());
         QCOMPARE(form.focusWidget()->objectName(), QString("PlayerAbility"));
         QVERIFY(form.focusWidget()->isVisible());
-        QVERIFY(messages.empty());
+        QVERIFY(w.messages.empty());
     }
 
     void closeKeepsThePageAndTheModelPassesTheTester() {
-        fixtures::TempDir dir;
-        fixtures::writeDataSet(dir / "data", demoLikeDataSet());
-        writeSettings(dir / "tq2ed.dat", dir / "data");
-        fixtures::ScriptedMessages messages;
-        TMainForm form(messages, dir / "tq2ed.dat");
-        form.show();
-        AllKinds all;
-        form.openFolder(folderText(dir / "data"), all);
+        OpenWindow w;
+        TMainForm& form = w.form;
         QAbstractItemModelTester tester(form.checkForm()->list()->model(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         pressInNextDialog("CloseButton");
