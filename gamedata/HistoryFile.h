@@ -4,6 +4,7 @@
 #include "gamedata/Records.h"
 #include "platform/Progress.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ std::vector<HistoryRecord> decodeHistories(std::span<const std::byte> file, bool
                                            const std::string& fileName, platform::Progress* progress = nullptr);
 void decodeHistories(std::span<const std::byte> file, bool capsHistory, const std::string& fileName,
                      platform::Progress* progress, std::vector<HistoryRecord>& table);
+
+/// The same checks record by record: each record is decoded into one reused record and handed to `each`, so
+/// the caller sees the file without a table. A refusal can come after records were handed on.
+void forEachHistory(std::span<const std::byte> file, bool capsHistory, const std::string& fileName,
+                    const std::function<void(const HistoryRecord&)>& each);
 
 /// Encodes histories as the file holds them; a club equal to the season before it is written with length 0.
 Bytes encodeHistories(std::span<const HistoryRecord> records, bool capsHistory,

@@ -2,6 +2,7 @@
 
 #include "patcher/ui/FormKit.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -71,23 +72,57 @@ void Wcqualfrm::buildUi() {
 }
 
 void Wcqualfrm::open() {
+    if (settleEdits()) reload();
+    showBeside(this, menu_);
+}
+
+void Wcqualfrm::reload() {
     const WcBoxes texts = wcBoxTexts(session_.data.wc);
     for (int c = 0; c < kWcColumns; ++c)
         for (int t = 0; t < kWcTeams; ++t)
             boxes_[c][t]->setText(QString::fromStdString(texts[c][t]));
-    showBeside(this, menu_);
 }
 
-void Wcqualfrm::done() {
+WcBoxes Wcqualfrm::boxTexts() const {
     WcBoxes texts;
     for (int c = 0; c < kWcColumns; ++c)
         for (int t = 0; t < kWcTeams; ++t)
             texts[c][t] = boxes_[c][t]->text().toStdString();
-    if (const auto problem = applyWcBoxes(texts, session_.data.wc)) {
-        session_.messages.error(*problem);
+    return texts;
+}
+
+bool Wcqualfrm::hasUnstoredEdits() const {
+    return isVisible() && boxTexts() != wcBoxTexts(session_.data.wc);
+}
+
+bool Wcqualfrm::settleEdits() {
+    if (!hasUnstoredEdits()) return true;
+    if (!session_.messages.confirmYesNo(
+            "The changes on \"WC Qualifications Tables\" were not stored.\nStore them now?"))
+        return true;
+    return store();
+}
+
+// Closing the window drops what "Done" would store: asked first.
+void Wcqualfrm::closeEvent(QCloseEvent* event) {
+    if (!settleEdits()) {
+        event->ignore();
         return;
     }
+    QWidget::closeEvent(event);
     closeTo(this, menu_);
+}
+
+bool Wcqualfrm::store() {
+    if (const auto problem = applyWcBoxes(boxTexts(), session_.data.wc)) {
+        session_.messages.error(*problem);
+        return false;
+    }
+    return true;
+}
+
+void Wcqualfrm::done() {
+    if (store()) closeTo(this, menu_);
 }
 
 } // namespace patcher

@@ -8,6 +8,8 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+    // Output goes through std::cout alone; without the stdio sync a large write is one system call.
+    std::ios::sync_with_stdio(false);
     CLI::App app{"Inspect and rewrite the game's database files."};
     app.require_subcommand(1);
     std::string folder, kind;
