@@ -66,8 +66,11 @@ void Competitionfrm::buildUi() {
         auto* label = new QLabel(QString::fromUtf8(b.caption), this);
         // The long captions ("... (on the banner)") take two lines: the form then stands beside the menu on a
         // screen 1280 pixels wide.
-        label->setWordWrap(true);
-        label->setMaximumWidth(label->fontMetrics().horizontalAdvance("Name of the competition:") + 8);
+        const int width = label->fontMetrics().horizontalAdvance("Name of the league cup: ") + 4;
+        if (label->sizeHint().width() > width) {
+            label->setWordWrap(true);
+            label->setFixedWidth(width);
+        }
         auto* edit = new QLineEdit(this);
         label->setBuddy(edit);
         edit->setObjectName(QString::fromUtf8(b.control));

@@ -77,10 +77,11 @@ void Editor::buildUi() {
     picture2->setPixmap(ballPicture(96));
     picture2->setAlignment(Qt::AlignCenter);
 
+    // The items first: the sub-forms open at their right, over the pictures at worst.
     auto* row = new QHBoxLayout(this);
-    row->addWidget(picture1, 0, Qt::AlignTop);
-    row->addSpacing(12);
     row->addLayout(menu, 1);
+    row->addSpacing(12);
+    row->addWidget(picture1, 0, Qt::AlignTop);
     row->addSpacing(12);
     row->addWidget(picture2, 0, Qt::AlignVCenter);
     row->setContentsMargins(16, 16, 16, 16);

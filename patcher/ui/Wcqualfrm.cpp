@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace patcher {
 
 namespace {
@@ -28,7 +30,12 @@ void Wcqualfrm::buildUi() {
     setObjectName("Wcqualfrm");
     setWindowTitle("WC Qualifications Tables");
     auto* groups = new QGridLayout;
-    const int boxWidth = fontMetrics().horizontalAdvance("000") + 10;
+    // Two digits at most: a box that shows them whole keeps the 3 x 3 groups beside the menu on a screen
+    // 1280 pixels wide.
+    const int boxWidth = fontMetrics().horizontalAdvance("00") + 14;
+    int nameWidth = 0;
+    for (const char* name : kWcTeamNames)
+        nameWidth = std::max(nameWidth, fontMetrics().horizontalAdvance(name) + 14);
     for (int g = 0; g < kWcGroups; ++g) {
         auto* group = new QGroupBox(kWcGroupLabels[g], this);
         group->setObjectName(QString("Frame%1").arg(g + 1));
@@ -47,7 +54,7 @@ void Wcqualfrm::buildUi() {
             name->setReadOnly(true);
             name->setAccessibleName(kWcTeamNames[t]);
             name->setFocusPolicy(Qt::NoFocus);
-            name->setMinimumWidth(fontMetrics().horizontalAdvance("Luxembourg") + 24);
+            name->setFixedWidth(nameWidth);
             grid->addWidget(name, row + 1, 0);
             for (int c = 0; c < kWcColumns; ++c) {
                 auto* box = new QLineEdit(group);
