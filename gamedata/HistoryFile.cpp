@@ -126,13 +126,28 @@ std::vector<HistoryRecord> decodeHistories(std::span<const std::byte> file, bool
     return table;
 }
 
-void decodeHistories(std::span<const std::byte> file, bool capsHistory, const std::string& fileName,
-                     platform::Progress* progress, std::vector<HistoryRecord>& out, std::uint32_t image) {
+namespace {
+
+std::size_t historyCount(std::span<const std::byte> file, const std::string& fileName) {
     if (file.size() < 2) throw DataError(fileName + ": the file is too short to hold its record count.");
     const std::size_t n = std::to_integer<std::size_t>(file[0]) + 256 * std::to_integer<std::size_t>(file[1]);
     if (n > kHistoryCapacity)
         throw DataError(fileName + ": the file holds " + std::to_string(n) +
                         " histories; the history table holds at most " + std::to_string(kHistoryCapacity) + ".");
+    return n;
+}
+
+void requireEnd(const Reader& in, std::size_t n, const std::string& fileName) {
+    if (in.remaining() != 0)
+        throw DataError(fileName + ": " + std::to_string(in.remaining()) + " bytes follow the last of its " +
+                        std::to_string(n) + " history records.");
+}
+
+} // namespace
+
+void decodeHistories(std::span<const std::byte> file, bool capsHistory, const std::string& fileName,
+                     platform::Progress* progress, std::vector<HistoryRecord>& out, std::uint32_t image) {
+    const std::size_t n = historyCount(file, fileName);
     Reader in(file.subspan(2), fileName);
     // Records already in the table are overwritten in place and keep their season storage from load to load;
     // new ones are added as the file proves to hold them, so a count the bytes cannot back allocates nothing.
@@ -157,9 +172,20 @@ void decodeHistories(std::span<const std::byte> file, bool capsHistory, const st
                                         static_cast<std::uint32_t>(in.position() - start)}
                          : RecordOrigin{};
     }
-    if (in.remaining() != 0)
-        throw DataError(fileName + ": " + std::to_string(in.remaining()) + " bytes follow the last of its " +
-                        std::to_string(n) + " history records.");
+    requireEnd(in, n, fileName);
+}
+
+void forEachHistory(std::span<const std::byte> file, bool capsHistory, const std::string& fileName,
+                    const std::function<void(const HistoryRecord&)>& each) {
+    const std::size_t n = historyCount(file, fileName);
+    Reader in(file.subspan(2), fileName);
+    HistoryRecord h;
+    for (std::size_t i = 1; i <= n; ++i) {
+        in.setRecord(i);
+        readHistory(in, capsHistory, h);
+        each(h);
+    }
+    requireEnd(in, n, fileName);
 }
 
 const void* historyTag(bool capsHistory) {

@@ -5,6 +5,7 @@
 #include "gamedata/SourceImages.h"
 #include "platform/Progress.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,6 +21,11 @@ std::vector<HistoryRecord> decodeHistories(std::span<const std::byte> file, bool
 /// With an image id each record remembers its bytes in it.
 void decodeHistories(std::span<const std::byte> file, bool capsHistory, const std::string& fileName,
                      platform::Progress* progress, std::vector<HistoryRecord>& table, std::uint32_t image = 0);
+
+/// The same checks record by record: each record is decoded into one reused record and handed to `each`, so
+/// the caller sees the file without a table. A refusal can come after records were handed on.
+void forEachHistory(std::span<const std::byte> file, bool capsHistory, const std::string& fileName,
+                    const std::function<void(const HistoryRecord&)>& each);
 
 /// Encodes histories as the file holds them; a club equal to the season before it is written with length 0.
 /// A record that is unchanged since it was read from `sources` is written from its bytes there.

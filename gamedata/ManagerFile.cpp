@@ -20,6 +20,12 @@ void WriteManagerRecord(const ManagerRecord& record, const ManagerFormat& format
     encodeRecord(layoutOf(format), record, out);
 }
 
+std::size_t managerFileRecordCount(std::size_t fileSize, const ManagerFormat& format, const std::string& fileName) {
+    return detail::checkedRecordCount(fileSize, format.headerSize, layoutOf(format).recordSize, fileName,
+                                      kManagers.capacity,
+                                      kManagers.table, kManagers.capacity);
+}
+
 std::vector<ManagerRecord> decodeManagerFile(std::span<const std::byte> file, const ManagerFormat& format,
                                        const std::string& fileName, platform::Progress* progress) {
     std::vector<ManagerRecord> table;

@@ -17,6 +17,10 @@ ManagerRecord ReadManagerRecord(std::span<const std::byte> bytes, const ManagerF
 /// Encodes one manager record into the format's record size in bytes.
 void WriteManagerRecord(const ManagerRecord& record, const ManagerFormat& format, std::span<std::byte> out);
 
+/// The number of records in a manager file of `fileSize` bytes; refuses, naming the file, a short header, a
+/// partial record and more records than the manager table holds.
+std::size_t managerFileRecordCount(std::size_t fileSize, const ManagerFormat& format, const std::string& fileName);
+
 std::vector<ManagerRecord> decodeManagerFile(std::span<const std::byte> file, const ManagerFormat& format,
                                        const std::string& fileName, platform::Progress* progress = nullptr);
 

@@ -18,17 +18,22 @@ void WritePlayerRecord(const PlayerRecord& record, const PlayerFormat& format, s
     encodeRecord(playerLayout(format.SingleFilePlayers, format.PlayerVersion), record, out);
 }
 
+std::size_t playerFileRecordCount(std::size_t fileSize, const PlayerFormat& format, const std::string& fileName,
+                                  std::size_t capacityLeft) {
+    if (playerLayout(format.SingleFilePlayers, format.PlayerVersion).recordSize != format.recordSize)
+        throw DataError(fileName + ": version byte " + std::to_string(format.PlayerVersion) +
+                        " is not supported in a single player file; players.db1 is read only in its version 48 "
+                        "layout of 215-byte records.");
+    return detail::checkedRecordCount(fileSize, format.headerSize, format.recordSize, fileName, capacityLeft, "player",
+                                      kPlayerCapacity);
+}
+
 void appendPlayerFile(std::span<const std::byte> file, const PlayerFormat& format, int fileNo,
                       const std::string& fileName, std::vector<PlayerRecord>& out, platform::Progress* progress,
                       std::uint32_t image) {
     const Layout& layout = playerLayout(format.SingleFilePlayers, format.PlayerVersion);
-    if (layout.recordSize != format.recordSize)
-        throw DataError(fileName + ": version byte " + std::to_string(format.PlayerVersion) +
-                        " is not supported in a single player file; players.db1 is read only in its version 48 "
-                        "layout of 215-byte records.");
-    const std::size_t count = detail::checkedRecordCount(file.size(), format.headerSize, format.recordSize, fileName,
-                                                         kPlayerCapacity - std::min(out.size(), kPlayerCapacity),
-                                                         "player", kPlayerCapacity);
+    const std::size_t count = playerFileRecordCount(file.size(), format, fileName,
+                                                    kPlayerCapacity - std::min(out.size(), kPlayerCapacity));
     detail::decodeRecords(file, format.headerSize, format.recordSize, count, progress, out,
                           [&](std::span<const std::byte> b, PlayerRecord& r) {
                               decodeRecord(layout, b, r);

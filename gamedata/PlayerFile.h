@@ -17,6 +17,11 @@ PlayerRecord ReadPlayerRecord(std::span<const std::byte> bytes, const PlayerForm
 /// Encodes one player record into the format's record size in bytes.
 void WritePlayerRecord(const PlayerRecord& record, const PlayerFormat& format, std::span<std::byte> out);
 
+/// The number of records in one player file of `fileSize` bytes when `capacityLeft` more fit in the player
+/// table; refuses, naming the file, a layout the format is not read in, a short header and a partial record.
+std::size_t playerFileRecordCount(std::size_t fileSize, const PlayerFormat& format, const std::string& fileName,
+                                  std::size_t capacityLeft);
+
 /// Appends the records of one player file's bytes to `out`, checking the table's capacity over all of them.
 void appendPlayerFile(std::span<const std::byte> file, const PlayerFormat& format, int fileNo,
                       const std::string& fileName, std::vector<PlayerRecord>& out,

@@ -20,6 +20,11 @@ void WriteTeamRecord(const TeamRecord& record, const TeamFormat& format, std::sp
     encodeRecord(layoutOf(format), record, out);
 }
 
+std::size_t teamFileRecordCount(std::size_t fileSize, const TeamFormat& format, const std::string& fileName) {
+    return detail::checkedRecordCount(fileSize, format.headerSize, layoutOf(format).recordSize, fileName,
+                                      kTeams.capacity, kTeams.table, kTeams.capacity);
+}
+
 std::vector<TeamRecord> decodeTeamFile(std::span<const std::byte> file, const TeamFormat& format,
                                        const std::string& fileName, platform::Progress* progress) {
     std::vector<TeamRecord> table;

@@ -17,6 +17,10 @@ TeamRecord ReadTeamRecord(std::span<const std::byte> bytes, const TeamFormat& fo
 /// Encodes one team record into the format's record size in bytes.
 void WriteTeamRecord(const TeamRecord& record, const TeamFormat& format, std::span<std::byte> out);
 
+/// The number of records in a team file of `fileSize` bytes; refuses, naming the file, a short header, a partial
+/// record and more records than the team table holds.
+std::size_t teamFileRecordCount(std::size_t fileSize, const TeamFormat& format, const std::string& fileName);
+
 std::vector<TeamRecord> decodeTeamFile(std::span<const std::byte> file, const TeamFormat& format,
                                        const std::string& fileName, platform::Progress* progress = nullptr);
 

@@ -13,6 +13,7 @@
 #include "gamedata/FieldsNotKept.h"
 #include "gamedata/SafeSave.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace dbeditor {
@@ -109,9 +110,13 @@ void DataEditor::toggleBackups() {
 }
 
 bool DataEditor::acceptPreferences(const Preferences& preferences) {
+    const std::string selected = selectedPath_ >= 0 ? settings_.paths.at(selectedPath_) : std::string();
     if (!preferences.accept(settings_, messages_)) return false;
     installReplacements();
-    selectPath(selectedPath_); // the main list keeps its selected position where it still exists
+    // The main list keeps the folder the user had selected (its position moves when folders were added
+    // before it); when that folder is gone, the position where it was.
+    const int kept = selected.empty() ? -1 : settings_.paths.find(selected);
+    selectPath(kept >= 0 ? kept : selectedPath_);
     SaveSettings(settingsFile_, settings_, messages_);
     return true;
 }
@@ -119,7 +124,12 @@ bool DataEditor::acceptPreferences(const Preferences& preferences) {
 // ---- open, save, close -----------------------------------------------------------------------------------
 
 DataEditor::OpenResult DataEditor::open(LoadDialog& dialog) {
-    if (selectedPath_ < 0) return OpenResult::Cancelled;
+    if (selectedPath_ < 0) {
+        messages_.information(settings_.paths.empty()
+                                  ? "The path list is empty: add a data folder with P&references first."
+                                  : "Choose a data folder in the path list first.");
+        return OpenResult::Cancelled;
+    }
     return openFolder(settings_.paths.at(selectedPath_), dialog);
 }
 
@@ -127,6 +137,10 @@ DataEditor::OpenResult DataEditor::openFolder(const std::string& folderText, Loa
     if (folderText.empty()) return OpenResult::Cancelled;
     const std::string candidate = withTrailingSeparator(folderText);
     const std::filesystem::path folder(candidate);
+    if (std::error_code ec; !std::filesystem::is_directory(folder, ec)) {
+        messages_.error(candidate + ": the folder does not exist.");
+        return OpenResult::Failed;
+    }
 
     // A save of this folder that was interrupted is finished or undone before any file is looked at.
     std::vector<std::string> recovered;
@@ -162,7 +176,9 @@ DataEditor::OpenResult DataEditor::openFolder(const std::string& folderText, Loa
     const LoadedKinds kinds{checked->players && available.players, checked->teams && available.teams,
                             checked->managers && available.managers,
                             checked->histories && available.histories};
-    // OK with only disabled boxes checked still opens the folder, with nothing loaded.
+    // OK with only disabled boxes checked still opens the folder, with nothing loaded, and says so.
+    if (!kinds.players && !kinds.teams && !kinds.managers && !kinds.histories)
+        messages_.information(candidate + ": nothing was loaded; the folder holds none of the checked files.");
 
     LoadedData& data = *loadBuffer_;
     busy(true);
@@ -259,11 +275,11 @@ bool DataEditor::save(const LoadedKinds& checked) {
                             checked.managers && loadedKinds.managers,
                             checked.histories && loadedKinds.histories};
     busy(true);
-    // The shown record of each kind is applied first; a refused apply does not stop the save.
-    if (kinds.players) applyPage(Page::Players);
-    if (kinds.teams) applyPage(Page::Teams);
-    if (kinds.managers) applyPage(Page::Managers);
-    if (kinds.histories) applyPage(Page::Histories);
+    // The shown record of each kind is applied first when its page was edited (an untouched page of a record
+    // that would fail a check raises nothing); a refused apply does not stop the save.
+    for (const auto& [kind, p] : {std::pair{kinds.players, Page::Players}, {kinds.teams, Page::Teams},
+                                  {kinds.managers, Page::Managers}, {kinds.histories, Page::Histories}})
+        if (kind && pageEdited(p)) applyPage(p);
     std::vector<std::string> notices;
     try {
         backups_.setEnabled(settings_.Backups);
@@ -350,7 +366,9 @@ void DataEditor::show(Page p) {
 
 void DataEditor::apply() {
     if (!state_.open() || current_ == Page::Start) return;
-    applyPage(current_);
+    // A stored record is shown as stored (a refused unique ID shows the kept one again); a refused apply
+    // leaves the page as the user typed it, to be mended.
+    if (applyPage(current_)) show(current_);
     state_.DataSaved = false;
 }
 
@@ -414,10 +432,78 @@ bool DataEditor::applyPage(Page p) {
     }
 }
 
-void DataEditor::listFocused(Page p) {
-    if (!settings_.AutoApply || !state_.open() || !loaded(p)) return;
-    applyPage(p);
+namespace {
+
+// Asks and tells nothing: a comparison must not talk to the user.
+class Silent final : public platform::MessageService {
+  public:
+    void error(const std::string&) override {}
+    void information(const std::string&) override {}
+    void warning(const std::string&) override {}
+    bool warningYesNo(const std::string&) override { return false; }
+    bool confirmYesNo(const std::string&) override { return false; }
+    bool confirmOkCancel(const std::string&) override { return false; }
+    std::optional<std::string> inputBox(const std::string&, const std::string&) override { return std::nullopt; }
+};
+
+// The controls of `shown` that also stand in `stored`, compared; `skip` are left out.
+bool differs(const PageState& stored, const PageState& shown, std::initializer_list<std::string_view> skip) {
+    for (const auto& [control, text] : stored) {
+        if (std::find(skip.begin(), skip.end(), control) != skip.end()) continue;
+        const auto it = shown.find(control);
+        if (it != shown.end() && it->second != text) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool DataEditor::pageEdited(Page p) {
+    const int n = shownRecord(p);
+    if (!state_.open() || !loaded(p) || n == 0) return false;
+    const auto& f = state_.DataSetFormat;
+    PageState stored;
+    switch (p) {
+    case Page::Players:
+        SetPlayerInfo(stored, tables_.PlayerTable[n], f.players);
+        return differs(stored, page(p), {});
+    case Page::Managers:
+        SetManagerInfo(stored, tables_.ManagerTable[n]);
+        return differs(stored, page(p), {});
+    case Page::Teams: {
+        // The language edits and their choosers count through the buffers they fill.
+        TeamLanguageBuffers storedBuffers;
+        SetTeamInfo(stored, storedBuffers, tables_.TeamTable[n], f.teams);
+        if (!f.teams.MultilingualTeams) return differs(stored, page(p), {}); // one language, no buffers
+        PageState shown = page(p);
+        TeamLanguageBuffers shownBuffers = teamBuffers_;
+        Silent silent;
+        if (!shownBuffers.takeEdits(shown, silent, f.teams.TeamDescriptions)) return true;
+        return differs(stored, shown,
+                       {"TeamShortName", "TeamLongName", "TeamDescription", "TeamGender", "TeamShortNameList",
+                        "TeamLongNameList", "DescriptionList", "GenderList"}) ||
+               storedBuffers.shortNames != shownBuffers.shortNames ||
+               storedBuffers.longNames != shownBuffers.longNames ||
+               storedBuffers.descriptions != shownBuffers.descriptions || storedBuffers.genders != shownBuffers.genders;
+    }
+    case Page::Histories: {
+        // The season edits below the list show a line, not the record: the lines count.
+        SeasonLines storedLines;
+        SetHistoryInfo(stored, storedLines, tables_.HistoryTable[n]);
+        return differs(stored, page(p), {"HistorySeasonEdit", "HistoryClubEdit", "HistoryAppsEdit", "HistoryGoalsEdit"}) ||
+               storedLines.lines != seasonLines_.lines;
+    }
+    default:
+        return false;
+    }
+}
+
+bool DataEditor::listFocused(Page p) {
+    if (!settings_.AutoApply || !state_.open() || !loaded(p) || shownRecord(p) == 0) return true;
+    const bool stored = applyPage(p);
+    if (stored) show(p);
     state_.DataSaved = false;
+    return stored;
 }
 
 bool DataEditor::teamLanguageListOpened(std::string_view chooser) {

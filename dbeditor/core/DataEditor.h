@@ -134,8 +134,12 @@ class DataEditor {
     void apply();
     /// The apply operation of a page without marking; true when it stored the record.
     bool applyPage(Page page);
-    /// A page's list receives the focus: with AutoApply the shown record is applied first.
-    void listFocused(Page page);
+    /// The page's controls (the language variants and season lines included) differ from the record on
+    /// show as it is stored.
+    bool pageEdited(Page page);
+    /// A page's list receives the focus: with AutoApply the shown record is applied first. False when that
+    /// apply was refused: the list is then to keep its selection on the record, so the edit is not lost.
+    bool listFocused(Page page);
 
     /// Tools > "Check data set": what the game or the editor would trip over in the loaded tables.
     std::vector<Finding> checkDataSet() const;

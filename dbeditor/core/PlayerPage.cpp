@@ -151,7 +151,14 @@ std::optional<PlayerRecord> PlayerApply(PageState& page, const PlayerRecord& cur
         in.range("Int.Goals", goals, 0, 255);
         r.PlayerGoals = asByte(goals);
         const auto fileno = in.integer("PlayerFileno");
-        in.range("pldata fileno.", fileno, 1, format.ThirdPlayerFile ? 3 : 2);
+        // Only a file the data set has, refused here rather than by the save that could not write the player
+        // (no "Apply anyway": the record could not be saved).
+        if (fileno < 1 || fileno > format.fileCount()) {
+            in.messages().error("\"pldata fileno.\" " + std::to_string(fileno) +
+                                " names no player file: the data set has player files 1 to " +
+                                std::to_string(format.fileCount()) + ".");
+            throw ApplyStopped{};
+        }
         r.PlayerFileno = fileno;
 
         if (!single) {

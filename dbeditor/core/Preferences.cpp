@@ -60,7 +60,12 @@ bool Preferences::accept(Settings& settings, platform::MessageService& messages)
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         auto bytes = gamedata::utf8ToCp1252(boxes[i]);
         if (!bytes) {
-            messages.error(unstorableTextMessage(kBoxCaptions[i]));
+            // The caption without its colon; the dialog stays open with nothing taken over.
+            std::string caption = kBoxCaptions[i];
+            caption.pop_back();
+            messages.error("The field \"" + caption +
+                           "\" holds a character that cannot be stored in the data files (code page 1252). "
+                           "Change it, or cancel the dialog.");
             return false;
         }
         names[i] = bytes->substr(0, 35);

@@ -1,6 +1,7 @@
 #include "dbeditor/core/RecordList.h"
 
 #include "dbeditor/core/TextCase.h"
+#include "platform/Collation.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,8 +10,9 @@ namespace dbeditor {
 
 namespace {
 
-bool lessIgnoringCase(const std::string& a, const std::string& b) {
-    return compareIgnoringCase(a, b) < 0;
+std::string sortKey(std::string_view text) {
+    if (const platform::Collation* c = platform::collation()) return c->sortKey(text);
+    return upperCase1252(text);
 }
 
 } // namespace
@@ -22,11 +24,11 @@ void RecordList::clear() {
 }
 
 int RecordList::add(std::string text, int record) {
-    const auto at =
-        std::upper_bound(entries_.begin(), entries_.end(), text,
-                         [](const std::string& t, const Entry& e) { return lessIgnoringCase(t, e.text); });
+    std::string key = sortKey(text);
+    const auto at = std::upper_bound(entries_.begin(), entries_.end(), key,
+                                     [](const std::string& k, const Entry& e) { return k < e.key; });
     const int position = static_cast<int>(at - entries_.begin());
-    entries_.insert(at, Entry{std::move(text), record});
+    entries_.insert(at, Entry{std::move(text), record, std::move(key)});
     if (selected_ >= position) ++selected_;
     ++revision_;
     return position;
@@ -34,15 +36,17 @@ int RecordList::add(std::string text, int record) {
 
 void RecordList::assign(std::vector<Entry> entries) {
     // A stable sort places equal texts in insertion order, as adding them one by one would.
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return lessIgnoringCase(a.text, b.text); });
+    for (Entry& e : entries)
+        e.key = sortKey(e.text);
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
     entries_ = std::move(entries);
     selected_ = -1;
     ++revision_;
 }
 
 int RecordList::append(std::string text, int record) {
-    entries_.push_back(Entry{std::move(text), record});
+    std::string key = sortKey(text);
+    entries_.push_back(Entry{std::move(text), record, std::move(key)});
     ++revision_;
     return size() - 1;
 }
@@ -55,7 +59,9 @@ void RecordList::removeAt(int position) {
 }
 
 void RecordList::setTextAt(int position, std::string text) {
-    entries_.at(static_cast<std::size_t>(position)).text = std::move(text);
+    Entry& e = entries_.at(static_cast<std::size_t>(position));
+    e.key = sortKey(text);
+    e.text = std::move(text);
     ++revision_;
 }
 

@@ -9,13 +9,15 @@ namespace dbeditor {
 
 /// A table page's visible sorted list and its hidden index list, held as one list of entries so that entry i
 /// of both always belong together: the text shown (code page 1252 bytes) and the record number (1-based
-/// slot). Entries are sorted without regard to letter case; an entry equal to others goes after them. Apply
-/// renames an entry in place without re-sorting, as the page does.
+/// slot). Entries are sorted as the user's locale sorts names (platform::collation(), letter case aside);
+/// an entry equal to others goes after them. Apply renames an entry in place without re-sorting, as the page
+/// does.
 class RecordList {
   public:
     struct Entry {
         std::string text;
         int record = 0;
+        std::string key = {}; ///< the text's sort key, made by the list
     };
 
     int size() const { return static_cast<int>(entries_.size()); }

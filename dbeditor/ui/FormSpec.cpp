@@ -33,8 +33,16 @@ QWidget* makeControl(QWidget* page, const ControlSpec& c) {
             edit->setFocusPolicy(Qt::ClickFocus);
             edit->setStyleSheet(QStringLiteral("QLineEdit { background: palette(window); color: palette(dark); }"));
         }
-        // Numbers get a narrow box; texts carry their field width.
-        edit->setFixedWidth(c.maxLength > 0 || c.kind == Ctl::UidEdit ? kEditWidth : kNumberWidth);
+        // Numbers get a box for ten digits (the largest the files hold, 268435455, has nine); texts one for
+        // their field width in average letters, at least the common width so that the columns line up.
+        const QFontMetrics metrics = edit->fontMetrics();
+        const int frame = 14;
+        if (c.maxLength > 0)
+            edit->setFixedWidth(std::max(kEditWidth, metrics.horizontalAdvance(QString(c.maxLength, QLatin1Char('n'))) + frame));
+        else if (c.kind == Ctl::UidEdit)
+            edit->setFixedWidth(kEditWidth);
+        else
+            edit->setFixedWidth(std::max(kNumberWidth, metrics.horizontalAdvance(QStringLiteral("0000000000")) + frame));
         w = edit;
         break;
     }

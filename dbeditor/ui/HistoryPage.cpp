@@ -58,7 +58,7 @@ QTreeWidget* makeSeasonHistory(QWidget* parent) {
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->header()->setStretchLastSection(false);
+    view->header()->setStretchLastSection(true);
     view->header()->setSectionsMovable(false);
     for (int c = 0; c < 4; ++c) view->setColumnWidth(c, kColumnWidths[c]);
     view->setFixedWidth(kColumnWidths[0] + kColumnWidths[1] + kColumnWidths[2] + kColumnWidths[3] + 24);

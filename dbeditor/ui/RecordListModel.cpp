@@ -12,7 +12,8 @@ int RecordListModel::rowCount(const QModelIndex& parent) const { return parent.i
 
 QVariant RecordListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
-    if (role != Qt::DisplayRole) return {};
+    // The full text as a tooltip: a narrow list elides long names.
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     // The list holds code page 1252 bytes, like the records.
     return QString::fromStdString(gamedata::cp1252ToUtf8(list_.textAt(index.row())));
 }
@@ -32,7 +33,7 @@ void RecordListModel::sync() {
         rows_ = list_.size();
         endResetModel();
     } else if (rows_ > 0) {
-        emit dataChanged(index(0), index(rows_ - 1), {Qt::DisplayRole});
+        emit dataChanged(index(0), index(rows_ - 1), {Qt::DisplayRole, Qt::ToolTipRole});
     }
 }
 

@@ -44,7 +44,8 @@ TAddPathForm::TAddPathForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::M
 
     auto* filter = new QComboBox(this);
     filter->setObjectName("FileFilter");
-    filter->addItem(tr("TQ2 Data files (*.db1, plhist.bin)"), QStringLiteral("*.db1;plhist.bin"));
+    filter->addItem(tr("TQ2 Data files (*.db1, plhist.bin, plhist97.bin, plhist98.bin)"),
+                    QStringLiteral("*.db1;plhist.bin;plhist97.bin;plhist98.bin"));
 
     addButton_ = new QPushButton(tr("&Add path"), this);
     addButton_->setObjectName("AddPathButton");
@@ -97,7 +98,8 @@ TAddPathForm::TAddPathForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::M
 
 QStringList TAddPathForm::dataFiles(const QString& folder) {
     QDir dir(folder);
-    dir.setNameFilters({QStringLiteral("*.db1"), QStringLiteral("plhist.bin")});
+    dir.setNameFilters({QStringLiteral("*.db1"), QStringLiteral("plhist.bin"), QStringLiteral("plhist97.bin"),
+                        QStringLiteral("plhist98.bin")});
     dir.setFilter(QDir::Files | QDir::Hidden | QDir::System); // no QDir::CaseSensitive: any letter case
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
     return dir.entryList();

@@ -34,6 +34,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -131,7 +132,7 @@ TMainForm::TMainForm(platform::MessageService& messages, std::filesystem::path s
     progress_ = new ProgressPanel(central);
     editor_ = std::make_unique<DataEditor>(messages_, *progress_);
     editor_->setBusyHandler([this](bool on) { setBusy(on); });
-    setWindowTitle(fromStd(editor_->windowCaption()));
+    updateTitle();
 
     mainFrame_ = new QTabWidget;
     mainFrame_->setObjectName("MainFrame");
@@ -252,7 +253,14 @@ void TMainForm::connectPage(TablePage* page) {
     QListView* list = page->list();
     list->installEventFilter(this);
     connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, p](const QModelIndex& current) {
-        if (!syncing_ && current.isValid()) selectEntry(p, current.row());
+        if (syncing_ || !current.isValid()) return;
+        if (holdSelection_) {
+            // The AutoApply of this click was refused: the list stays on the record whose edit failed.
+            holdSelection_ = false;
+            QTimer::singleShot(0, this, [this, p] { showPage(p); });
+            return;
+        }
+        selectEntry(p, current.row());
     });
     connect(list, &QListView::doubleClicked, this, [this, page] { focusFirstControl(page); });
     if (auto* seasons = page->findChild<QTreeWidget*>("SeasonHistory")) {
@@ -282,6 +290,13 @@ void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (started_) return;
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    // On the first start the settings file is missing and a warning says so: it waits until the window is on
+    // the screen, so that it shows over the window rather than over an empty screen.
+    if (std::error_code ec; !std::filesystem::exists(settingsFile_, ec)) {
+        started_ = true;
+        QTimer::singleShot(0, this, &TMainForm::startUp);
+        return;
+    }
     startUp();
 }
 
@@ -292,7 +307,7 @@ void TMainForm::startUp() {
     progress_->raise();
     mainFrameChange();
     editor_->startUp(settingsFile_);
-    setWindowTitle(fromStd(editor_->windowCaption()));
+    updateTitle();
     action("ConfirmDeleteMenu")->setChecked(editor_->settings().ConfirmDelete);
     action("AutoApplyMenu")->setChecked(editor_->settings().AutoApply);
     action("BackupsMenu")->setChecked(editor_->settings().Backups);
@@ -318,7 +333,7 @@ void TMainForm::openFolder(const std::string& folder, LoadDialog& dialog) {
 }
 
 void TMainForm::afterLoad() {
-    setWindowTitle(fromStd(editor_->windowCaption()));
+    updateTitle();
     mainFrame_->setEnabled(true);
     mainFrameChange();
     applyControlSetup(editor_->controlSetup());
@@ -359,8 +374,17 @@ void TMainForm::showPage(Page p) {
     }
     syncing_ = false;
     PageBinder::write(tp->recordSide(), editor_->page(p));
+    // A page without a record on show (a kind loaded without records) offers nothing to edit.
+    tp->recordSide()->setEnabled(editor_->shownRecord(p) != 0);
     if (p == Page::Histories) SeasonReport::show(tp->findChild<QTreeWidget*>("SeasonHistory"), editor_->seasonLines());
     tp->group()->setTitle(fromStd(editor_->groupCaption(p)));
+    updateTitle();
+}
+
+// The platform's modified marker ("*" in the title) stands for unsaved changes.
+void TMainForm::updateTitle() {
+    setWindowTitle(fromStd(editor_->windowCaption()) + "[*]");
+    setWindowModified(!editor_->state().DataSaved);
 }
 
 void TMainForm::refreshLists() {
@@ -389,6 +413,7 @@ void TMainForm::saveCommand() {
     for (Page p : kTablePages) readPage(p);
     editor_->save(writeForm_->chosen());
     for (Page p : kTablePages) showPage(p);
+    updateTitle();
 }
 
 void TMainForm::preferencesCommand() {
@@ -490,7 +515,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
             static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
             readPage(tp->table());
-            editor_->listFocused(tp->table());
+            if (!editor_->listFocused(tp->table())) {
+                // The click that brought the focus selects next, in this same event: it is turned back.
+                holdSelection_ = true;
+                QTimer::singleShot(0, this, [this] { holdSelection_ = false; });
+                return QMainWindow::eventFilter(watched, event);
+            }
             showPage(tp->table());
         }
         if (event->type() == QEvent::KeyPress) {

@@ -96,6 +96,7 @@ private:
     /// The widgets of a page into the core's state of that page, and back.
     void readPage(Page p);
     void showPage(Page p);
+    void updateTitle();
     void refreshLists();
     void selectEntry(Page p, int row);
     void focusFirstControl(TablePage* page);
@@ -122,6 +123,7 @@ private:
     TCheckForm* checkForm_ = nullptr;
     EditCommands* commands_ = nullptr;
     bool started_ = false;
+    bool holdSelection_ = false; ///< a refused AutoApply keeps the list on its record
     bool syncing_ = false; // the window is showing the core's state: selection changes are not the user's
 };
 

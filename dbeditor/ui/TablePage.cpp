@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -27,13 +28,22 @@ TablePage::TablePage(Page table, const char* name, QWidget* recordSide, QTabWidg
     auto* groupLayout = new QVBoxLayout(group_);
     groupLayout->setContentsMargins(6, 6, 6, 6);
     groupLayout->addWidget(list_);
-    group_->setFixedWidth(240);
+    // Wide enough for a 35-character name; the splitter lets the user give it more room.
+    const int nameWidth = list_->fontMetrics().horizontalAdvance(QString(35, QLatin1Char('n')));
+    group_->setMinimumWidth(nameWidth + 40);
 
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->setObjectName(QString::fromLatin1(name) + "Splitter");
+    split->setChildrenCollapsible(false);
+    split->addWidget(recordSide_);
+    split->addWidget(group_);
+    // The record side's controls have fixed widths: room to spare goes to the list.
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    split->setSizes({recordSide_->sizeHint().width(), nameWidth + 40});
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->setSpacing(8);
-    layout->addWidget(recordSide_, 1);
-    layout->addWidget(group_);
+    layout->addWidget(split);
 
     for (ClickLabel* label : findChildren<ClickLabel*>())
         connect(label, &ClickLabel::captionClicked, this, [this](const QString& caption) { emit labelClicked(table_, caption); });

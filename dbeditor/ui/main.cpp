@@ -4,6 +4,7 @@
 #include "dbeditor/core/Messages.h"
 #include "platform/qt/ProgramIdentity.h"
 #include "platform/qt/Accessibility.h"
+#include "platform/qt/QtCollation.h"
 #include "platform/qt/QtMessageService.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::setProgramIdentity("TQ2ED", "tq2ed");
     platform::setUpAccessibility();
+    platform::setCollation(std::make_unique<platform::QtCollation>());
     const ScreenshotRequest shots = screenshotRequest(QApplication::arguments());
     if (!shots.outDir.isEmpty()) return dbeditor::runScreenshots(shots.outDir, shots.folder);
 

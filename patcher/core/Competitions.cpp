@@ -76,6 +76,12 @@ void Competitions::previous(const ExeData& data) {
     showLeague(data);
 }
 
+void Competitions::refresh(const ExeData& data) {
+    for (const GlobalBox& g : kGlobalBoxes)
+        box(g.control).text = shownText(data.value(g.field));
+    showLeague(data);
+}
+
 void Competitions::showLeague(const ExeData& data) {
     const int league = leagueIndex_ + 1;
     for (const CompetitionBox& b : kCompetitionBoxes) {

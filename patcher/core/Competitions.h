@@ -50,6 +50,8 @@ class Competitions {
     void open(const ExeData& data);
     void next(const ExeData& data);     ///< ">": at most league 9
     void previous(const ExeData& data); ///< "<": at least league 1
+    /// Every box from ExeData again, on the league shown (after an import or a patch changed ExeData).
+    void refresh(const ExeData& data);
 
     /// "Apply changes": the shown league's boxes and the four global boxes into ExeData.
     void apply(ExeData& data) const;

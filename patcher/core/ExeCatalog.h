@@ -34,6 +34,8 @@ inline constexpr std::size_t kExeFieldCount = 115;
 inline constexpr int kWcFirstLine = 34;
 inline constexpr int kWcLastLine = 327;
 inline constexpr int kExportLineCount = 409;
+/// The values of the export, one a line; on import the about text may span several lines.
+inline constexpr int kExportValueCount = kExportLineCount;
 
 extern const std::array<ExeField, kExeFieldCount> kExeCatalog;
 

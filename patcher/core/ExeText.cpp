@@ -1,5 +1,7 @@
 #include "patcher/core/ExeText.h"
 
+#include "patcher/core/FieldCaptions.h"
+
 #include "gamedata/FileIO.h"
 
 #include <algorithm>
@@ -14,8 +16,8 @@ constexpr std::string_view kCrLf = "\r\n";
 // Positions in kExeCatalog of the lines before and after the World Cup table.
 constexpr std::size_t kFieldsBeforeWc = kWcFirstLine - 1;
 
-// Reads the file item by item. A quoted text may span line breaks (the about text holds some), so the
-// reader tracks the physical line for its messages.
+// Reads the file value by value. Only the about text may span line breaks (it holds some), so the reader
+// tracks the physical line for its messages and counts values apart from lines.
 class Reader {
   public:
     explicit Reader(std::string_view text) : text_(text) {}
@@ -24,13 +26,13 @@ class Reader {
     bool atEnd() const { return pos_ >= text_.size(); }
 
     std::string textItem(const ExeField& field) {
-        startItem(field.label());
+        startItem(fieldCaption(field));
         std::string value;
         std::size_t quote = pos_;
         while (quote < text_.size() && (text_[quote] == ' ' || text_[quote] == '\t')) ++quote;
         if (quote < text_.size() && text_[quote] == '"') {
             pos_ = quote;
-            const std::size_t close = text_.find('"', pos_ + 1);
+            const std::size_t close = closingQuote(field.name == "AboutText");
             if (close == std::string_view::npos) fail("the closing double quote is missing");
             value = std::string(text_.substr(pos_ + 1, close - pos_ - 1));
             line_ += static_cast<int>(std::count(value.begin(), value.end(), '\n'));
@@ -62,12 +64,12 @@ class Reader {
         return static_cast<std::int16_t>(value);
     }
 
-    /// Blank lines after the last item are allowed; anything else is not.
+    /// Blank lines after the last value are allowed; anything else is not.
     void expectEnd() {
         while (!atEnd()) {
-            current_ = "after the last value";
             if (!trim(restOfLine()).empty())
-                fail("the file has more lines than " + std::to_string(kExportLineCount));
+                throw ExeTextError("Line " + std::to_string(line_) + ": the file holds more than the " +
+                                   std::to_string(kExportValueCount) + " values.");
             endLine();
         }
     }
@@ -76,9 +78,24 @@ class Reader {
     void startItem(std::string what) {
         current_ = std::move(what);
         if (atEnd())
-            throw ExeTextError("Line " + std::to_string(line_) + " (" + current_ +
-                               ") is missing: the file ends after " + std::to_string(line_ - 1) + " of " +
-                               std::to_string(kExportLineCount) + " lines.");
+            throw ExeTextError("Line " + std::to_string(line_) + ": the file holds " + std::to_string(values_) +
+                               " of the " + std::to_string(kExportValueCount) + " values; " + current_ +
+                               " and the values after it are missing.");
+        ++values_;
+    }
+
+    // The quote that closes the one at pos_: on the same line, or for the about text the first quote that
+    // ends a line (a value never holds a quote, so a quote with more after it opens the next line's value).
+    std::size_t closingQuote(bool spansLines) const {
+        const std::size_t close = text_.find('"', pos_ + 1);
+        if (close == std::string_view::npos) return close;
+        const std::size_t lineEnd = text_.find('\n', pos_);
+        if (!spansLines) return lineEnd != std::string_view::npos && close > lineEnd ? std::string_view::npos : close;
+        std::size_t after = close + 1;
+        while (after < text_.size() && (text_[after] == ' ' || text_[after] == '\t' || text_[after] == '\r')) ++after;
+        return after == text_.size() || text_[after] == '\n' || lineEnd == std::string_view::npos || close < lineEnd
+                   ? close
+                   : std::string_view::npos;
     }
 
     std::string_view restOfLine() {
@@ -105,18 +122,15 @@ class Reader {
     }
 
     [[noreturn]] void fail(const std::string& why) const {
-        throw ExeTextError("Line " + std::to_string(line_) + " (" + current_ + "): " + why + ".");
+        throw ExeTextError("Line " + std::to_string(line_) + ", " + current_ + ": " + why + ".");
     }
 
     std::string_view text_;
     std::size_t pos_ = 0;
     int line_ = 1;
+    int values_ = 0; ///< values read so far
     std::string current_;
 };
-
-std::string wcItemName(int team, int column) {
-    return std::string(kWcTeamNames[team]) + ", " + kWcColumnNames[column];
-}
 
 } // namespace
 
@@ -125,7 +139,7 @@ std::string exportText(const ExeData& data) {
     auto textLine = [&](std::size_t i) {
         if (data.values[i].find('"') != std::string::npos)
             throw ExeTextError(
-                kExeCatalog[i].label() +
+                fieldCaption(kExeCatalog[i]) +
                 " holds a double quote, which the text file cannot carry. Nothing was written.");
         out += '"';
         out += data.values[i];
@@ -154,12 +168,12 @@ ExeData importText(std::string_view text, const ExeData& base) {
         int winsLine = 0;
         for (int c = 0; c < kWcColumns; ++c) {
             if (c == wins) winsLine = reader.line();
-            out.wc.values[c][t] = reader.numberItem(wcItemName(t, c));
+            out.wc.values[c][t] = reader.numberItem(wcCaption(t, c));
         }
         // The points byte is computed on save; a table that cannot be saved is not loaded either.
         const int points = 3 * out.wc.at(WcColumn::Wins, t) + out.wc.at(WcColumn::Draws, t);
         if (points > 255)
-            throw ExeTextError("Line " + std::to_string(winsLine) + " (" + wcItemName(t, wins) + "): " +
+            throw ExeTextError("Line " + std::to_string(winsLine) + ", " + wcCaption(t, wins) + ": " +
                                std::to_string(points) +
                                " points (3 x Wins + Draws) do not fit in a byte (0 to 255).");
     }

@@ -2,6 +2,8 @@
 
 #include "gamedata/DataError.h"
 
+#include <algorithm>
+
 namespace patcher {
 
 using namespace std::string_literals;
@@ -36,6 +38,20 @@ std::vector<ByteWrite> fixedPatchWrites(std::size_t patch) {
     default:
         return {};
     }
+}
+
+void takeFixedPatch(std::size_t patch, ExeData& data) {
+    for (const ByteWrite& w : fixedPatchWrites(patch))
+        for (std::size_t i = 0; i < kExeFieldCount; ++i) {
+            const ExeField& f = kExeCatalog[i];
+            const std::uint64_t from = std::max<std::uint64_t>(f.home, w.offset);
+            const std::uint64_t to = std::min<std::uint64_t>(f.home + f.readWidth, w.end());
+            if (from >= to) continue;
+            std::string& value = data.values[i];
+            if (value.size() < f.readWidth) value.resize(f.readWidth, f.clear == ClearKind::Spaces ? ' ' : '\0');
+            for (std::uint64_t at = from; at < to; ++at)
+                value[at - f.home] = w.bytes[at - w.offset];
+        }
 }
 
 bool applyFixedPatch(const GameLocation& game, std::size_t patch, platform::MessageService& messages) {

@@ -1,6 +1,7 @@
 #pragma once
 // The four fixed patches of the "Season 98/99 changes" form. Each writes straight into the executable;
 // ExeData is left as it is.
+#include "patcher/core/ExeData.h"
 #include "patcher/core/GameFile.h"
 #include "patcher/core/GameLocation.h"
 #include "platform/MessageService.h"
@@ -24,5 +25,10 @@ std::vector<ByteWrite> fixedPatchWrites(std::size_t patch);
 
 /// Applies patch i (all its writes or, when the file cannot take them, none) and tells the user.
 bool applyFixedPatch(const GameLocation& game, std::size_t patch, platform::MessageService& messages);
+
+/// Lays the bytes patch i writes over the ExeData values they fall in (the cup winners), so that ExeData
+/// says what the file now holds and a later "Save to .exe file" keeps the patch. A value shorter than its
+/// field (an edit) is first filled out the way the save clears its field.
+void takeFixedPatch(std::size_t patch, ExeData& data);
 
 } // namespace patcher

@@ -6,6 +6,7 @@
 #include "gamedata/DataSetFormat.h"
 #include "gamedata/Detection.h"
 #include "gamedata/FileIO.h"
+#include "gamedata/TeamFile.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ void LeagueStructure::open(const std::filesystem::path& teamFile, const LeagueDi
         codes_[d] = std::string(league.codes[d]);
 
     const std::uint64_t records =
-        file.size() < kTeamHeaderSize ? 0 : (file.size() - kTeamHeaderSize) / kTeamRecordSize;
+        gamedata::teamFileRecordCount(file.size(), format, gamedata::displayName(teamFile));
     for (std::uint64_t r = 0; r < records; ++r) {
         const auto record = static_cast<std::uint32_t>(kTeamHeaderSize + kTeamRecordSize * r);
         const std::uint32_t position = record + static_cast<std::uint32_t>(kTeamDivisionOffset);
@@ -46,6 +47,7 @@ void LeagueStructure::open(const std::filesystem::path& teamFile, const LeagueDi
             s.position = position;
             // A 25th club of a division takes the last row; the club it replaces keeps its code.
             DivisionList_[d][countShown_[d]] = nextSlot_;
+            ++found_[d];
             countShown_[d] = std::min(countShown_[d] + 1, kDivisionRows - 1);
             ++nextSlot_;
         }
@@ -87,6 +89,7 @@ bool LeagueStructure::send(int from, int to) {
     for (int j = 0; j + 1 < kDivisionRows; ++j)
         if (source[j] == 0) std::swap(source[j], source[j + 1]);
     recount();
+    moved_ = true;
     return true;
 }
 

@@ -31,7 +31,8 @@ struct TeamSlot {
 class LeagueStructure {
   public:
     /// Reads the clubs of the league's divisions. Throws gamedata::DataError when the file is missing, is
-    /// not in the 1024-byte layout, or holds more than 140 clubs in these divisions.
+    /// not in the 1024-byte layout, ends in a partial record (refused as every reader of the file refuses it),
+    /// or holds more than 140 clubs in these divisions.
     void open(const std::filesystem::path& teamFile, const LeagueDivisions& league);
 
     int DivisionCount() const { return divisionCount_; }
@@ -41,6 +42,12 @@ class LeagueStructure {
     int slotsUsed() const { return nextSlot_ - 1; }
     /// The number of clubs a column shows.
     int DivisionCountShown(int division) const { return countShown_[division]; }
+    /// The clubs of a division found in the file; more than a column shows when it exceeds 24.
+    int clubsFound(int division) const { return found_[division]; }
+    /// A column of 24 clubs takes no more.
+    bool isFull(int division) const { return countShown_[division] == kDivisionRows; }
+    /// A club was moved since the file was read or saved.
+    bool hasUnsavedMoves() const { return moved_; }
     /// The name a label shows, empty for an empty row.
     std::string labelText(int division, int row) const;
     bool labelVisible(int division, int row) const;
@@ -58,6 +65,8 @@ class LeagueStructure {
     /// "Save it!": writes every loaded club's code (moved or not) at its position. Checks the file first;
     /// throws gamedata::DataError without writing anything when it cannot.
     void save(const std::filesystem::path& teamFile) const;
+    /// After a save: the moves are in the file.
+    void markSaved() { moved_ = false; }
 
   private:
     void recount();
@@ -68,6 +77,8 @@ class LeagueStructure {
     int nextSlot_ = 1;
     std::array<std::array<int, kDivisionRows>, kDivisions> DivisionList_{};
     std::array<int, kDivisions> countShown_{};
+    std::array<int, kDivisions> found_{};
+    bool moved_ = false;
     std::optional<std::pair<int, int>> selection_;
 };
 

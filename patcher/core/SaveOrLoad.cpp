@@ -17,32 +17,28 @@ bool saveToExe(const GameLocation& game, const ExeData& data, platform::MessageS
     return true;
 }
 
-bool saveToTextFile(const ExeData& data, platform::MessageService& messages) {
-    const auto name = messages.inputBox("Saving to text file...", "Enter a a file name:");
-    if (!name) return false;
+bool saveToTextFile(const ExeData& data, const std::filesystem::path& file, platform::MessageService& messages) {
     try {
-        ExportExeData(data, std::filesystem::path(*name));
+        ExportExeData(data, file);
     } catch (const std::runtime_error& e) {
         messages.error(e.what());
         return false;
     }
-    messages.information("Data saved to " + *name);
+    messages.information("Data saved to " + file.string());
     return true;
 }
 
-bool loadFromTextFile(ExeData& data, platform::MessageService& messages) {
-    const auto name = messages.inputBox("Loading from data text file...", "What's the name of the file?");
-    if (!name) return false;
+bool loadFromTextFile(ExeData& data, const std::filesystem::path& file, platform::MessageService& messages) {
     try {
-        ImportExeData(std::filesystem::path(*name), data);
+        ImportExeData(file, data);
     } catch (const ExeTextError& e) {
-        messages.error(*name + " was not loaded. " + e.what() + "\nNothing was changed.");
+        messages.error(file.string() + " was not loaded. " + e.what() + "\nNothing was changed.");
         return false;
     } catch (const std::exception& e) {
         messages.error(e.what());
         return false;
     }
-    messages.information("Data loaded from " + *name);
+    messages.information("Data loaded from " + file.string());
     return true;
 }
 

@@ -4,15 +4,18 @@
 #include "patcher/core/GameLocation.h"
 #include "platform/MessageService.h"
 
+#include <filesystem>
+
 namespace patcher {
 
 /// "Save to .exe file": writes ExeData into the executable; a refusal leaves the file as it was.
 bool saveToExe(const GameLocation& game, const ExeData& data, platform::MessageService& messages);
 
-/// "Save to text file": asks for a name (relative names are in the current folder) and exports.
-bool saveToTextFile(const ExeData& data, platform::MessageService& messages);
+/// "Save to text file": exports to the file the user chose in the file dialog (which asked before
+/// overwriting) and says so; an error names the file and leaves it as it was.
+bool saveToTextFile(const ExeData& data, const std::filesystem::path& file, platform::MessageService& messages);
 
-/// "Load from text file": asks for a name and imports; ExeData changes only when the whole file is accepted.
-bool loadFromTextFile(ExeData& data, platform::MessageService& messages);
+/// "Load from text file": imports the chosen file; ExeData changes only when the whole file is accepted.
+bool loadFromTextFile(ExeData& data, const std::filesystem::path& file, platform::MessageService& messages);
 
 } // namespace patcher

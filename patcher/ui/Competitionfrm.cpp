@@ -5,6 +5,7 @@
 
 #include "gamedata/DataError.h"
 
+#include <QCloseEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +22,14 @@ namespace {
 // The boxes of the left group (names as the game lists them); the others are the banner texts.
 bool isBannerRole(std::string_view role) {
     return role.ends_with("Banner") || role == "SuperCupTeam2";
+}
+
+// The longest text the box takes in any league: its width does not change from league to league.
+int widestOf(const CompetitionBox& b) {
+    int widest = 1;
+    for (int league = 1; league <= kLeagues; ++league)
+        if (b.leagues[league - 1]) widest = std::max<int>(widest, kExeCatalog[fieldIndex(b.role, league)].readWidth);
+    return widest;
 }
 
 QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
@@ -55,27 +64,39 @@ void Competitionfrm::buildUi() {
     for (const CompetitionBox& b : ordered) {
         QFormLayout* form = isBannerRole(b.role) ? bannersForm : namesForm;
         auto* label = new QLabel(QString::fromUtf8(b.caption), this);
+        // The long captions ("... (on the banner)") take two lines: the form then stands beside the menu on a
+        // screen 1280 pixels wide.
+        const int width = label->fontMetrics().horizontalAdvance("Name of the league cup: ") + 4;
+        if (label->sizeHint().width() > width) {
+            label->setWordWrap(true);
+            label->setFixedWidth(width);
+        }
         auto* edit = new QLineEdit(this);
         label->setBuddy(edit);
         edit->setObjectName(QString::fromUtf8(b.control));
-        edit->setMinimumWidth(200);
+        fitWidthTo(edit, widestOf(b));
+        // A box the league lacks keeps its place: the others stay where they are from league to league.
+        for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(edit)}) {
+            QSizePolicy policy = w->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(policy);
+        }
         form->addRow(label, edit);
         boxes_.emplace(std::string(b.control), BoxWidgets{label, edit, form, label->text()});
     }
     auto global = [&](std::string_view control, int width, const QString& caption) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromUtf8(control));
-        edit->setMinimumWidth(width);
+        fitWidthTo(edit, width);
         boxes_.emplace(std::string(control), BoxWidgets{nullptr, edit, gameForm, caption});
         return edit;
     };
-    gameForm->addRow("Name of the game:", global("Text10", 200, "Name of the game"));
+    gameForm->addRow("Name of the game:", global("Text10", 26, "Name of the game"));
     auto* version = new QHBoxLayout;
     int part = 0;
-    for (const char* control : {"Text12", "Text11", "Text13"}) {
-        QLineEdit* edit = global(control, 48, "Version");
+    for (const auto& [control, length] : {std::pair{"Text12", 4}, {"Text11", 4}, {"Text13", 3}}) {
+        QLineEdit* edit = global(control, length, "Version");
         edit->setAccessibleName(QString("Version, part %1").arg(++part));
-        edit->setMaximumWidth(60);
         version->addWidget(edit);
     }
     version->addStretch();
@@ -122,23 +143,64 @@ void Competitionfrm::buildUi() {
 }
 
 void Competitionfrm::connectUi() {
-    connect(Command4_, &QPushButton::clicked, this, [this] {
-        state_.previous(session_.data);
-        showLeague();
-    });
-    connect(Command3_, &QPushButton::clicked, this, [this] {
-        state_.next(session_.data);
-        showLeague();
-    });
+    connect(Command4_, &QPushButton::clicked, this, [this] { page(false); });
+    connect(Command3_, &QPushButton::clicked, this, [this] { page(true); });
     connect(Command2_, &QPushButton::clicked, this, &Competitionfrm::applyChanges);
     connect(Command6_, &QPushButton::clicked, this, &Competitionfrm::openLeagueStructure);
-    connect(Command1_, &QPushButton::clicked, this, [this] {
+    connect(Command1_, &QPushButton::clicked, this, &Competitionfrm::done);
+}
+
+void Competitionfrm::page(bool forward) {
+    if (!settleEdits()) return;
+    if (forward) state_.next(session_.data);
+    else state_.previous(session_.data);
+    showLeague();
+}
+
+void Competitionfrm::done() {
+    if (!settleEdits() || !leaguestr_->settleMoves()) return;
+    leaguestr_->hide();
+    closeTo(this, menu_);
+}
+
+// Closing the window is "Done".
+void Competitionfrm::closeEvent(QCloseEvent* event) {
+    if (settleEdits() && leaguestr_->settleMoves()) {
         leaguestr_->hide();
+        QWidget::closeEvent(event);
         closeTo(this, menu_);
-    });
+    } else {
+        event->ignore();
+    }
+}
+
+bool Competitionfrm::hasUnappliedEdits() const {
+    if (!isVisible()) return false;
+    for (const auto& [control, w] : boxes_)
+        if (w.edit->text() != fromGame(state_.box(control).text)) return true;
+    return false;
+}
+
+bool Competitionfrm::settleEdits() {
+    if (!hasUnappliedEdits()) return true;
+    const std::string league = "league " + std::to_string(state_.LeagueIndex() + 1);
+    if (!session_.messages.confirmYesNo("The changes to " + league + " were not applied.\nApply them now?"))
+        return true;
+    return applyChanges();
+}
+
+void Competitionfrm::reload() {
+    state_.refresh(session_.data);
+    for (const GlobalBox& g : kGlobalBoxes)
+        boxes_.find(g.control)->second.edit->setText(fromGame(state_.box(g.control).text));
+    showLeague();
 }
 
 void Competitionfrm::open() {
+    if (!settleEdits()) {
+        showBeside(this, menu_);
+        return;
+    }
     state_.open(session_.data);
     for (const GlobalBox& g : kGlobalBoxes) {
         boxes_.find(g.control)->second.edit->setText(fromGame(state_.box(g.control).text));
@@ -153,7 +215,8 @@ void Competitionfrm::showLeague() {
     for (const CompetitionBox& b : kCompetitionBoxes) {
         const Competitions::Box& box = state_.box(b.control);
         const BoxWidgets& w = boxes_.find(b.control)->second;
-        w.form->setRowVisible(w.edit, box.visible);
+        w.label->setVisible(box.visible);
+        w.edit->setVisible(box.visible);
         w.edit->setMaxLength(std::max(box.maxLength, 1));
         w.edit->setText(fromGame(box.text));
     }

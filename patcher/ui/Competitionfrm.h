@@ -23,11 +23,23 @@ class Competitionfrm : public QWidget {
     void open();
     /// "Apply changes": false when a box holds a character the game cannot store (nothing is stored then).
     bool applyChanges();
+    /// A box holds something else than the league's value in ExeData.
+    bool hasUnappliedEdits() const;
+    /// Before edits would be dropped: asks whether to apply them. False when the command is to stop (the
+    /// edits could not be applied).
+    bool settleEdits();
+    /// The boxes from ExeData again, on the league shown.
+    void reload();
     Leaguestr* leagueStructure() const { return leaguestr_; }
     const Competitions& state() const { return state_; }
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void buildUi();
+    void done();
+    void page(bool forward);
     void connectUi();
     void showLeague();
     void openLeagueStructure();

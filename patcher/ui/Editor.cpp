@@ -4,12 +4,14 @@
 #include "patcher/ui/ClickLabel.h"
 #include "patcher/ui/Competitionfrm.h"
 #include "patcher/ui/FormKit.h"
+#include "patcher/ui/Leaguestr.h"
 #include "patcher/ui/Miscfrm.h"
 #include "patcher/ui/Patchfrm.h"
 #include "patcher/ui/Pictures.h"
 #include "patcher/ui/Savegamefrm.h"
 #include "patcher/ui/Wcqualfrm.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,6 +54,9 @@ void Editor::buildUi() {
     Label8_ = menuLabel("Label8", "Save or Load data", this);
     Label9_ = menuLabel("Label9", "Exit", this);
 
+    // A sub-form that cannot stand beside the menu keeps clear of its items.
+    for (QWidget* item : {Label3_, Label4_, Label5_, Label6_, Label7_, Label8_, Label9_})
+        item->setProperty("menuItem", true);
     auto* menu = new QVBoxLayout;
     menu->addWidget(title);
     menu->addWidget(subtitle);
@@ -72,10 +77,11 @@ void Editor::buildUi() {
     picture2->setPixmap(ballPicture(96));
     picture2->setAlignment(Qt::AlignCenter);
 
+    // The items first: the sub-forms open at their right, over the pictures at worst.
     auto* row = new QHBoxLayout(this);
-    row->addWidget(picture1, 0, Qt::AlignTop);
-    row->addSpacing(12);
     row->addLayout(menu, 1);
+    row->addSpacing(12);
+    row->addWidget(picture1, 0, Qt::AlignTop);
     row->addSpacing(12);
     row->addWidget(picture2, 0, Qt::AlignVCenter);
     row->setContentsMargins(16, 16, 16, 16);
@@ -88,7 +94,46 @@ void Editor::connectUi() {
     connect(Label6_, &ClickLabel::clicked, miscfrm_, &Miscfrm::open);
     connect(Label7_, &ClickLabel::clicked, aboutfrm_, &Aboutfrm::open);
     connect(Label8_, &ClickLabel::clicked, savegamefrm_, &Savegamefrm::open);
-    connect(Label9_, &ClickLabel::clicked, qApp, &QCoreApplication::quit);
+    connect(Label9_, &ClickLabel::clicked, this, [this] {
+        if (mayExit()) qApp->quit();
+    });
+    connect(savegamefrm_, &Savegamefrm::dataReplaced, this, &Editor::reloadOpenForms);
+    connect(patchfrm_, &Patchfrm::dataPatched, this, &Editor::reloadOpenForms);
+}
+
+void Editor::reloadOpenForms() {
+    if (competitionfrm_->isVisible()) competitionfrm_->reload();
+    if (miscfrm_->isVisible()) miscfrm_->reload();
+    if (wcqualfrm_->isVisible()) wcqualfrm_->reload();
+}
+
+std::vector<std::string> Editor::unsavedWork() const {
+    std::vector<std::string> out;
+    if (competitionfrm_->hasUnappliedEdits()) out.push_back("The changes on \"Competitions\" were not applied.");
+    if (competitionfrm_->leagueStructure()->isVisible() &&
+        competitionfrm_->leagueStructure()->state().hasUnsavedMoves())
+        out.push_back("The clubs moved in the league structure were not saved to " +
+                      session_.game.TeamFilePath.filename().string() + ".");
+    if (miscfrm_->hasUnstoredEdits()) out.push_back("The changes on \"Miscellaneous\" were not stored.");
+    if (wcqualfrm_->hasUnstoredEdits())
+        out.push_back("The changes on \"WC Qualifications Tables\" were not stored.");
+    if (!(session_.data == session_.saved))
+        out.push_back(std::string("The data was changed since it was last saved to ") + kExeName + ".");
+    return out;
+}
+
+bool Editor::mayExit() {
+    const std::vector<std::string> lost = unsavedWork();
+    if (lost.empty()) return true;
+    std::string text;
+    for (const std::string& line : lost)
+        text += line + "\n";
+    return session_.messages.warningYesNo(text + "Exit without saving?");
+}
+
+void Editor::closeEvent(QCloseEvent* event) {
+    if (mayExit()) QWidget::closeEvent(event);
+    else event->ignore();
 }
 
 } // namespace patcher

@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
 namespace patcher {
 
 class Aboutfrm;
@@ -29,9 +32,20 @@ class Editor : public QWidget {
     Miscfrm* misc() const { return miscfrm_; }
     Aboutfrm* about() const { return aboutfrm_; }
 
+    /// What Exit would drop: edits not applied or stored on open forms, clubs moved and not saved, ExeData
+    /// changed since it was loaded or last saved to tq2e16.exe. One line each; empty when nothing.
+    std::vector<std::string> unsavedWork() const;
+    /// "Exit": asks first when unsavedWork() is not empty; true when the program may end.
+    bool mayExit();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void buildUi();
     void connectUi();
+    /// ExeData changed under the open forms (an import, a patch): they show the new values.
+    void reloadOpenForms();
 
     Session session_;
     Competitionfrm* competitionfrm_;

@@ -24,13 +24,23 @@ class Leaguestr : public QWidget {
     /// tmdata.db1 cannot be shown.
     void open(const LeagueDivisions& league, QWidget* anchor);
     void send(int from, int to);
-    void saveIt();
+    /// "Save it!": false when the file could not take the codes (the user was told why).
+    bool saveIt();
+    /// Before moves would be dropped: asks whether to save them. False when the command is to stop (the
+    /// save failed).
+    bool settleMoves();
     const LeagueStructure& state() const { return state_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void buildUi();
     void connectUi();
     void refresh();
+    /// Arrow keys in a column: up and down within it, left and right to the neighbouring column.
+    void moveSelection(int division, int key);
+    void reportOverfullDivisions();
 
     Session& session_;
     QWidget* competitions_;
@@ -38,6 +48,7 @@ class Leaguestr : public QWidget {
     std::array<std::array<ClickLabel*, kDivisionRows>, kDivisions> labels_{};
     std::array<QLabel*, kDivisions> headers_{};
     std::array<QWidget*, kDivisions> columns_{};
+    LeagueDivisions league_{};
     QPushButton* Command3_ = nullptr;
     QPushButton* Command2_ = nullptr;
     QPushButton* Command5_ = nullptr;

@@ -3,6 +3,7 @@
 #include "patcher/core/Misc.h"
 #include "patcher/ui/FormKit.h"
 
+#include <QCloseEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -51,6 +52,7 @@ void Miscfrm::buildUi() {
         } else {
             lines_[i] = new QLineEdit(this);
             lines_[i]->setMaxLength(box.maxLength);
+            fitWidthTo(lines_[i], box.maxLength);
             editor = lines_[i];
         }
         editor->setObjectName(QString::fromUtf8(box.control));
@@ -87,6 +89,15 @@ void Miscfrm::limitAboutText() {
 }
 
 void Miscfrm::open() {
+    if (!settleEdits()) {
+        showBeside(this, menu_);
+        return;
+    }
+    reload();
+    showBeside(this, menu_);
+}
+
+void Miscfrm::reload() {
     const MiscTexts texts = miscOpen(session_.data);
     for (std::size_t i = 0; i < kMiscBoxes.size(); ++i) {
         if (i == kAboutText) {
@@ -97,10 +108,43 @@ void Miscfrm::open() {
         } else
             lines_[i]->setText(fromGame(texts[i]));
     }
-    showBeside(this, menu_);
+}
+
+bool Miscfrm::hasUnstoredEdits() const {
+    if (!isVisible()) return false;
+    const MiscTexts texts = miscOpen(session_.data);
+    for (std::size_t i = 0; i < kMiscBoxes.size(); ++i) {
+        if (i == kAboutText) {
+            if (text1_->toPlainText() != aboutShown_) return true;
+        } else if (lines_[i]->text() != fromGame(texts[i])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Miscfrm::settleEdits() {
+    if (!hasUnstoredEdits()) return true;
+    if (!session_.messages.confirmYesNo("The changes on \"Miscellaneous\" were not stored.\nStore them now?"))
+        return true;
+    return store();
+}
+
+// Closing the window drops what "Done" would store: asked first.
+void Miscfrm::closeEvent(QCloseEvent* event) {
+    if (!settleEdits()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+    closeTo(this, menu_);
 }
 
 void Miscfrm::done() {
+    if (store()) closeTo(this, menu_);
+}
+
+bool Miscfrm::store() {
     MiscTexts texts;
     for (std::size_t i = 0; i < kMiscBoxes.size(); ++i) {
         if (i == kAboutText && text1_->toPlainText() == aboutShown_) {
@@ -109,11 +153,14 @@ void Miscfrm::done() {
         }
         const QString text = i == kAboutText ? boxToAbout(text1_->toPlainText()) : lines_[i]->text();
         auto bytes = toGame(text, captions_[i]->text(), session_.messages);
-        if (!bytes) return;
+        if (!bytes) return false;
         texts[i] = *bytes;
     }
     miscDone(texts, session_.data);
-    closeTo(this, menu_);
+    // What is stored is what the boxes now stand for.
+    aboutRead_ = texts[kAboutText];
+    aboutShown_ = text1_->toPlainText();
+    return true;
 }
 
 } // namespace patcher

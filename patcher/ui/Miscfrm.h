@@ -21,10 +21,20 @@ class Miscfrm : public QWidget {
     void open();
     /// "Done": stores the boxes and closes; a text the game cannot hold keeps the form open.
     void done();
+    /// A box holds something else than ExeData.
+    bool hasUnstoredEdits() const;
+    /// Before edits would be dropped: asks whether to store them. False when the command is to stop.
+    bool settleEdits();
+    /// The boxes from ExeData again.
+    void reload();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void buildUi();
     void limitAboutText();
+    bool store();
 
     Session& session_;
     QWidget* menu_;

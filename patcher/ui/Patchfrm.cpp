@@ -22,8 +22,13 @@ Patchfrm::Patchfrm(Session& session, QWidget* menu)
         const FixedPatch& patch = kFixedPatches[i];
         auto* label = menuLabel(std::string(patch.control).c_str(), QString::fromUtf8(patch.caption), this);
         layout->addWidget(label);
-        connect(label, &ClickLabel::clicked, this,
-                [this, i] { applyFixedPatch(session_.game, i, session_.messages); });
+        connect(label, &ClickLabel::clicked, this, [this, i] {
+            if (!applyFixedPatch(session_.game, i, session_.messages)) return;
+            // The file and ExeData say the same again: a later save keeps the patch.
+            takeFixedPatch(i, session_.data);
+            takeFixedPatch(i, session_.saved);
+            emit dataPatched();
+        });
     }
     layout->addSpacing(10);
     layout->addWidget(Command5_, 0, Qt::AlignHCenter);

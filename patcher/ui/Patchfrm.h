@@ -14,6 +14,10 @@ class Patchfrm : public QWidget {
     Patchfrm(Session& session, QWidget* menu);
     void open();
 
+  signals:
+    /// A patch changed values of ExeData (the cup winners): open forms show them.
+    void dataPatched();
+
   private:
     Session& session_;
     QWidget* menu_;

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -69,9 +70,15 @@ void Path::buildUi() {
     grid->addWidget(Drive1_, 1, 0);
     grid->addWidget(labelOf(Dir1_, "Folder:", this), 2, 0);
     grid->addWidget(Dir1_, 3, 0);
-    shown_ = new QLabel(this);
-    shown_->setWordWrap(true);
-    grid->addWidget(shown_, 4, 0, 1, 2);
+    shown_ = new QLineEdit(this);
+    shown_->setObjectName("FolderPath");
+    shown_->setToolTip("Type or paste the game's folder; Enter loads it.");
+    auto* shownRow = new QHBoxLayout;
+    shownRow->addWidget(labelOf(shown_, "Game folder:", this));
+    shownRow->addWidget(shown_, 1);
+    grid->addLayout(shownRow, 4, 0, 1, 2);
+    QWidget::setTabOrder(File1_, shown_); // the rows as they stand, the buttons last
+    QWidget::setTabOrder(shown_, Command1_);
     grid->addWidget(labelOf(File1_, "Game files in the folder:", this), 2, 1);
     grid->addWidget(File1_, 3, 1);
     auto* buttons = new QHBoxLayout;
@@ -89,6 +96,7 @@ void Path::connectUi() {
             [this](const QModelIndex& current) { setFolder(dirs_->filePath(current)); });
     connect(dirs_, &QFileSystemModel::directoryLoaded, this, &Path::selectInTree);
     connect(Command1_, &QPushButton::clicked, this, &Path::loadIt);
+    connect(shown_, &QLineEdit::returnPressed, this, &Path::typedFolder);
     connect(Command2_, &QPushButton::clicked, qApp, &QCoreApplication::quit);
 }
 
@@ -121,9 +129,16 @@ void Path::selectInTree() {
         50, Dir1_, [this] { Dir1_->scrollTo(dirs_->index(folder_), QAbstractItemView::PositionAtCenter); });
 }
 
+// Enter in the folder box means "Load it" for the folder typed there.
+void Path::typedFolder() {
+    const QString typed = QDir::fromNativeSeparators(shown_->text().trimmed());
+    if (!typed.isEmpty()) setFolder(typed);
+    loadIt();
+}
+
 // Only the two game files, whatever their letter case and whatever else the folder holds.
 void Path::showFiles() {
-    shown_->setText("Game folder: " + QDir::toNativeSeparators(folder_));
+    shown_->setText(QDir::toNativeSeparators(folder_));
     File1_->clear();
     const QStringList names =
         QDir(folder_).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
@@ -134,6 +149,10 @@ void Path::showFiles() {
 }
 
 void Path::loadIt() {
+    if (!std::filesystem::is_directory(folder())) {
+        messages_.error(QDir::toNativeSeparators(folder_).toStdString() + ": no such folder.");
+        return;
+    }
     // A save of this folder that was interrupted is finished or undone before any file is read.
     std::vector<std::string> recovered;
     gamedata::recoverFolderOnOpen(folder(), recovered);

@@ -11,6 +11,7 @@
 class QComboBox;
 class QFileSystemModel;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTreeView;
@@ -38,6 +39,7 @@ class Path : public QWidget {
     void driveChosen(int index);
     void showFiles();
     void selectInTree();
+    void typedFolder();
 
     platform::MessageService& messages_;
     QString folder_;
@@ -45,7 +47,7 @@ class Path : public QWidget {
     QTreeView* Dir1_ = nullptr;
     QFileSystemModel* dirs_ = nullptr;
     QListWidget* File1_ = nullptr;
-    QLabel* shown_ = nullptr;
+    QLineEdit* shown_ = nullptr; ///< the folder, which may also be typed or pasted
     QPushButton* Command1_ = nullptr;
     QPushButton* Command2_ = nullptr;
 };

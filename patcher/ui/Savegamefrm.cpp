@@ -4,6 +4,8 @@
 #include "patcher/ui/ClickLabel.h"
 #include "patcher/ui/FormKit.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,13 +29,36 @@ Savegamefrm::Savegamefrm(Session& session, QWidget* menu)
     layout->addWidget(Command2_, 0, Qt::AlignHCenter);
     layout->setContentsMargins(24, 16, 24, 16);
 
-    connect(Label2_, &ClickLabel::clicked, this,
-            [this] { saveToExe(session_.game, session_.data, session_.messages); });
-    connect(Label4_, &ClickLabel::clicked, this,
-            [this] { saveToTextFile(session_.data, session_.messages); });
-    connect(Label3_, &ClickLabel::clicked, this,
-            [this] { loadFromTextFile(session_.data, session_.messages); });
+    connect(Label2_, &ClickLabel::clicked, this, [this] {
+        if (saveToExe(session_.game, session_.data, session_.messages)) session_.saved = session_.data;
+    });
+    connect(Label4_, &ClickLabel::clicked, this, &Savegamefrm::saveToText);
+    connect(Label3_, &ClickLabel::clicked, this, &Savegamefrm::loadFromText);
     connect(Command2_, &QPushButton::clicked, this, [this] { closeTo(this, menu_); });
+}
+
+namespace {
+// The platform's own dialogs; the save dialog asks before it lets an existing file be overwritten.
+QString nativeFileDialog(QWidget* parent, bool saving) {
+    const QString filter = "Text files (*.txt);;All files (*)";
+    return saving ? QFileDialog::getSaveFileName(parent, "Saving to text file...", QDir::currentPath(), filter)
+                  : QFileDialog::getOpenFileName(parent, "Loading from data text file...", QDir::currentPath(),
+                                                 filter);
+}
+
+std::filesystem::path pathOf(const QString& chosen) {
+    return std::filesystem::path(QDir::toNativeSeparators(chosen).toStdString());
+}
+} // namespace
+
+void Savegamefrm::saveToText() {
+    const QString file = (chooseFile_ ? chooseFile_ : nativeFileDialog)(this, true);
+    if (!file.isEmpty()) saveToTextFile(session_.data, pathOf(file), session_.messages);
+}
+
+void Savegamefrm::loadFromText() {
+    const QString file = (chooseFile_ ? chooseFile_ : nativeFileDialog)(this, false);
+    if (!file.isEmpty() && loadFromTextFile(session_.data, pathOf(file), session_.messages)) emit dataReplaced();
 }
 
 void Savegamefrm::open() {

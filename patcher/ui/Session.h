@@ -10,6 +10,8 @@ struct Session {
     GameLocation game;
     ExeData data;
     platform::MessageService& messages;
+    /// ExeData as tq2e16.exe holds it (at load, after a save, after a fixed patch): Exit compares with it.
+    ExeData saved = data;
 };
 
 } // namespace patcher

@@ -2,12 +2,15 @@
 
 #include "patcher/ui/FormKit.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace patcher {
 
@@ -27,7 +30,12 @@ void Wcqualfrm::buildUi() {
     setObjectName("Wcqualfrm");
     setWindowTitle("WC Qualifications Tables");
     auto* groups = new QGridLayout;
-    const int boxWidth = fontMetrics().horizontalAdvance("000") + 10;
+    // Two digits at most: a box that shows them whole keeps the 3 x 3 groups beside the menu on a screen
+    // 1280 pixels wide.
+    const int boxWidth = fontMetrics().horizontalAdvance("00") + 14;
+    int nameWidth = 0;
+    for (const char* name : kWcTeamNames)
+        nameWidth = std::max(nameWidth, fontMetrics().horizontalAdvance(name) + 14);
     for (int g = 0; g < kWcGroups; ++g) {
         auto* group = new QGroupBox(kWcGroupLabels[g], this);
         group->setObjectName(QString("Frame%1").arg(g + 1));
@@ -46,7 +54,7 @@ void Wcqualfrm::buildUi() {
             name->setReadOnly(true);
             name->setAccessibleName(kWcTeamNames[t]);
             name->setFocusPolicy(Qt::NoFocus);
-            name->setMinimumWidth(fontMetrics().horizontalAdvance("Luxembourg") + 24);
+            name->setFixedWidth(nameWidth);
             grid->addWidget(name, row + 1, 0);
             for (int c = 0; c < kWcColumns; ++c) {
                 auto* box = new QLineEdit(group);
@@ -71,23 +79,57 @@ void Wcqualfrm::buildUi() {
 }
 
 void Wcqualfrm::open() {
+    if (settleEdits()) reload();
+    showBeside(this, menu_);
+}
+
+void Wcqualfrm::reload() {
     const WcBoxes texts = wcBoxTexts(session_.data.wc);
     for (int c = 0; c < kWcColumns; ++c)
         for (int t = 0; t < kWcTeams; ++t)
             boxes_[c][t]->setText(QString::fromStdString(texts[c][t]));
-    showBeside(this, menu_);
 }
 
-void Wcqualfrm::done() {
+WcBoxes Wcqualfrm::boxTexts() const {
     WcBoxes texts;
     for (int c = 0; c < kWcColumns; ++c)
         for (int t = 0; t < kWcTeams; ++t)
             texts[c][t] = boxes_[c][t]->text().toStdString();
-    if (const auto problem = applyWcBoxes(texts, session_.data.wc)) {
-        session_.messages.error(*problem);
+    return texts;
+}
+
+bool Wcqualfrm::hasUnstoredEdits() const {
+    return isVisible() && boxTexts() != wcBoxTexts(session_.data.wc);
+}
+
+bool Wcqualfrm::settleEdits() {
+    if (!hasUnstoredEdits()) return true;
+    if (!session_.messages.confirmYesNo(
+            "The changes on \"WC Qualifications Tables\" were not stored.\nStore them now?"))
+        return true;
+    return store();
+}
+
+// Closing the window drops what "Done" would store: asked first.
+void Wcqualfrm::closeEvent(QCloseEvent* event) {
+    if (!settleEdits()) {
+        event->ignore();
         return;
     }
+    QWidget::closeEvent(event);
     closeTo(this, menu_);
+}
+
+bool Wcqualfrm::store() {
+    if (const auto problem = applyWcBoxes(boxTexts(), session_.data.wc)) {
+        session_.messages.error(*problem);
+        return false;
+    }
+    return true;
+}
+
+void Wcqualfrm::done() {
+    if (store()) closeTo(this, menu_);
 }
 
 } // namespace patcher

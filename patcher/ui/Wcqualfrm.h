@@ -17,10 +17,21 @@ class Wcqualfrm : public QWidget {
     void open();
     /// "Done": stores every box and closes; a box that is not a number keeps the form open.
     void done();
+    /// A box holds something else than ExeData.
+    bool hasUnstoredEdits() const;
+    /// Before edits would be dropped: asks whether to store them. False when the command is to stop.
+    bool settleEdits();
+    /// The boxes from ExeData again.
+    void reload();
     QLineEdit* box(WcColumn column, int team) const { return boxes_[static_cast<int>(column)][team]; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void buildUi();
+    WcBoxes boxTexts() const;
+    bool store();
 
     Session& session_;
     QWidget* menu_;

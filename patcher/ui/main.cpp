@@ -1,6 +1,7 @@
 // TQH16: edits the competition names, cup winners, World Cup tables and other data built into the game's
 // executable, and the league structure in tmdata.db1.
 #include "patcher/ui/Editor.h"
+#include "patcher/ui/FormKit.h"
 #include "patcher/ui/Path.h"
 #include "patcher/ui/Screenshots.h"
 
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
                      [&](const patcher::GameLocation& game, const patcher::ExeData& data) {
                          editor = std::make_unique<patcher::Editor>(game, data, messages);
                          messages.setParent(editor.get());
-                         editor->show();
+                         patcher::showMenu(editor.get(), &path);
                      });
     path.show();
     return app.exec();

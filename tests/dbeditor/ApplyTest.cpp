@@ -105,10 +105,15 @@ TEST_F(ApplyTest, PlayerRangeQuestionsStopOnNoAndStoreTheCutValueOnYes) {
          false,
          "\"Intelligence\" must be in the range 0 - 20. Apply anyway ?",
          nullptr},
-        {"file number",
+        {"file number below the files",
          {{"PlayerFileno", "0"}},
          false,
-         "\"pldata fileno.\" must be in the range 1 - 2. Apply anyway ?",
+         "\"pldata fileno.\" 0 names no player file: the data set has player files 1 to 2.",
+         nullptr},
+        {"file number beyond the files, refused without a question",
+         {{"PlayerFileno", "3"}},
+         true,
+         "\"pldata fileno.\" 3 names no player file: the data set has player files 1 to 2.",
          nullptr},
     };
     open(dbtest::splitDataSet());
@@ -143,6 +148,7 @@ TEST_F(ApplyTest, ARefusedPlayerUniqueIdKeepsTheOldOneAndTheRestIsStored) {
     EXPECT_EQ(s.messages.texts(), std::vector<std::string>{
                                       "\"Player Unique ID\" must be in the range 0 - 20000. Apply anyway ?"});
     EXPECT_EQ(shownPlayer().PlayerUID, oldUid);
+    EXPECT_EQ(s.editor.page(Page::Players).at("PlayerUID"), std::to_string(oldUid)) << "the page shows what was stored";
     EXPECT_EQ(shownPlayer().PlayerAge, 29);
     EXPECT_EQ(shownPlayer().PlayerPotential, 200);
     EXPECT_EQ(shownPlayer().PlayerAdaptability, 17);

@@ -1,12 +1,17 @@
 #include "EditorSession.h"
 
+#include "dbeditor/core/CheckTeamRef.h"
+#include "dbeditor/core/DataSetSaver.h"
+#include "gamedata/DataError.h"
 #include "dbeditor/core/PlayerPage.h"
 #include "dbeditor/core/TextCase.h"
 #include "gamedata/FileIO.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -124,6 +129,60 @@ TEST(Open, OffersOnlyTheKindsFoundAndLoadsOnlyTheKindsChecked) {
     const FolderBytes before = filesOf(folder);
     ASSERT_TRUE(s.editor.save({true, true, true, true}));
     EXPECT_EQ(filesOf(folder), before);
+}
+
+TEST(Open, WhatCannotBeOpenedSaysSoInOneLine) {
+    struct Case {
+        const char* name;
+        std::function<Result(EditorSession&)> open;
+        Result result;
+        fixtures::ScriptedMessages::Kind kind;
+        std::string message; // with FOLDER for the folder's text
+    };
+    const Case cases[] = {
+        {"a folder that does not exist", [](EditorSession& s) { return s.open(s.home / "gone"); }, Result::Failed,
+         fixtures::ScriptedMessages::Kind::Error, "FOLDERgone" + std::string(1, fs::path::preferred_separator) +
+                                                      ": the folder does not exist."},
+        {"nothing checked that the folder holds",
+         [](EditorSession& s) {
+             auto spec = dbtest::splitDataSet();
+             spec.players.reset();
+             s.dialog.answer = LoadedKinds{true, false, false, false};
+             return s.open(s.writeDataSet("set", spec));
+         },
+         Result::Loaded, fixtures::ScriptedMessages::Kind::Information,
+         "FOLDERset" + std::string(1, fs::path::preferred_separator) +
+             ": nothing was loaded; the folder holds none of the checked files."},
+        {"no folder chosen",
+         [](EditorSession& s) {
+             s.editor.selectPath(-1);
+             return s.editor.open(s.dialog);
+         },
+         Result::Cancelled, fixtures::ScriptedMessages::Kind::Information,
+         "Choose a data folder in the path list first."},
+        {"an empty path list",
+         [](EditorSession& s) {
+             dbeditor::Preferences p = s.editor.preferences();
+             p.paths.clear();
+             p.DefaultPathIndex = 0;
+             s.editor.acceptPreferences(p);
+             s.editor.selectPath(-1);
+             s.messages.clear();
+             return s.editor.open(s.dialog);
+         },
+         Result::Cancelled, fixtures::ScriptedMessages::Kind::Information,
+         "The path list is empty: add a data folder with P&references first."},
+    };
+    for (const Case& c : cases) {
+        EditorSession s;
+        EXPECT_EQ(c.open(s), c.result) << c.name;
+        ASSERT_EQ(s.messages.messages().size(), 1u) << c.name;
+        std::string expected = c.message;
+        if (const auto at = expected.find("FOLDER"); at != std::string::npos)
+            expected.replace(at, 6, folderText(s.home.path()));
+        EXPECT_EQ(s.messages.last().text, expected) << c.name;
+        EXPECT_EQ(s.messages.last().kind, c.kind) << c.name;
+    }
 }
 
 TEST(Open, MismatchedPlayerVersionsKeepThePreviousDataSetAndItsUnsavedState) {
@@ -315,6 +374,54 @@ TEST(Save, ThePageShownIsAppliedBeforeItsKindIsWritten) {
     EXPECT_EQ(again.editor.tables().ManagerTable[n].ManagerYears, 27);
 }
 
+TEST(Save, AppliesOnlyThePagesThatWereEdited) {
+    struct Case {
+        const char* name;
+        Page page;
+        std::function<void(EditorSession&)> edit; // nullptr: untouched
+        bool edited;
+    };
+    const Case cases[] = {
+        {"untouched players", Page::Players, nullptr, false},
+        {"untouched teams", Page::Teams, nullptr, false},
+        {"untouched managers", Page::Managers, nullptr, false},
+        {"untouched histories", Page::Histories, nullptr, false},
+        {"a player's first name", Page::Players, [](EditorSession& s) { s.editor.page(Page::Players)["PlayerFirstName"] = "Zoltan"; }, true},
+        {"another season line selected", Page::Histories, [](EditorSession& s) { s.editor.selectSeasonLine(1); }, false},
+        {"a season line deleted", Page::Histories, [](EditorSession& s) { s.editor.seasonLines().lines.pop_back(); }, true},
+        {"a team's Italian long name, then back to English",
+         Page::Teams,
+         [](EditorSession& s) {
+             PageState& team = s.editor.page(Page::Teams);
+             s.editor.teamLanguageChosen("TeamLongNameList", 1);
+             team["TeamLongName"] = "Squadra";
+             s.editor.teamLanguageListOpened("TeamLongNameList");
+             s.editor.teamLanguageChosen("TeamLongNameList", 0);
+         },
+         true},
+        {"a team's language chooser only", Page::Teams, [](EditorSession& s) { s.editor.teamLanguageChosen("TeamShortNameList", 2); }, false},
+    };
+    for (const Case& c : cases) {
+        EditorSession s;
+        ASSERT_EQ(s.open(s.writeDataSet("set", dbtest::singleFileDataSet())), Result::Loaded); // 7 languages
+        if (c.edit) c.edit(s);
+        EXPECT_EQ(s.editor.pageEdited(c.page), c.edited) << c.name;
+    }
+
+    // The first player listed names a nation the data set has no team for: an untouched page is not applied,
+    // so the save raises no error box about it.
+    EditorSession s;
+    ASSERT_EQ(s.open(s.writeDataSet("set", dbtest::splitDataSet())), Result::Loaded);
+    s.editor.page(Page::Players)["PlayerNation"] = "Nowhere";
+    ASSERT_TRUE(s.editor.save({true, true, true, true}));
+    ASSERT_EQ(s.messages.texts(), std::vector<std::string>{dbeditor::teamRefError("nation")})
+        << "the edited page is applied and refused";
+    s.messages.clear();
+    s.editor.selectEntry(Page::Players, 0); // shows the stored record again
+    ASSERT_TRUE(s.editor.save({true, true, true, true}));
+    EXPECT_TRUE(s.messages.empty()) << s.messages.last().text;
+}
+
 TEST(Save, OnlyTheCheckedKindsAreWrittenAndTheDataSetCountsAsSaved) {
     EditorSession s;
     const auto folder = s.writeDataSet("set", dbtest::splitDataSet());
@@ -336,29 +443,51 @@ TEST(Save, OnlyTheCheckedKindsAreWrittenAndTheDataSetCountsAsSaved) {
                 after.at("pldata2.db1") != before.at("pldata2.db1"));
 }
 
-TEST(Save, APlayerWithoutAPlayerFileStopsTheSaveNamingHimAndNoFileChanges) {
+TEST(Save, APlayerFileNumberBeyondTheFilesIsRefusedByApplyAndTheSaveGoesOn) {
     EditorSession s;
     const auto folder = s.writeDataSet("set", dbtest::splitDataSet());
     ASSERT_EQ(s.open(folder), Result::Loaded);
     s.editor.setCurrentPage(Page::Players);
+    const int n = s.editor.shownRecord(Page::Players);
+    const gamedata::PlayerRecord stored = s.editor.tables().PlayerTable[n];
     auto& page = s.editor.page(Page::Players);
     acceptablePlayer(page);
     page["PlayerFirstName"] = "Zed";
-    page["PlayerSecondName"] = "Nobody";
     page["PlayerFileno"] = "3";
-    s.messages.answer(true); // apply anyway
     s.editor.apply();
-    EXPECT_EQ(s.messages.last().text, "\"pldata fileno.\" must be in the range 1 - 2. Apply anyway ?");
-    const FolderBytes before = filesOf(folder);
-
-    s.messages.answer(true); // the save applies the shown player again
-    EXPECT_FALSE(s.editor.save({true, false, false, false}));
     EXPECT_EQ(s.messages.last().kind, Kind::Error);
     EXPECT_EQ(s.messages.last().text,
-              "The player \"Nobody, Zed\" has the pldata file number 3, which names no player "
-              "file of this data set (1 to 2). Nothing was saved.");
-    EXPECT_EQ(filesOf(folder), before);
-    EXPECT_FALSE(s.editor.state().DataSaved);
+              "\"pldata fileno.\" 3 names no player file: the data set has player files 1 to 2.");
+    EXPECT_EQ(s.editor.tables().PlayerTable[n], stored) << "nothing of the record is stored";
+
+    // The save applies the edited page again, which is refused again; the rest is written.
+    s.messages.clear();
+    const FolderBytes before = filesOf(folder);
+    EXPECT_TRUE(s.editor.save({true, false, false, false}));
+    EXPECT_EQ(s.messages.texts().size(), 1u);
+    EXPECT_EQ(filesOf(folder), before) << "unedited, the files come back byte for byte";
+}
+
+TEST(Save, TheSaveItselfStillRefusesAPlayerWithoutAPlayerFile) {
+    // Apply refuses such a number; the save keeps its own check for records that come by another way.
+    EditorSession s;
+    const auto folder = s.writeDataSet("set", dbtest::splitDataSet());
+    ASSERT_EQ(s.open(folder), Result::Loaded);
+    auto tables = std::make_unique<Tables>();
+    std::vector<gamedata::PlayerRecord> players(s.editor.tables().PlayerTable.inUse().begin(),
+                                                s.editor.tables().PlayerTable.inUse().end());
+    players[0].PlayerFileno = 3;
+    tables->PlayerTable.replaceAll(players);
+    platform::NullProgress progress;
+    try {
+        encodeDataSet(s.editor.state().DataSetFormat, *tables, {true, false, false, false}, folder, progress);
+        FAIL() << "encoded";
+    } catch (const gamedata::DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("has the pldata file number 3, which names no player file of this "
+                                             "data set (1 to 2). Nothing was saved."),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 // Records the progress panel's labels and whether it is up.

@@ -127,9 +127,25 @@ TEST(Settings, ToggleAndPreferencesRewriteTheFileAndTheContinentNamesReachTheTea
     EXPECT_FALSE(editor.acceptPreferences(refused));
     EXPECT_EQ(
         messages.last().text,
-        "The field \"Oceania:\" holds a character that cannot be stored in the data files (code page 1252). "
-        "Nothing was applied.");
+        "The field \"Oceania\" holds a character that cannot be stored in the data files (code page 1252). "
+        "Change it, or cancel the dialog.");
     EXPECT_EQ(editor.tables().languageReplacement(3), "Oceania");
+}
+
+TEST(Settings, PreferencesOkKeepsTheFolderTheUserHadSelected) {
+    TempFolder dir;
+    const auto file = dir / "tq2ed.dat";
+    writeText(file, "\r\n\r\n\r\n\r\n\r\n\r\nno\r\nno\r\n1\r\n/a/\r\n/b/\r\n");
+    fixtures::ScriptedMessages messages;
+    platform::NullProgress progress;
+    DataEditor editor(messages, progress);
+    editor.startUp(file, "/x/");
+    editor.selectPath(1); // "/b/"
+    Preferences prefs = editor.preferences();
+    prefs.addPath("/0/"); // sorts first: "/b/" moves to position 2
+    ASSERT_TRUE(editor.acceptPreferences(prefs));
+    ASSERT_EQ(editor.selectedPath(), 2);
+    EXPECT_EQ(editor.settings().paths.at(editor.selectedPath()), "/b/");
 }
 
 Settings threeFolders() {

@@ -49,7 +49,7 @@ TEST(TqtoolExe, ARefusedFileLeavesTheExecutableAsItWas) {
         tqtool::exeImport(dir.path(), dir / "short.txt", out);
         FAIL() << "a file of one line was imported";
     } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("Line 2 (VersionPart2) is missing"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("Line 2: the file holds 1 of the 409 values"), std::string::npos)
             << e.what();
     }
     EXPECT_TRUE(fileText(exe) == before);

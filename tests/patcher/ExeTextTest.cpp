@@ -32,16 +32,21 @@ std::vector<std::string> crlfLines(const std::string& text) {
     return out;
 }
 
-// The text of an export with line `line` (1-based) replaced.
-std::string withLine(const ExeData& data, int line, const std::string& replacement) {
+// The text of an export with lines (1-based) replaced.
+std::string withLines(const ExeData& data, const std::vector<std::pair<int, std::string>>& replacements) {
     ExeData plain = data;
     plain.value("AboutText") = "About"; // one physical line per value
     auto lines = crlfLines(exportText(plain));
-    lines[line - 1] = replacement;
+    for (const auto& [line, text] : replacements)
+        lines[line - 1] = text;
     std::string out;
     for (const auto& l : lines)
         out += l + "\r\n";
     return out;
+}
+
+std::string withLine(const ExeData& data, int line, const std::string& replacement) {
+    return withLines(data, {{line, replacement}});
 }
 
 } // namespace
@@ -80,40 +85,62 @@ TEST(ExeText, UnquotedTextsAndLfLineEndsAreRead) {
     EXPECT_EQ(importText(withLine(data, 27, "  \"Bari\" "), data).value("CupWinner", 3), "Bari");
 }
 
-TEST(ExeText, ImportRefusesTheWholeFileNamingTheLine) {
+// The text before the line break that ends physical line `lines` (1-based), breaks included.
+std::string firstLines(const std::string& text, int lines) {
+    std::size_t end = 0;
+    for (int i = 0; i < lines; ++i)
+        end = text.find("\r\n", end) + 2;
+    return text.substr(0, end);
+}
+
+TEST(ExeText, ImportRefusesTheWholeFileNamingTheLineAndTheBox) {
     const ExeData data = loadedImage();
     const std::string whole = withLine(data, 1, "\"Tactora\"");
-    std::size_t afterLine330 = 0;
-    for (int i = 0; i < 330; ++i)
-        afterLine330 = whole.find("\r\n", afterLine330) + 2;
+    // The loaded about text spans three lines: physical lines run two ahead of values after it.
+    const std::string spanning = exportText(data);
     struct Case {
         const char* name;
         std::string text;
         std::string message;
     };
     const Case cases[] = {
-        {"too few lines", whole.substr(0, afterLine330),
-         "Line 331 (Division1Name (1)) is missing: the file ends after 330 of 409 lines."},
-        {"empty file", "", "Line 1 (GameName) is missing: the file ends after 0 of 409 lines."},
+        {"too few values", firstLines(whole, 330),
+         "Line 331: the file holds 330 of the 409 values; \"1st division name\", league 1 (Division1Name (1)) and "
+         "the values after it are missing."},
+        {"too few values after an about text of three lines", firstLines(spanning, 332),
+         "Line 333: the file holds 330 of the 409 values; \"1st division name\", league 1 (Division1Name (1)) and "
+         "the values after it are missing."},
+        {"empty file", "",
+         "Line 1: the file holds 0 of the 409 values; \"Name of the game\" (GameName) and the values after it are "
+         "missing."},
         {"value over 255", withLine(data, 40, "256"),
-         "Line 40 (Greece, Matches): 256 is not a number from 0 to 255."},
+         "Line 40, Greece (1st Group), column \"M\" (Matches (1)): 256 is not a number from 0 to 255."},
         {"points beyond a byte", withLine(data, 41, "100"),
-         "Line 41 (Greece, Wins): 301 points (3 x Wins + Draws) do not fit in a byte (0 to 255)."},
+         "Line 41, Greece (1st Group), column \"W\" (Wins (1)): 301 points (3 x Wins + Draws) do not fit in a byte "
+         "(0 to 255)."},
         {"negative value", withLine(data, 41, "-3"),
-         "Line 41 (Greece, Wins): -3 is not a number from 0 to 255."},
+         "Line 41, Greece (1st Group), column \"W\" (Wins (1)): -3 is not a number from 0 to 255."},
         {"not a number", withLine(data, 34, "7a"),
-         "Line 34 (Denmark, Matches): '7a' is not a valid integer value."},
+         "Line 34, Denmark (1st Group), column \"M\" (Matches (0)): '7a' is not a valid integer value."},
         {"empty number", withLine(data, 327, ""),
-         "Line 327 (Albania, Minus): '' is not a valid integer value."},
+         "Line 327, Albania (9th Group), column \"--\" (Minus (48)): '' is not a valid integer value."},
         {"text too long", withLine(data, 25, "\"Sampdoria\""),
-         "Line 25 (CupWinner (1)): the text has 9 characters; the field holds at most 7."},
+         "Line 25, \"Cup winner (Super cup - team 1)\", league 1 (CupWinner (1)): the text has 9 characters; the "
+         "field holds at most 7."},
         {"no closing quote", withLine(data, 409, "\"Open"),
-         "Line 409 (SuperCupBanner (9)): the closing double quote is missing."},
+         "Line 409, \"Name of the super cup (on the banner)\", league 9 (SuperCupBanner (9)): the closing double "
+         "quote is missing."},
+        {"a quote only the next line closes", withLines(data, {{25, "\"Laz"}, {26, "io\""}}),
+         "Line 25, \"Cup winner (Super cup - team 1)\", league 1 (CupWinner (1)): the closing double quote is "
+         "missing."},
+        {"an about text left open", withLine(data, 22, "\"About"),
+         "Line 22, \"Text\" (AboutText): the closing double quote is missing."},
         {"more after the quote", withLine(data, 2, "\"1.0\" x"),
-         "Line 2 (VersionPart2): there is more after the closing double quote."},
-        {"two values", withLine(data, 3, "a,b"), "Line 3 (VersionPart3): there is more than one value."},
+         "Line 2, \"Version\", part 2 (VersionPart2): there is more after the closing double quote."},
+        {"two values", withLine(data, 3, "a,b"),
+         "Line 3, \"Version\", part 3 (VersionPart3): there is more than one value."},
         {"extra lines", withLine(data, 1, "\"x\"") + "\r\n\"more\"\r\n",
-         "Line 411 (after the last value): the file has more lines than 409."},
+         "Line 411: the file holds more than the 409 values."},
     };
     for (const Case& c : cases) {
         try {
@@ -134,7 +161,8 @@ TEST(ExeText, ExportRefusesADoubleQuoteNamingTheField) {
     } catch (const ExeTextError& e) {
         EXPECT_EQ(
             std::string(e.what()),
-            "SuperCupTeam2 (8) holds a double quote, which the text file cannot carry. Nothing was written.");
+            "\"Super cup - team 2\", league 8 (SuperCupTeam2 (8)) holds a double quote, which the text file cannot "
+            "carry. Nothing was written.");
     }
 }
 
@@ -159,48 +187,35 @@ TEST_F(SaveOrLoadTest, SaveToExeReportsSuccessOrWhyNothingWasWritten) {
     EXPECT_EQ(fs::file_size(game.ExePath), 0x100000u);
 }
 
-TEST_F(SaveOrLoadTest, ExportThenImportThroughTheirQuestions) {
-    const std::string file = (dir / "mod.txt").string();
-    messages.input(file);
-    ASSERT_TRUE(saveToTextFile(data, messages));
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Saving to text file...: Enter a a file name:",
-                                                          "Data saved to " + file}));
+TEST_F(SaveOrLoadTest, ExportThenImportTellWhichFile) {
+    const fs::path file = dir / "mod.txt";
+    ASSERT_TRUE(saveToTextFile(data, file, messages));
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Data saved to " + file.string()}));
     EXPECT_EQ(crlfLines(fileText(file)).size(), 411u); // 409 values, the about text spanning three lines
 
     ExeData changed = data;
     changed.value("GameName") = "Other";
     messages.clear();
-    messages.input(file);
-    ASSERT_TRUE(loadFromTextFile(changed, messages));
+    ASSERT_TRUE(loadFromTextFile(changed, file, messages));
     EXPECT_EQ(changed, data);
-    EXPECT_EQ(messages.texts(),
-              (std::vector<std::string>{"Loading from data text file...: What's the name of the file?",
-                                        "Data loaded from " + file}));
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Data loaded from " + file.string()}));
 }
 
-TEST_F(SaveOrLoadTest, CancelledOrRefusedCommandsChangeNothing) {
-    messages.input("");
-    EXPECT_FALSE(saveToTextFile(data, messages));
-    messages.input("");
-    EXPECT_FALSE(loadFromTextFile(data, messages));
-    EXPECT_EQ(messages.messages().size(), 2u) << "only the two questions";
-
+TEST_F(SaveOrLoadTest, RefusedCommandsChangeNothing) {
     const ExeData before = data;
     const fs::path bad = dir / "bad.txt";
     writeText(bad, "\"Tactora\"\r\n\".16\"\r\n");
-    messages.input(bad.string());
-    EXPECT_FALSE(loadFromTextFile(data, messages));
+    EXPECT_FALSE(loadFromTextFile(data, bad, messages));
     EXPECT_EQ(messages.last().text, bad.string() +
-                                        " was not loaded. Line 3 (VersionPart3) is missing: the file ends "
-                                        "after 2 of 409 lines.\nNothing was changed.");
+                                        " was not loaded. Line 3: the file holds 2 of the 409 values; \"Version\", "
+                                        "part 3 (VersionPart3) and the values after it are missing.\nNothing was "
+                                        "changed.");
     EXPECT_EQ(data, before);
 
-    messages.input((dir / "none.txt").string());
-    EXPECT_FALSE(loadFromTextFile(data, messages));
+    EXPECT_FALSE(loadFromTextFile(data, dir / "none.txt", messages));
     EXPECT_EQ(messages.last().kind, ScriptedMessages::Kind::Error);
 
     data.value("CwcWinner") = "\"Q\"";
-    messages.input((dir / "out.txt").string());
-    EXPECT_FALSE(saveToTextFile(data, messages));
+    EXPECT_FALSE(saveToTextFile(data, dir / "out.txt", messages));
     EXPECT_FALSE(fs::exists(dir / "out.txt"));
 }

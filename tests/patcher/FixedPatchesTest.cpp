@@ -65,13 +65,25 @@ TEST_F(FixedPatchesTest, RemovingTheInjuriesZeroesExactlyTwentyBytes) {
     EXPECT_EQ(changedOffsets().size(), 20u) << "a patch gives the same result each time";
 }
 
-TEST_F(FixedPatchesTest, ASaveWritesTheLoadedCupWinnerOverThePatch) {
-    const ExeData data = LoadExeData(game.ExePath);
-    applyFixedPatch(game, 0, messages);
-    applyFixedPatch(game, 3, messages);
+TEST_F(FixedPatchesTest, ExeDataTakesThePatchedCupWinnersSoASaveKeepsThem) {
+    ExeData data = LoadExeData(game.ExePath);
+    data.value("CupWinner", 2) = "Roma"; // an edit shorter than the field
+    for (std::size_t patch = 0; patch < kFixedPatches.size(); ++patch) {
+        ASSERT_TRUE(applyFixedPatch(game, patch, messages));
+        takeFixedPatch(patch, data);
+    }
+    EXPECT_EQ(data.value("CupWinner", 1), "Arsenal");
+    EXPECT_EQ(data.value("CupWinner", 2), "Lazio\0\0"s);
+    ExeData untouched = LoadExeData(game.ExePath);
+    untouched.value("CupWinner", 2) = "Roma";
+    for (std::size_t i = 0; i < kExeFieldCount; ++i)
+        if (kExeCatalog[i].name != "CupWinner" || kExeCatalog[i].league > 2)
+            EXPECT_EQ(data.values[i], untouched.values[i]) << kExeCatalog[i].label();
+
     SaveExeData(game.ExePath, data);
     const std::string after = fileText(game.ExePath);
-    EXPECT_EQ(after.substr(0x14EB90, 7), "Rovers\0"s);
+    EXPECT_EQ(after.substr(0x14EB90, 7), "Arsenal");
+    EXPECT_EQ(after.substr(0x14F450, 7), "Lazio\0\0"s);
     EXPECT_EQ(after.substr(0x14EB98, 13), "Newcastle\0\0\0\0"s) << "outside every field, it survives";
 }
 

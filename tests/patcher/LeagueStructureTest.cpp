@@ -161,6 +161,21 @@ TEST(LeagueStructure, RefusesFilesItCannotShowFaithfully) {
                   std::string::npos)
             << e.what();
     }
+
+    // As every reader of the file refuses it: a partial record, or a file shorter than its header.
+    for (const std::uint64_t size : {895 + 1024 + 1000, 500}) {
+        const auto cut = writeTeams(dir.path(), {"ISA", "ISB"});
+        fs::resize_file(cut, size);
+        try {
+            l.open(cut, kItaly);
+            ADD_FAILURE() << size << " bytes were read";
+        } catch (const gamedata::DataError& e) {
+            const std::string expected = size == 500 ? "shorter than its header of 895 bytes"
+                                                     : "the file ends in a partial record (1 records of 1024 bytes, "
+                                                       "then 1000 bytes)";
+            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(LeagueStructure, SaveRefusesAFileThatNoLongerHoldsTheClubs) {

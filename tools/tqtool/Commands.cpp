@@ -1,7 +1,8 @@
 #include "Commands.h"
 
 #include "DataSetFiles.h"
-#include "JsonRecords.h"
+#include "JsonArrayWriter.h"
+#include "MappedFile.h"
 
 #include "dbeditor/core/DataSetLoader.h"
 #include "dbeditor/core/DataSetSaver.h"
@@ -114,10 +115,62 @@ void listFileRewrites(std::ostream& s, const Format& format, const fs::path& fil
     });
 }
 
-template <class Records> void printJson(const Records& records, std::ostream& out) {
-    nlohmann::ordered_json all = nlohmann::ordered_json::array();
-    for (const auto& r : records) all.push_back(toJson(r));
-    out << all.dump(2) << "\n";
+// A dump streams: each record is decoded from the file's bytes into one record, printed and forgotten, so
+// memory stays flat whatever the data size. Every check that can refuse a file runs before the first byte goes
+// out (the fixed-record files by their sizes, the history file by a first pass), so a malformed file prints
+// nothing.
+
+struct FixedFile {
+    MappedFile file;
+    std::size_t count;
+};
+
+template <class Read> void printFixedFiles(const std::vector<FixedFile>& files, std::size_t headerSize,
+                                           std::size_t recordSize, std::ostream& out, Read read) {
+    JsonArrayWriter json(out, "the output");
+    for (std::size_t n = 0; n < files.size(); ++n) {
+        const auto bytes = files[n].file.bytes();
+        for (std::size_t i = 0; i < files[n].count; ++i)
+            json.add(read(bytes.subspan(headerSize + i * recordSize, recordSize), static_cast<int>(n + 1)));
+    }
+    json.finish();
+}
+
+void dumpPlayers(const PlayerFormat& format, std::ostream& out) {
+    std::vector<FixedFile> files;
+    std::size_t total = 0;
+    for (int n = 0; n < format.fileCount(); ++n) {
+        const fs::path& path = format.files[static_cast<std::size_t>(n)];
+        MappedFile file(path);
+        const std::size_t count =
+            playerFileRecordCount(file.bytes().size(), format, displayName(path), kPlayerCapacity - total);
+        total += count;
+        files.push_back({std::move(file), count});
+    }
+    printFixedFiles(files, format.headerSize, format.recordSize, out, [&](std::span<const std::byte> b, int fileNo) {
+        PlayerRecord r = ReadPlayerRecord(b, format);
+        r.PlayerFileno = fileNo;
+        return r;
+    });
+}
+
+template <class Format, class Count, class Read>
+void dumpOneFile(const Format& format, std::ostream& out, Count count, Read read) {
+    MappedFile file(format.file);
+    const std::size_t n = count(file.bytes().size(), format, displayName(format.file));
+    std::vector<FixedFile> files;
+    files.push_back({std::move(file), n});
+    printFixedFiles(files, format.headerSize, format.recordSize, out,
+                    [&](std::span<const std::byte> b, int) { return read(b, format); });
+}
+
+void dumpHistories(const HistoryFormat& format, std::ostream& out) {
+    const MappedFile file(format.file);
+    const std::string name = displayName(format.file);
+    forEachHistory(file.bytes(), format.CapsHistory, name, [](const HistoryRecord&) {});
+    JsonArrayWriter json(out, "the output");
+    forEachHistory(file.bytes(), format.CapsHistory, name, [&](const HistoryRecord& h) { json.add(h); });
+    json.finish();
 }
 
 } // namespace
@@ -180,26 +233,23 @@ void info(const fs::path& folder, std::ostream& out) {
 void dump(const fs::path& folder, const std::string& kind, std::ostream& out) {
     if (fs::is_directory(folder)) recover(folder);
     const DetectedDataSet d = detect(folder, false);
-    platform::NullProgress progress;
-    std::ostringstream s;
     auto missing = [&](const char* what) { return DataError(folder.string() + ": no " + std::string(what) + " files found."); };
     if (kind == "players") {
         requirePlayers(d.players, folder);
         if (d.players == kMissing) throw missing("player");
-        printJson(LoadPlayers(d.format.players, progress), s);
+        dumpPlayers(d.format.players, out);
     } else if (kind == "teams") {
         if (d.teams == kMissing) throw missing("team");
-        printJson(LoadTeams(d.format.teams, progress), s);
+        dumpOneFile(d.format.teams, out, teamFileRecordCount, ReadTeamRecord);
     } else if (kind == "managers") {
         if (d.managers == kMissing) throw missing("manager");
-        printJson(LoadManagers(d.format.managers, progress), s);
+        dumpOneFile(d.format.managers, out, managerFileRecordCount, ReadManagerRecord);
     } else if (kind == "histories") {
         if (d.histories == kMissing) throw missing("history");
-        printJson(LoadHistories(d.format.histories, progress), s);
+        dumpHistories(d.format.histories, out);
     } else {
         throw DataError("Unknown kind '" + kind + "': use players, teams, managers or histories.");
     }
-    out << s.str();
 }
 
 void resave(const fs::path& folder, std::ostream& out, BackupCopy* backup) {

@@ -51,6 +51,8 @@ void runExport(const std::string& folder, const std::string& kind, const std::st
 } // namespace
 
 int main(int argc, char** argv) {
+    // Output goes through std::cout alone; without the stdio sync a large write is one system call.
+    std::ios::sync_with_stdio(false);
     CLI::App app{"Inspect and rewrite the game's database files."};
     app.require_subcommand(1);
     // Accepted before or after the command's own arguments.

@@ -7,6 +7,9 @@
 #include "dbeditor/ui/TReadForm.h"
 #include "dbeditor/ui/TWriteForm.h"
 #include "dbeditor/core/DataEditor.h"
+#include "platform/qt/QtCollation.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +26,28 @@ class DialogsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void theListsSortAsTheLocaleDoes() {
+        struct Case {
+            const char* locale;
+            std::vector<std::string> sorted; // code page 1252
+        };
+        const Case cases[] = {
+            {"de_DE", {"\xC9tienne", "Nagy", "\xD6" "berg", "oberst", "Pe\xF1" "a", "Zola"}},
+            {"sv_SE", {"\xC9tienne", "Nagy", "oberst", "Pe\xF1" "a", "Zola", "\xD6" "berg"}},
+        };
+        for (const Case& c : cases) {
+            const platform::QtCollation collation{QLocale(c.locale)};
+            std::vector<std::string> texts = c.sorted;
+            std::reverse(texts.begin(), texts.end());
+            std::stable_sort(texts.begin(), texts.end(), [&](const std::string& a, const std::string& b) {
+                return collation.sortKey(a) < collation.sortKey(b);
+            });
+            QVERIFY2(texts == c.sorted, c.locale);
+            QVERIFY2(collation.sortKey("NAGY") != collation.sortKey("nagy"), "case decides last, not never");
+            QVERIFY2(collation.sortKey("NAGY") < collation.sortKey("nagz"), "case aside at first");
+        }
+    }
+
     void addPathListsTheDataFilesInAnyLetterCase() {
         fixtures::TempDir dir;
         for (const char* name : {"PLDATA1.DB1", "tmdata.db1", "PlHist.Bin", "plhist98.bin", "notes.txt"})
@@ -34,7 +59,8 @@ private slots:
         QVERIFY(!form.findChild<QPushButton*>("AddPathButton")->isEnabled());
 
         form.setFolder(QString::fromStdString(dir.path().string()));
-        QCOMPARE(form.files(), (QStringList{"PLDATA1.DB1", "PlHist.Bin", "tmdata.db1"}));
+        // The three history files, as the editor opens any of them.
+        QCOMPARE(form.files(), (QStringList{"PLDATA1.DB1", "PlHist.Bin", "plhist98.bin", "tmdata.db1"}));
         auto* add = form.findChild<QPushButton*>("AddPathButton");
         QVERIFY(add->isEnabled());
         QVERIFY(!form.findChild<QWidget*>("FileList")->isEnabled());

@@ -63,7 +63,7 @@ private slots:
     void startShowsOnlyTheStartPage() {
         fixtures::TempDir dir;
         Window w(dir / "data", dir / "tq2ed.dat");
-        QCOMPARE(w.form.windowTitle(), QString("Quill's TQ2 Data Editor version 3.20b5 - "));
+        QCOMPARE(w.form.windowTitle().remove("[*]"), QString("Quill's TQ2 Data Editor version 3.20b5 - "));
         QCOMPARE(w.form.mainFrame()->currentWidget(), w.form.startPage());
         QCOMPARE(w.form.mainFrame()->tabPosition(), QTabWidget::South);
         for (int i = 1; i < w.form.mainFrame()->count(); ++i) QVERIFY(!w.form.mainFrame()->isTabVisible(i));
@@ -154,7 +154,7 @@ private slots:
             pressInNextDialog("OkButton");
             QTest::mouseClick(w.form.startPage()->openButton(), Qt::LeftButton);
             QVERIFY2(w.messages.empty(), w.messages.empty() ? "" : w.messages.last().text.c_str());
-            QCOMPARE(w.form.windowTitle(),
+            QCOMPARE(w.form.windowTitle().remove("[*]"),
                      "Quill's TQ2 Data Editor version 3.20b5 - " + QString::fromStdString(folderText(dir / "data")));
             QCOMPARE(w.find<QGroupBox>("PlayerGroup")->title(), QString("Players: 40"));
             QCOMPARE(w.find<QGroupBox>("HistoryGroup")->title(), QString("Histories: 20"));
@@ -179,10 +179,12 @@ private slots:
             edited = second + ", Zoltan";
             QCOMPARE(list->currentIndex().data().toString(), edited);
             QVERIFY(!w.form.editor().state().DataSaved);
+            QVERIFY(w.form.isWindowModified()); // the title's modified marker
 
             pressInNextDialog("OkButton");
             w.form.action("SaveMenu")->trigger();
             QVERIFY(w.form.editor().state().DataSaved);
+            QVERIFY(!w.form.isWindowModified());
             QVERIFY(w.form.close());
         }
         Window again(dir / "data", dir / "tq2ed.dat");
@@ -199,7 +201,7 @@ private slots:
         pressInNextDialog("CancelButton");
         w.form.openCommand();
         QVERIFY(!w.form.editor().state().open());
-        QCOMPARE(w.form.windowTitle(), QString("Quill's TQ2 Data Editor version 3.20b5 - "));
+        QCOMPARE(w.form.windowTitle().remove("[*]"), QString("Quill's TQ2 Data Editor version 3.20b5 - "));
         QVERIFY(!w.form.mainFrame()->isTabVisible(1));
     }
 
@@ -276,6 +278,27 @@ private slots:
         QApplication::sendEvent(list, &back);
         QVERIFY(w.form.editor().state().DataSaved);
         QVERIFY(w.messages.empty() || w.messages.last().text != "Second name is empty.");
+    }
+
+    void aRefusedAutoApplyKeepsTheListOnItsRecord() {
+        fixtures::TempDir dir;
+        fixtures::writeDataSet(dir / "data", demoLikeDataSet());
+        Window w(dir / "data", dir / "tq2ed.dat");
+        w.openWithAllKinds(dir / "data");
+        QApplication::setActiveWindow(&w.form);
+        w.form.action("AutoApplyMenu")->trigger();
+        w.form.action("ManagersMenu")->trigger();
+        QListView* list = w.form.page(Page::Managers)->list();
+        const QString before = list->currentIndex().data().toString();
+        w.find<QLineEdit>("ManagerSecondName")->setText(""); // refused: the second name is empty
+        w.find<QLineEdit>("ManagerFirstName")->setFocus();
+        const QRect third = list->visualRect(list->model()->index(2, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
+        QTest::qWait(20);
+        QCOMPARE(list->currentIndex().row(), 0);
+        QCOMPARE(list->currentIndex().data().toString(), before);
+        QCOMPARE(w.find<QLineEdit>("ManagerSecondName")->text(), QString()); // the edit is still there to mend
+        QVERIFY(!w.messages.empty());
     }
 
     void closingWithUnsavedChangesAsks() {

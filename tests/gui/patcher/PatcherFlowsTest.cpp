@@ -4,7 +4,12 @@
 #include "ScriptedMessages.h"
 #include "TempDir.h"
 
+#include "Fixtures.h"
+
 #include "patcher/core/ExeCatalog.h"
+#include "patcher/core/ExeText.h"
+#include "patcher/ui/FormKit.h"
+#include "patcher/ui/Patchfrm.h"
 #include "patcher/ui/ClickLabel.h"
 #include "patcher/ui/Competitionfrm.h"
 #include "patcher/ui/Editor.h"
@@ -16,11 +21,14 @@
 
 #include "gamedata/FileIO.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace patcher;
@@ -72,6 +80,8 @@ class PatcherFlows : public QObject {
         click(child<QPushButton>(path.get(), "Command1"));
         return editor.get();
     }
+
+    QString lastText() const { return QString::fromStdString(messages.last().text); }
 
   private slots:
     void init() {
@@ -140,15 +150,17 @@ class PatcherFlows : public QObject {
                                                                      "d\xE9"));
     }
 
-    void pagingDropsUnappliedEditsAndHidesWhatALeagueLacks() {
+    void pagingAsksAboutUnappliedEditsAndHidesWhatALeagueLacks() {
         Editor* menu = chooseDemoFolder();
         click(child(menu, "Label3"));
         Competitionfrm* form = menu->competitions();
         auto* next = child<QPushButton>(form, "Command3");
         click(next);
         retype(child<QLineEdit>(form, "Text2"), "Coppa");
+        messages.answer(false); // drop them
         for (int i = 0; i < 10; ++i)
             click(next);
+        QCOMPARE(messages.texts(), std::vector<std::string>{"The changes to league 2 were not applied.\nApply them now?"});
         QCOMPARE(child<QPushButton>(form, "Command5")->text(), QString("League 9"));
         click(child(form, "Command4"));
         QCOMPARE(child<QPushButton>(form, "Command5")->text(), QString("League 8"));
@@ -180,7 +192,7 @@ class PatcherFlows : public QObject {
         QCOMPARE(third->text(), following);
         QCOMPARE(child<ClickLabel>(league, QString("D1T_%1").arg(firstCount).toUtf8())->text(), moved);
         click(child(league, "Command4"));
-        QVERIFY(messages.empty());
+        QCOMPARE(lastText(), QString("League structure saved to tmdata.db1"));
 
         const std::string teams = fileText(dir->path() / "tmdata.db1");
         const TeamSlot& slot = league->state().slot(league->state().entry(0, firstCount));
@@ -220,6 +232,205 @@ class PatcherFlows : public QObject {
         QCOMPARE(int(row[1]), 4);
         QCOMPARE(int(row[2]), 2);
         QCOMPARE(int(row[6]), 14);
+    }
+
+    void editsThatWouldBeDroppedAreAskedAboutFirst() {
+        struct Case {
+            const char* name;
+            const char* menuItem;            // opens the form
+            std::function<QWidget*(Editor*)> form;
+            const char* box;                 // edited
+            std::function<void(Editor*)> act; // what would drop the edit
+            bool answer;
+            std::string question;
+            bool kept; // the edit reached ExeData
+        };
+        auto clickIn = [](auto form, const char* control) {
+            return [=](Editor* e) { click(child((e->*form)(), control)); };
+        };
+        auto closeWindow = [](auto form) { return [=](Editor* e) { (e->*form)()->close(); }; };
+        const std::string competitions = "The changes to league 1 were not applied.\nApply them now?";
+        const std::string misc = "The changes on \"Miscellaneous\" were not stored.\nStore them now?";
+        const std::string wc = "The changes on \"WC Qualifications Tables\" were not stored.\nStore them now?";
+        auto competitionsForm = [](Editor* e) -> QWidget* { return e->competitions(); };
+        auto miscForm = [](Editor* e) -> QWidget* { return e->misc(); };
+        auto wcForm = [](Editor* e) -> QWidget* { return e->worldCup(); };
+        const Case cases[] = {
+            {"Done, applied", "Label3", competitionsForm, "Text1", clickIn(&Editor::competitions, "Command1"), true, competitions, true},
+            {"Done, dropped", "Label3", competitionsForm, "Text1", clickIn(&Editor::competitions, "Command1"), false, competitions, false},
+            {"reopened", "Label3", competitionsForm, "Text1", [](Editor* e) { click(child(e, "Label3")); }, false, competitions, false},
+            {"window closed", "Label3", competitionsForm, "Text1", closeWindow(&Editor::competitions), true, competitions, true},
+            {"misc window closed", "Label6", miscForm, "Text4", closeWindow(&Editor::misc), true, misc, true},
+            {"misc reopened", "Label6", miscForm, "Text4", [](Editor* e) { click(child(e, "Label6")); }, false, misc, false},
+            {"world cup window closed", "Label4", wcForm, "Matches_0", closeWindow(&Editor::worldCup), false, wc, false},
+        };
+        for (const Case& c : cases) {
+            init();
+            Editor* menu = chooseDemoFolder();
+            const ExeData before = menu->session().data;
+            click(child(menu, c.menuItem));
+            retype(child<QLineEdit>(c.form(menu), c.box), "7");
+            messages.clear();
+            messages.answer(c.answer);
+            c.act(menu);
+            QVERIFY2(messages.texts() == std::vector<std::string>{c.question}, c.name);
+            QVERIFY2((menu->session().data == before) != c.kept, c.name);
+        }
+    }
+
+    void exitAsksWhenSomethingWasNotSaved() {
+        Editor* menu = chooseDemoFolder();
+        QVERIFY(menu->mayExit()); // nothing to lose: no question
+        click(child(menu, "Label3"));
+        retype(child<QLineEdit>(menu->competitions(), "Text1"), "Calcio");
+        click(child(menu->competitions(), "Command2"));
+        retype(child<QLineEdit>(menu->competitions(), "Text2"), "Coppa");
+        messages.answer(false);
+        QVERIFY(!menu->mayExit());
+        QCOMPARE(messages.last().kind, ScriptedMessages::Kind::WarningYesNo);
+        QCOMPARE(lastText(), QString("The changes on \"Competitions\" were not applied.\nThe data was "
+                                                   "changed since it was last saved to tq2e16.exe.\nExit without "
+                                                   "saving?"));
+        messages.answer(true);
+        click(child(menu->competitions(), "Command1")); // applies Coppa
+        click(child(menu, "Label8"));
+        click(child(menu->saveOrLoad(), "Label2"));
+        messages.clear();
+        QVERIFY(menu->mayExit());
+        QVERIFY(messages.empty());
+    }
+
+    void aFixedPatchShowsInTheFormsAndSurvivesTheNextSave() {
+        Editor* menu = chooseDemoFolder();
+        click(child(menu, "Label3"));
+        click(child(menu, "Label5"));
+        click(child(menu->patches(), "Label2")); // Make Arsenal FA cup winner
+        QCOMPARE(lastText(), QString("Arsenal has been set as FA cup winner"));
+        QCOMPARE(child<QLineEdit>(menu->competitions(), "Text4")->text(), QString("Arsenal"));
+        messages.clear();
+        QVERIFY(menu->mayExit()); // the file holds what ExeData holds
+        click(child(menu, "Label8"));
+        click(child(menu->saveOrLoad(), "Label2"));
+        QCOMPARE(fileText(dir->path() / "tq2e16.exe").substr(0x14EB90, 7), std::string("Arsenal"));
+    }
+
+    void textFilesComeFromTheFileDialogAndImportsShowInOpenForms() {
+        Editor* menu = chooseDemoFolder();
+        const std::string file = (dir->path() / "mod.txt").string();
+        QList<bool> asked;
+        menu->saveOrLoad()->setFileChooser([&](QWidget*, bool saving) {
+            asked << saving;
+            return QString::fromStdString(file);
+        });
+        click(child(menu, "Label8"));
+        click(child(menu->saveOrLoad(), "Label4"));
+        QCOMPARE(lastText(), QString::fromStdString("Data saved to " + file));
+
+        ExeData changed = menu->session().data;
+        changed.value("CompetitionName", 1) = "Premier";
+        changed.value("ChampionsLeagueWinner") = "Ajax";
+        ExportExeData(changed, file);
+        click(child(menu, "Label3"));
+        click(child(menu, "Label6"));
+        click(child(menu->saveOrLoad(), "Label3"));
+        QCOMPARE(lastText(), QString::fromStdString("Data loaded from " + file));
+        QCOMPARE(asked, (QList<bool>{true, false}));
+        QCOMPARE(child<QLineEdit>(menu->competitions(), "Text1")->text(), QString("Premier"));
+        QCOMPARE(child<QLineEdit>(menu->misc(), "Text4")->text(), QString("Ajax"));
+
+        menu->saveOrLoad()->setFileChooser([](QWidget*, bool) { return QString(); }); // Cancel
+        messages.clear();
+        click(child(menu->saveOrLoad(), "Label3"));
+        QVERIFY(messages.empty());
+    }
+
+    void theLeagueStructureSaysWhatItDoesAndWorksWithTheKeyboard() {
+        // Italy with 29 clubs in Serie A (five more than a column shows; the 25th team is a national one) and 15
+        // in Serie B.
+        const auto format = fixtures::teamFormat(1024);
+        const std::vector<std::string> codes = {"ISA", "ISA", "ISB"};
+        fixtures::writeBytes(dir->path() / "tmdata.db1",
+                             fixtures::teamFileBytes(format, fixtures::makeTeams(45, format, codes)));
+        Editor* menu = chooseDemoFolder();
+        click(child(menu, "Label3"));
+        Competitionfrm* form = menu->competitions();
+        click(child(form, "Command3"));
+        click(child(form, "Command6"));
+        Leaguestr* league = form->leagueStructure();
+        QCOMPARE(lastText(), QString("tmdata.db1 lists 29 clubs in the 1st division (ISA); its column "
+                                                   "shows 24. The 5 not shown cannot be moved here and keep their "
+                                                   "division."));
+        QStringList headers;
+        for (QLabel* l : league->findChildren<QLabel*>())
+            if (l->text().contains("division (")) headers << l->text();
+        QVERIFY2(headers.contains("1st division (ISA): 24 clubs"), qPrintable(headers.join(", ")));
+        QVERIFY2(headers.contains("2nd division (ISB): 15 clubs"), qPrintable(headers.join(", ")));
+
+        // The keyboard: Tab lands on a column, the arrows move the selection, a button sends the club.
+        QWidget* second = child(league, "Division2");
+        QApplication::setActiveWindow(league);
+        second->setFocus(Qt::TabFocusReason);
+        QCOMPARE(league->state().selection(), (std::optional<std::pair<int, int>>{{1, 0}}));
+        QTest::keyClick(second, Qt::Key_Down);
+        QTest::keyClick(second, Qt::Key_Down);
+        QCOMPARE(league->state().selection(), (std::optional<std::pair<int, int>>{{1, 2}}));
+        QTest::keyClick(second, Qt::Key_Left);
+        QCOMPARE(league->state().selection(), (std::optional<std::pair<int, int>>{{0, 2}}));
+        QTest::keyClick(child(league, "Division1"), Qt::Key_Right);
+        click(child(league, "Command2")); // into the full first division
+        QCOMPARE(lastText(), QString("The 1st division (ISA) already holds 24 clubs; no club can move into it."));
+        QCOMPARE(league->state().DivisionCountShown(1), 15);
+
+        click(child(league, "D1T_0"));
+        click(child(league, "Command3"));
+        QCOMPARE(league->state().DivisionCountShown(1), 16);
+        messages.answer(true);
+        click(child(league, "Command1")); // Done with a move not saved
+        QCOMPARE(QString::fromStdString(messages.messages()[messages.messages().size() - 2].text),
+                 QString("The clubs moved in the league structure were not saved to tmdata.db1.\nSave them "
+                             "now?"));
+        QCOMPARE(lastText(), QString("League structure saved to tmdata.db1"));
+        QVERIFY(!league->isVisible());
+    }
+
+    void aTypedFolderAndEnterLoadIt() {
+        path = std::make_unique<Path>(messages);
+        connect(path.get(), &Path::loaded, this, [this](const GameLocation& game, const ExeData& data) {
+            editor = std::make_unique<Editor>(game, data, messages);
+        });
+        path->show();
+        auto* box = child<QLineEdit>(path.get(), "FolderPath");
+        retype(box, QString::fromStdString((dir->path() / "nowhere").string()));
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(!editor);
+        QCOMPARE(lastText(), QString::fromStdString((dir->path() / "nowhere").string() + ": no such folder."));
+        retype(box, QString::fromStdString(dir->path().string()));
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(editor);
+    }
+
+    void subFormsStandBesideTheMenuAndOnTheScreen() {
+        const QRect screen(0, 0, 1280, 1024);
+        const QRect menu(100, 100, 500, 400);
+        const QRect items(250, 120, 200, 300);
+        struct Case {
+            const char* name;
+            QSize form;
+            QRect anchor;
+            QPoint expected;
+        };
+        const Case cases[] = {
+            {"right of the menu", {400, 300}, menu, {608, 100}},
+            {"left of it when the right has no room", {400, 300}, menu.translated(700, 0), {392, 100}},
+            {"beside the items when neither side has room", {400, 300}, menu.translated(280, 0), {738, 100}},
+            {"as far right as the screen allows", {1200, 300}, menu, {80, 100}},
+            {"moved up so that the bottom edge stays on screen", {400, 1000}, menu, {608, 24}},
+            {"at the top when taller than the screen", {400, 1100}, menu, {608, 0}},
+        };
+        for (const Case& c : cases) {
+            const QRect keep = items.translated(c.anchor.topLeft() - menu.topLeft());
+            QCOMPARE(placeBeside(c.form, c.anchor, keep, screen), c.expected);
+        }
     }
 };
 
