@@ -64,8 +64,9 @@ std::filesystem::path optionsFileOf(const std::filesystem::path& settingsFile) {
 bool SaveOptions(const std::filesystem::path& settingsFile, const Settings& settings,
                  platform::MessageService& messages) {
     const auto file = optionsFileOf(settingsFile);
-    if (writeFile(file, std::string("Backups=") + (settings.Backups ? "yes" : "no") + "\r\n")) return true;
-    messages.error(file.string() + ": " + std::strerror(errno));
+    std::string why;
+    if (writeFile(file, std::string("Backups=") + (settings.Backups ? "yes" : "no") + "\r\n", &why)) return true;
+    messages.error(why);
     return false;
 }
 

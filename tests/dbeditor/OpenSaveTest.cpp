@@ -480,7 +480,7 @@ TEST(Save, TheSaveItselfStillRefusesAPlayerWithoutAPlayerFile) {
     tables->PlayerTable.replaceAll(players);
     platform::NullProgress progress;
     try {
-        encodeDataSet(s.editor.state().DataSetFormat, *tables, {true, false, false, false}, folder, progress);
+        encodeDataSet(s.editor.state().DataSetFormat, recordsOf(*tables), {true, false, false, false}, folder, progress);
         FAIL() << "encoded";
     } catch (const gamedata::DataError& e) {
         EXPECT_NE(std::string(e.what()).find("has the pldata file number 3, which names no player file of this "

@@ -180,6 +180,7 @@ class EnhancedFlows : public QObject {
         const gamedata::Bytes before = gamedata::readFile(path);
         auto* form = main->playerForm();
         QCOMPARE(load(path), form);
+        const QString firstName = boxText(form, "FirstName");
         QCOMPARE(child<QTabWidget>(form, "PlayerPage")->currentIndex(), 0);
         QVERIFY(!child<QToolButton>(form, "PrevPlayer")->isEnabled());
         QVERIFY(!child<QToolButton>(form, "SearchNextPlayer")->isEnabled());
@@ -208,7 +209,7 @@ class EnhancedFlows : public QObject {
         QVERIFY(main->isVisible());
         reopen(form, path);
         QCOMPARE(child<QTabWidget>(form, "PlayerPage")->currentIndex(), 0); // opens on "Page 1" again
-        QCOMPARE(boxText(form, "FirstName"), QString("Jos\u00e9"));         // record 1
+        QCOMPARE(boxText(form, "FirstName"), firstName);                    // record 1
         for (int i = 0; i < 11; ++i)
             click(child<QToolButton>(form, "NextPlayer"));
         QCOMPARE(boxText(form, "FirstName"), QString::fromUtf8("Zoë"));
