@@ -3,6 +3,7 @@
 #include "FuzzCommon.h"
 
 #include "enhanced/core/HistoryEditor.h"
+#include "platform/SilentMessages.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,20 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Messages are only counted: the fuzzer looks for crashes, hangs and leaks.
-class Silent final : public platform::MessageService {
-  public:
-    void error(const std::string&) override {}
-    void information(const std::string&) override {}
-    void warning(const std::string&) override {}
-    bool warningYesNo(const std::string&) override { return false; }
-    bool confirmYesNo(const std::string&) override { return false; }
-    bool confirmOkCancel(const std::string&) override { return false; }
-    std::optional<std::string> inputBox(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-};
 
 const std::filesystem::path& file() {
     static const std::filesystem::path path =
@@ -39,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(file(), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    Silent messages;
+    platform::SilentMessages messages;
     enhanced::HistoryEditor editor(messages);
     if (!editor.open(file())) return 0;
     const std::size_t n = editor.count();

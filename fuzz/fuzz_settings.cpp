@@ -1,6 +1,7 @@
 #include "FuzzCommon.h"
 
 #include "dbeditor/core/Settings.h"
+#include "platform/SilentMessages.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,18 +9,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Messages go nowhere; the input box is never shown by the settings file.
-class Silent final : public platform::MessageService {
-  public:
-    void error(const std::string&) override {}
-    void information(const std::string&) override {}
-    void warning(const std::string&) override {}
-    bool warningYesNo(const std::string&) override { return false; }
-    bool confirmYesNo(const std::string&) override { return false; }
-    bool confirmOkCancel(const std::string&) override { return false; }
-    std::optional<std::string> inputBox(const std::string&, const std::string&) override { return std::nullopt; }
-};
 
 const std::filesystem::path& folder() {
     static const std::filesystem::path p = [] {
@@ -49,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    Silent messages;
+    platform::SilentMessages messages;
     const dbeditor::Settings read = dbeditor::LoadSettings(file, "/", messages);
     if (!dbeditor::SaveSettings(again, read, messages)) return 0;
     if (!(asUsed(dbeditor::LoadSettings(again, "/", messages)) == asUsed(read))) __builtin_trap();

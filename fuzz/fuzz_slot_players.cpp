@@ -3,20 +3,7 @@
 #include "savegame/core/LinkCheck.h"
 #include "savegame/core/PlayerEditor.h"
 #include "savegame/core/Selection.h"
-#include "platform/MessageService.h"
-
-namespace {
-class Silent final : public platform::MessageService {
-public:
-    void error(const std::string&) override {}
-    void information(const std::string&) override {}
-    void warning(const std::string&) override {}
-    bool warningYesNo(const std::string&) override { return false; }
-    bool confirmYesNo(const std::string&) override { return false; }
-    bool confirmOkCancel(const std::string&) override { return false; }
-    std::optional<std::string> inputBox(const std::string&, const std::string&) override { return std::nullopt; }
-};
-} // namespace
+#include "platform/SilentMessages.h"
 
 // Players with any bytes: decoded, encoded back, searched, link-checked and run through the editor with no
 // teams at all, so that every reference word is past the end of its table.
@@ -28,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         game.tables().players = players;
         savegame::checkLinks(game.tables());
         savegame::searchPlayers(game, "a", "", "");
-        Silent messages;
+        platform::SilentMessages messages;
         savegame::PlayerEditor editor(game, messages);
         for (unsigned p = 0; p < game.players().size() && p < 4; ++p)
             if (editor.show(p)) editor.confirm();

@@ -1,17 +1,13 @@
 #include "gamedata/Cp1252.h"
 
+#include "platform/Cp1252Table.h"
+
 #include <array>
 #include <cstdint>
 
 namespace gamedata {
 
 namespace {
-
-// Bytes 0x80-0x9F; every other byte is the code point of the same value.
-constexpr std::array<char32_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -28,8 +24,8 @@ void appendUtf8(std::string& out, char32_t cp) {
 
 std::optional<char> toByte(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
-    for (std::size_t i = 0; i < kHigh.size(); ++i)
-        if (kHigh[i] == cp) return static_cast<char>(0x80 + i);
+    for (std::size_t i = 0; i < platform::kCp1252From80.size(); ++i)
+        if (char32_t{platform::kCp1252From80[i]} == cp) return static_cast<char>(0x80 + i);
     return std::nullopt;
 }
 
@@ -40,7 +36,7 @@ std::string cp1252ToUtf8(std::string_view bytes) {
     out.reserve(bytes.size() + bytes.size() / 4);
     for (const char c : bytes) {
         const auto b = static_cast<std::uint8_t>(c);
-        appendUtf8(out, b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char32_t{b});
+        appendUtf8(out, char32_t{platform::cp1252CodePoint(b)});
     }
     return out;
 }

@@ -12,6 +12,7 @@
 #include "gamedata/Detection.h"
 #include "gamedata/FieldsNotKept.h"
 #include "gamedata/SafeSave.h"
+#include "platform/SilentMessages.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -434,17 +435,6 @@ bool DataEditor::applyPage(Page p) {
 
 namespace {
 
-// Asks and tells nothing: a comparison must not talk to the user.
-class Silent final : public platform::MessageService {
-  public:
-    void error(const std::string&) override {}
-    void information(const std::string&) override {}
-    void warning(const std::string&) override {}
-    bool warningYesNo(const std::string&) override { return false; }
-    bool confirmYesNo(const std::string&) override { return false; }
-    bool confirmOkCancel(const std::string&) override { return false; }
-    std::optional<std::string> inputBox(const std::string&, const std::string&) override { return std::nullopt; }
-};
 
 // The controls of `shown` that also stand in `stored`, compared; `skip` are left out.
 bool differs(const PageState& stored, const PageState& shown, std::initializer_list<std::string_view> skip) {
@@ -477,7 +467,7 @@ bool DataEditor::pageEdited(Page p) {
         if (!f.teams.MultilingualTeams) return differs(stored, page(p), {}); // one language, no buffers
         PageState shown = page(p);
         TeamLanguageBuffers shownBuffers = teamBuffers_;
-        Silent silent;
+        platform::SilentMessages silent;
         if (!shownBuffers.takeEdits(shown, silent, f.teams.TeamDescriptions)) return true;
         return differs(stored, shown,
                        {"TeamShortName", "TeamLongName", "TeamDescription", "TeamGender", "TeamShortNameList",

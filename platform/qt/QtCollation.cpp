@@ -1,5 +1,7 @@
 #include "platform/qt/QtCollation.h"
 
+#include "platform/Cp1252Table.h"
+
 #include <QCollator>
 
 #include <algorithm>
@@ -10,14 +12,8 @@ namespace platform {
 
 namespace {
 
-// Code page 1252 is Latin-1 but for 0x80 to 0x9F; its five undefined bytes stand for themselves.
-constexpr std::array<char16_t, 32> k80to9F = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 QChar character(int byte) {
-    return byte >= 0x80 && byte <= 0x9F ? QChar(k80to9F[static_cast<std::size_t>(byte - 0x80)]) : QChar(byte);
+    return QChar(platform::cp1252CodePoint(static_cast<unsigned char>(byte)));
 }
 
 } // namespace
