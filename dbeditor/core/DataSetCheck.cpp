@@ -2,6 +2,7 @@
 
 #include "dbeditor/core/ApplyProblems.h"
 #include "dbeditor/core/CheckTeamRef.h"
+#include "dbeditor/core/IntegerText.h"
 #include "dbeditor/core/ManagerPage.h"
 #include "dbeditor/core/PlayerPage.h"
 #include "dbeditor/core/TeamPage.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace dbeditor {
@@ -50,6 +52,14 @@ void checkTeamRef(std::vector<Finding>& out, const Tables& tables, Page kind, in
         out.push_back({kind, record, field, utf8(typed), "no team or continent name starts with it"});
 }
 
+// The text of "'TEXT' is not a valid integer value".
+std::optional<std::string> textOfConversionError(const std::string& message) {
+    const std::string tail = conversionError("");
+    const std::string suffix = tail.substr(1); // "' is not a valid integer value"
+    if (message.size() < tail.size() || message.front() != '\'' || !message.ends_with(suffix)) return std::nullopt;
+    return message.substr(1, message.size() - 1 - suffix.size());
+}
+
 // The range questions and refusals of the kind's Apply on a record that is shown and applied unchanged
 // (team references are looked at on their own, so that every one of them is reported).
 void addApplyProblems(std::vector<Finding>& out, Page kind, int record, const PageState& page,
@@ -57,11 +67,22 @@ void addApplyProblems(std::vector<Finding>& out, Page kind, int record, const Pa
     for (const ApplyProblem& p : applyProblems(kind, messages)) {
         // Unique IDs and team references have checks of their own, which report every one of them.
         if (p.field.ends_with("UID") || p.teamReference) continue;
-        std::string value;
-        if (const auto it = page.find(p.field); it != page.end()) value = it->second;
-        for (const auto& [field, v] : values)
-            if (field == p.field) value = v;
-        out.push_back({kind, record, p.field, value, p.problem});
+        std::string field = p.field, value;
+        // The conversion error names the text only: the field is the control that shows that text.
+        if (field.empty()) {
+            if (const auto text = textOfConversionError(p.problem)) {
+                value = *text;
+                for (const auto& [control, shown] : page)
+                    if (shown == *text) {
+                        field = control;
+                        break;
+                    }
+            }
+        }
+        if (const auto it = page.find(field); it != page.end()) value = it->second;
+        for (const auto& [f, v] : values)
+            if (f == field) value = v;
+        out.push_back({kind, record, field.empty() ? std::string("(record)") : field, value, p.problem});
     }
 }
 

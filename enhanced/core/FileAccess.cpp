@@ -52,12 +52,15 @@ void requireWritable(const fs::path& path) {
     if (!probe) fail(path, "cannot be opened for writing.");
 }
 
-void writeInPlace(const fs::path& path, std::uint64_t offset, std::span<const std::byte> bytes) {
+void writeInPlace(const fs::path& path, std::uint64_t offset, std::span<const std::byte> bytes,
+                  gamedata::BackupCopy* backup) {
     requireWritable(path);
     const std::uint64_t size = fileSize(path);
     if (size < offset + bytes.size())
         fail(path, "has " + std::to_string(size) + " bytes; the record to be written ends at byte " +
                        std::to_string(offset + bytes.size()) + ". Nothing was written.");
+    // The backup is made before the folder's save lock is taken, since it is a save of its own.
+    if (backup) backup->keep(std::span(&path, 1));
     // One positioned write and a flush, under the folder's save lock; never creates or extends the file.
     gamedata::writeInPlace(path, offset, bytes);
 }

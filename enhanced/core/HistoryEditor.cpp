@@ -117,7 +117,7 @@ bool HistoryEditor::open(const fs::path& path) {
         Bytes count(2);
         putCount(count, n);
         try {
-            writeInPlace(path, 0, count);
+            writeInPlace(path, 0, count, backups_);
         } catch (const DataError& e) {
             messages_.error(e.what());
             index_.clear();
@@ -329,6 +329,7 @@ bool HistoryEditor::rewrite(std::size_t dropped, const Bytes* appended, const ch
     }
     putCount(next, n);
     try {
+        if (backups_) backups_->keep(std::span(&path_, 1));
         replace_(path_, next);
     } catch (const DataError& e) {
         messages_.error(e.what() + std::string("\nThe history was not ") + what + "; the file is as it was.");

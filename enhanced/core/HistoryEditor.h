@@ -53,6 +53,9 @@ class HistoryEditor {
     /// reads as a history; a file that does not gets "This is not the correct data file !" and is left
     /// untouched. Then writes the number of records found over the count bytes when they differ.
     bool open(const std::filesystem::path& path);
+    /// The run's backups: the file is kept before the run first writes it (the count bytes of open() or a
+    /// rewrite); a backup that cannot be made stops the write with a message. None by default.
+    void setBackups(gamedata::BackupCopy* backups) { backups_ = backups; }
     /// Closes the file and gives back the memory of the opening check.
     void close();
     bool isOpen() const { return open_; }
@@ -90,6 +93,7 @@ class HistoryEditor {
 
     platform::MessageService& messages_;
     Replace replace_;
+    gamedata::BackupCopy* backups_ = nullptr;
     std::filesystem::path path_;
     bool open_ = false;
     gamedata::Bytes bytes_;          // the file as it is on disk

@@ -144,7 +144,7 @@ bool RecordCursor::step(Step step) {
 bool RecordCursor::save(std::span<const std::byte> record) {
     if (!open_ || record.size() != kind_.recordSize) return false;
     try {
-        writeInPlace(path_, current_, record);
+        writeInPlace(path_, current_, record, backups_);
     } catch (const DataError& e) {
         messages_.error(e.what() + std::string("\nThe ") + std::string(kind_.recordName) + " was not saved.");
         return false;

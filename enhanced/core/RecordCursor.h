@@ -2,6 +2,7 @@
 // The file and the record on show of the player, team and manager editors: opening the file, the six steps
 // with the states of their buttons, the read and in-place write of the record, and the text search.
 #include "enhanced/core/RecordKind.h"
+#include "gamedata/BackupCopy.h"
 #include "gamedata/FileIO.h"
 #include "platform/MessageService.h"
 
@@ -30,6 +31,8 @@ class RecordCursor {
         : kind_(kind), messages_(messages) {}
 
     const RecordKind& kind() const { return kind_; }
+    /// The run's backups: save() keeps the file before its first write of the run. None by default.
+    void setBackups(gamedata::BackupCopy* backups) { backups_ = backups; }
 
     /// Opens the file on its first record. A file shorter than its header and one record, or one that cannot
     /// be read or written, is refused with a message and false. A file whose records are followed by bytes
@@ -54,8 +57,8 @@ class RecordCursor {
     ButtonStates buttons() const;
 
     /// Writes `record` (one record's bytes) in place of the record on show; only its bytes change in the
-    /// file. On success it becomes the record on show; on failure a message names the file, nothing is
-    /// written and the record on show stays as read.
+    /// file. On success it becomes the record on show; on failure (a backup that cannot be made included) a
+    /// message names the file, nothing is written and the record on show stays as read.
     bool save(std::span<const std::byte> record);
 
     /// Searches from the first record for `text` (UTF-8, at most 30 characters) in the first S bytes of each
@@ -71,6 +74,7 @@ class RecordCursor {
 
     const RecordKind& kind_;
     platform::MessageService& messages_;
+    gamedata::BackupCopy* backups_ = nullptr;
     std::filesystem::path path_;
     bool open_ = false;
     std::uint64_t first_ = 0, last_ = 0, current_ = 0;

@@ -43,6 +43,8 @@ class RecordEditorForm : public QWidget {
     /// refused, and then nothing is shown.
     bool start(const std::filesystem::path& path);
     const RecordCursor& cursor() const { return cursor_; }
+    /// The run's backups, kept before the first save of a file.
+    void useBackups(gamedata::BackupCopy& backups) { cursor_.setBackups(&backups); }
     const RecordForm& form() const { return form_; }
 
     // The buttons' commands.

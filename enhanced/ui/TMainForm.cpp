@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -53,8 +54,9 @@ QPushButton* command(const char* name, const QString& text, QWidget* parent) {
 
 } // namespace
 
-TMainForm::TMainForm(platform::MessageService& messages, QWidget* parent)
-    : QWidget(parent), messages_(messages), searchForm_(nullptr) {
+TMainForm::TMainForm(platform::MessageService& messages, QWidget* parent, const QString& settingsFile)
+    : QWidget(parent), messages_(messages), backupSetting_("TQ2E", settingsFile),
+      backups_(backupSetting_.enabled()), searchForm_(nullptr) {
     setObjectName("MainForm");
     setWindowTitle(text::kCaption);
     searchForm_ = new TSearchForm(this);
@@ -63,6 +65,9 @@ TMainForm::TMainForm(platform::MessageService& messages, QWidget* parent)
     teamForm_ = new TTeamForm(*searchForm_, messages, this);
     aboutBox_ = new TAboutBox(this);
     historyForm_ = new TPHistForm(messages, this);
+    for (RecordEditorForm* editor : std::initializer_list<RecordEditorForm*>{playerForm_, teamForm_, managerForm_})
+        editor->useBackups(backups_);
+    historyForm_->useBackups(backups_);
 
     openDialog_ = new QFileDialog(this, "TQ2 Data Open");
     openDialog_->setObjectName("OpenDialog");
@@ -100,6 +105,7 @@ TMainForm::TMainForm(platform::MessageService& messages, QWidget* parent)
     layout->addSpacing(8);
     layout->addLayout(buttons);
     layout->setContentsMargins(12, 12, 12, 14);
+    buildMenu();
     setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
 
     connect(load_, &QPushButton::clicked, this, &TMainForm::loadCommand);
@@ -111,6 +117,21 @@ TMainForm::TMainForm(platform::MessageService& messages, QWidget* parent)
 }
 
 TMainForm::~TMainForm() = default;
+
+void TMainForm::buildMenu() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName("MainMenu");
+    QMenu* options = bar->addMenu("&Options");
+    options->setObjectName("OptionsMenu");
+    backupsMenu_ = platform::backupAction(
+        backupSetting_, this, [this](bool on) { backups_.setEnabled(on); },
+        [this](const QString& where) {
+            messages_.error("The backup option could not be stored in " +
+                            QDir::toNativeSeparators(where).toStdString() + ".");
+        });
+    options->addAction(backupsMenu_);
+    layout()->setMenuBar(bar);
+}
 
 void TMainForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -1,13 +1,17 @@
 #pragma once
 // The main window: "&Load", "&About" and "E&xit". Load runs the open dialog and hands the chosen file to the
-// editor that takes it; while an editor is open the main window is hidden.
+// editor that takes it; while an editor is open the main window is hidden. Options holds the backup option.
 #include "enhanced/core/RecordKind.h"
+
+#include "gamedata/BackupCopy.h"
+#include "platform/qt/BackupSetting.h"
 
 #include <QWidget>
 
 #include <filesystem>
 #include <optional>
 
+class QAction;
 class QFileDialog;
 class QPushButton;
 
@@ -27,7 +31,9 @@ class TTeamForm;
 class TMainForm final : public QWidget {
     Q_OBJECT
   public:
-    explicit TMainForm(platform::MessageService& messages, QWidget* parent = nullptr);
+    /// `settingsFile`, when given, is an INI file that holds the options instead of the user's settings.
+    explicit TMainForm(platform::MessageService& messages, QWidget* parent = nullptr,
+                       const QString& settingsFile = {});
     ~TMainForm() override;
 
     TPlayerForm* playerForm() const { return playerForm_; }
@@ -37,6 +43,10 @@ class TMainForm final : public QWidget {
     TAboutBox* aboutBox() const { return aboutBox_; }
     TSearchForm* searchForm() const { return searchForm_; }
     QFileDialog* openDialog() const { return openDialog_; }
+    /// Options > "Keep .bak copies of original files".
+    QAction* backupsMenu() const { return backupsMenu_; }
+    /// The backups of this run: each file is kept once, before its first write.
+    const gamedata::BackupCopy& backups() const { return backups_; }
 
     /// "&Load": the open dialog, then the file to its editor.
     void loadCommand();
@@ -52,7 +62,12 @@ class TMainForm final : public QWidget {
     /// The open dialog's answer, nothing on Cancel.
     std::optional<std::filesystem::path> askFile();
 
+    void buildMenu();
+
     platform::MessageService& messages_;
+    platform::BackupSetting backupSetting_;
+    gamedata::BackupCopy backups_;
+    QAction* backupsMenu_ = nullptr;
     // Created at start and reused, in the order of the original program.
     TPlayerForm* playerForm_;
     TMngForm* managerForm_;

@@ -25,6 +25,8 @@ class TPHistForm final : public QWidget {
     /// false (after a message) when the file is refused, and then nothing is shown.
     bool start(const std::filesystem::path& path);
     const HistoryEditor& editor() const { return editor_; }
+    /// The run's backups, kept before the first write of the file.
+    void useBackups(gamedata::BackupCopy& backups) { editor_.setBackups(&backups); }
 
     // The commands.
     void searchCommand();

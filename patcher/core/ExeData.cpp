@@ -83,9 +83,9 @@ std::vector<ByteWrite> saveWrites(const ExeData& data) {
     return out;
 }
 
-void SaveExeData(const std::filesystem::path& exePath, const ExeData& data) {
+void SaveExeData(const std::filesystem::path& exePath, const ExeData& data, gamedata::BackupCopy* backup) {
     const std::vector<ByteWrite> writes = saveWrites(data);
-    applyWrites(exePath, writes);
+    applyWrites(exePath, writes, backup);
 }
 
 } // namespace patcher

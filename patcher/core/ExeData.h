@@ -35,7 +35,8 @@ ExeData readExeData(const GameFile& exe);
 std::vector<ByteWrite> saveWrites(const ExeData& data);
 
 /// Writes every field and the World Cup table into the executable. Everything is checked before the first
-/// byte is written; on a refusal the file is unchanged.
-void SaveExeData(const std::filesystem::path& exePath, const ExeData& data);
+/// byte is written; on a refusal the file is unchanged. `backup`: as for applyWrites.
+void SaveExeData(const std::filesystem::path& exePath, const ExeData& data,
+                 gamedata::BackupCopy* backup = nullptr);
 
 } // namespace patcher

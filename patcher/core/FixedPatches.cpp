@@ -54,9 +54,10 @@ void takeFixedPatch(std::size_t patch, ExeData& data) {
         }
 }
 
-bool applyFixedPatch(const GameLocation& game, std::size_t patch, platform::MessageService& messages) {
+bool applyFixedPatch(const GameLocation& game, std::size_t patch, platform::MessageService& messages,
+                     gamedata::BackupCopy* backup) {
     try {
-        applyWrites(game.ExePath, fixedPatchWrites(patch));
+        applyWrites(game.ExePath, fixedPatchWrites(patch), backup);
     } catch (const gamedata::DataError& e) {
         messages.error(notWrittenMessage(e, kExeName));
         return false;

@@ -49,7 +49,7 @@ void GameFile::save() const {
                                      std::span(&pending, 1));
 }
 
-void applyWrites(const fs::path& path, std::span<const ByteWrite> writes) {
+void applyWrites(const fs::path& path, std::span<const ByteWrite> writes, gamedata::BackupCopy* backup) {
     GameFile file(path);
     std::uint64_t end = 0;
     for (const ByteWrite& w : writes)
@@ -57,6 +57,8 @@ void applyWrites(const fs::path& path, std::span<const ByteWrite> writes) {
     file.require(end);
     for (const ByteWrite& w : writes)
         file.write(w.offset, w.bytes);
+    // Kept before the save takes the folder's lock: a backup is a save of its own.
+    if (backup) backup->keep(std::span(&path, 1));
     file.save();
 }
 

@@ -2,6 +2,8 @@
 // The game's files as the patcher changes them: read whole into memory, patched there, and saved back through
 // the suite's atomic replace (gamedata::replaceFilesAtomically), so that a failure at any point leaves the
 // file as it was. A game file is never created or extended: every write is checked against its size first.
+#include "gamedata/BackupCopy.h"
+
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -56,8 +58,11 @@ class GameFile {
 };
 
 /// Reads the file, checks that it is long enough for every write, makes them in memory in order and saves it
-/// atomically. On any refusal or failure the file is unchanged.
-void applyWrites(const std::filesystem::path& path, std::span<const ByteWrite> writes);
+/// atomically. `backup`, when given, keeps the file as it was before the run first replaces it (after the
+/// checks, before the save). On any refusal or failure (a backup that cannot be made included) the file is
+/// unchanged.
+void applyWrites(const std::filesystem::path& path, std::span<const ByteWrite> writes,
+                 gamedata::BackupCopy* backup = nullptr);
 
 // The primitives, each one read and (for the writes) one atomic save of the file.
 std::string ReadFixedText(const std::filesystem::path& path, std::uint32_t offset, std::size_t width);

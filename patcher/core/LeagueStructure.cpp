@@ -93,11 +93,11 @@ bool LeagueStructure::send(int from, int to) {
     return true;
 }
 
-void LeagueStructure::save(const std::filesystem::path& teamFile) const {
+void LeagueStructure::save(const std::filesystem::path& teamFile, gamedata::BackupCopy* backup) const {
     std::vector<ByteWrite> writes;
     for (int s = 1; s < nextSlot_; ++s)
         writes.push_back({TeamSlots_[s].position, TeamSlots_[s].code});
-    applyWrites(teamFile, writes);
+    applyWrites(teamFile, writes, backup);
 }
 
 } // namespace patcher

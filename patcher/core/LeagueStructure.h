@@ -1,6 +1,7 @@
 #pragma once
 // The league-structure form's state: the clubs of one league's divisions read from tmdata.db1 (1024-byte
 // records), their places in four columns of 24, the moves between neighbouring divisions and the save.
+#include "gamedata/BackupCopy.h"
 #include "patcher/core/Competitions.h"
 
 #include <array>
@@ -63,8 +64,8 @@ class LeagueStructure {
     bool send(int from, int to);
 
     /// "Save it!": writes every loaded club's code (moved or not) at its position. Checks the file first;
-    /// throws gamedata::DataError without writing anything when it cannot.
-    void save(const std::filesystem::path& teamFile) const;
+    /// throws gamedata::DataError without writing anything when it cannot. `backup`: as for applyWrites.
+    void save(const std::filesystem::path& teamFile, gamedata::BackupCopy* backup = nullptr) const;
     /// After a save: the moves are in the file.
     void markSaved() { moved_ = false; }
 

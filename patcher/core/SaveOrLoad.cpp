@@ -6,9 +6,10 @@
 
 namespace patcher {
 
-bool saveToExe(const GameLocation& game, const ExeData& data, platform::MessageService& messages) {
+bool saveToExe(const GameLocation& game, const ExeData& data, platform::MessageService& messages,
+               gamedata::BackupCopy* backup) {
     try {
-        SaveExeData(game.ExePath, data);
+        SaveExeData(game.ExePath, data, backup);
     } catch (const gamedata::DataError& e) {
         messages.error(notWrittenMessage(e, kExeName));
         return false;

@@ -11,7 +11,10 @@
 #include "patcher/ui/Savegamefrm.h"
 #include "patcher/ui/Wcqualfrm.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QMenuBar>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,8 +23,9 @@
 namespace patcher {
 
 Editor::Editor(const GameLocation& game, const ExeData& exeData, platform::MessageService& messages,
-               QWidget* parent)
-    : QWidget(parent), session_{game, exeData, messages}, competitionfrm_(new Competitionfrm(session_, this)),
+               RunBackups& backups, QWidget* parent)
+    : QWidget(parent), session_{game, exeData, messages, exeData, &backups.copy}, backups_(backups),
+      competitionfrm_(new Competitionfrm(session_, this)),
       savegamefrm_(new Savegamefrm(session_, this)), wcqualfrm_(new Wcqualfrm(session_, this)),
       patchfrm_(new Patchfrm(session_, this)), miscfrm_(new Miscfrm(session_, this)),
       aboutfrm_(new Aboutfrm(this)) {
@@ -85,6 +89,19 @@ void Editor::buildUi() {
     row->addSpacing(12);
     row->addWidget(picture2, 0, Qt::AlignVCenter);
     row->setContentsMargins(16, 16, 16, 16);
+
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName("MainMenu");
+    QMenu* options = bar->addMenu("&Options");
+    options->setObjectName("OptionsMenu");
+    backupsMenu_ = platform::backupAction(
+        backups_.setting, this, [this](bool on) { backups_.copy.setEnabled(on); },
+        [this](const QString& where) {
+            session_.messages.error("The backup option could not be stored in " +
+                                    QDir::toNativeSeparators(where).toStdString() + ".");
+        });
+    options->addAction(backupsMenu_);
+    row->setMenuBar(bar);
 }
 
 void Editor::connectUi() {

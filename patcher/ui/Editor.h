@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class QAction;
+
 namespace patcher {
 
 class Aboutfrm;
@@ -21,7 +23,7 @@ class Editor : public QWidget {
     Q_OBJECT
   public:
     Editor(const GameLocation& game, const ExeData& data, platform::MessageService& messages,
-           QWidget* parent = nullptr);
+           RunBackups& backups, QWidget* parent = nullptr);
     ~Editor() override;
 
     Session& session() { return session_; }
@@ -31,6 +33,8 @@ class Editor : public QWidget {
     Patchfrm* patches() const { return patchfrm_; }
     Miscfrm* misc() const { return miscfrm_; }
     Aboutfrm* about() const { return aboutfrm_; }
+    /// Options > "Keep .bak copies of original files".
+    QAction* backupsMenu() const { return backupsMenu_; }
 
     /// What Exit would drop: edits not applied or stored on open forms, clubs moved and not saved, ExeData
     /// changed since it was loaded or last saved to tq2e16.exe. One line each; empty when nothing.
@@ -48,6 +52,8 @@ class Editor : public QWidget {
     void reloadOpenForms();
 
     Session session_;
+    RunBackups& backups_;
+    QAction* backupsMenu_ = nullptr;
     Competitionfrm* competitionfrm_;
     Savegamefrm* savegamefrm_;
     Wcqualfrm* wcqualfrm_;

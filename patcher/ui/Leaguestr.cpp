@@ -243,7 +243,7 @@ void Leaguestr::send(int from, int to) {
 bool Leaguestr::saveIt() {
     const std::string file = session_.game.TeamFilePath.filename().string();
     try {
-        state_.save(session_.game.TeamFilePath);
+        state_.save(session_.game.TeamFilePath, session_.backups);
     } catch (const gamedata::DataError& e) {
         session_.messages.error(notWrittenMessage(e, kTeamFileName));
         return false;

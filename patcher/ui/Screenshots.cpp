@@ -57,8 +57,9 @@ int takeScreenshots(const QString& dirName, platform::MessageService& messages) 
     ok &= grab(&path, dir, "path");
 
     std::unique_ptr<Editor> editor;
+    RunBackups backups;
     QObject::connect(&path, &Path::loaded, &path, [&](const GameLocation& game, const ExeData& data) {
-        editor = std::make_unique<Editor>(game, data, messages);
+        editor = std::make_unique<Editor>(game, data, messages, backups);
     });
     path.loadIt();
     if (!editor) {

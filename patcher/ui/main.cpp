@@ -30,10 +30,12 @@ int main(int argc, char** argv) {
 
     patcher::Path path(messages);
     messages.setParent(&path);
+    // One set of backups a run, whichever folder "Load it" opens.
+    patcher::RunBackups backups;
     std::unique_ptr<patcher::Editor> editor;
     QObject::connect(&path, &patcher::Path::loaded, &path,
                      [&](const patcher::GameLocation& game, const patcher::ExeData& data) {
-                         editor = std::make_unique<patcher::Editor>(game, data, messages);
+                         editor = std::make_unique<patcher::Editor>(game, data, messages, backups);
                          messages.setParent(editor.get());
                          patcher::showMenu(editor.get(), &path);
                      });

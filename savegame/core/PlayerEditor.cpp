@@ -131,8 +131,8 @@ bool PlayerEditor::show(unsigned number) {
     }
     for (int i = 0; i < kPositionCount; ++i)
         s.values[std::string(kRatingGroups[static_cast<std::size_t>(i)])] = rating(*p, static_cast<Position>(i));
-    loadBox(s, kBoxes, "se_value", b.money(Value) / 1000);
-    loadBox(s, kBoxes, "wages", b.money(Wages));
+    loadMoney(s, kBoxes, "se_value", b.money(Value), 1000);
+    loadMoney(s, kBoxes, "wages", b.money(Wages));
     for (int k = 0; k < kSkillCount; ++k) loadBox(s, kBoxes, skillBox(k), b.byte(Skills + static_cast<std::size_t>(k)));
     s.values["ComboBox1"] = b.byte(Injury) < kInjuries.size() ? b.byte(Injury) : -1;
     s.values["ComboBox2"] = b.byte(TransferStatus) < kTransferStatuses.size() ? b.byte(TransferStatus) : -1;
@@ -161,8 +161,10 @@ bool PlayerEditor::confirm() {
     if (!first) return false;
     const auto last = detail::storableName(state_, "eb_name2", "Last name", messages_);
     if (!last) return false;
+    // A money box left as shown keeps the stored amount, which its range or unit may not reach.
+    const bool keepWages = moneyUntouched(kBoxes, "wages"), keepValue = moneyUntouched(kBoxes, "se_value");
     const int wages = boxValue(state_, kBoxes, "wages");
-    if (!detail::storableMoney(wages, "Wages", messages_)) return false;
+    if (!keepWages && !detail::storableMoney(wages, "Wages", messages_)) return false;
 
     auto& b = p->block;
     p->strings = {*first, *last};
@@ -190,9 +192,9 @@ bool PlayerEditor::confirm() {
         ratings[static_cast<std::size_t>(i)] = valueOr(state_, kRatingGroups[static_cast<std::size_t>(i)], 0);
     setRatings(*p, ratings);
     for (const auto& [name, o] : kByteBoxes) b.setByte(o, static_cast<unsigned>(boxValue(state_, kBoxes, name)));
-    b.setMoney(Wages, wages);
+    if (!keepWages) b.setMoney(Wages, wages);
     for (const auto& [name, o] : kFlags) b.setFlag(o, valueOr(state_, name, 0) != 0);
-    b.setMoney(Value, std::int64_t{boxValue(state_, kBoxes, "se_value")} * 1000);
+    if (!keepValue) b.setMoney(Value, std::int64_t{boxValue(state_, kBoxes, "se_value")} * 1000);
     if (const int status = valueOr(state_, "ComboBox2", -1); status >= 0 && status < int(kTransferStatuses.size()))
         b.setByte(TransferStatus, static_cast<unsigned>(status));
     if (const int injury = valueOr(state_, "ComboBox1", -1); injury >= 0 && injury < int(kInjuries.size()))

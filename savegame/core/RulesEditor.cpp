@@ -39,18 +39,22 @@ bool RulesEditor::show(unsigned number) {
     const auto& b = game_.rules()[number].block;
     EditorState s;
     for (const auto& [name, o] : kBytes) loadBox(s, kBoxes, name, b.byte(o));
-    for (const auto& [name, o] : kBonuses) loadBox(s, kBoxes, name, b.money(o));
+    for (const auto& [name, o] : kBonuses) loadMoney(s, kBoxes, name, b.money(o));
     state_ = std::move(s);
     return true;
 }
 
 bool RulesEditor::confirm() {
     if (current_ >= game_.rules().size()) return false;
+    // A bonus left as shown keeps the stored amount, which may lie beyond the box's range.
     for (const auto& [name, o] : kBonuses)
-        if (!detail::storableMoney(boxValue(state_, kBoxes, name), boxNamed(kBoxes, name).caption, messages_)) return false;
+        if (!moneyUntouched(kBoxes, name) &&
+            !detail::storableMoney(boxValue(state_, kBoxes, name), boxNamed(kBoxes, name).caption, messages_))
+            return false;
     auto& b = game_.rules()[current_].block;
     for (const auto& [name, o] : kBytes) b.setByte(o, static_cast<unsigned>(boxValue(state_, kBoxes, name)));
-    for (const auto& [name, o] : kBonuses) b.setMoney(o, boxValue(state_, kBoxes, name));
+    for (const auto& [name, o] : kBonuses)
+        if (!moneyUntouched(kBoxes, name)) b.setMoney(o, boxValue(state_, kBoxes, name));
     game_.markChanged();
     return true;
 }

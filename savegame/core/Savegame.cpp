@@ -75,6 +75,8 @@ std::vector<gamedata::PendingFile> Savegame::encodeSlot() const {
 
 void Savegame::save() {
     const auto files = encodeSlot();
+    // Kept before the replace takes the folder's lock: a backup is a save of its own.
+    backups_.keep(files);
     replaceSlotFiles(files);
     changed_ = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The savegame explorer's state: the game folder, the open slot with its four tables, and the changed flag,
 // with the menu commands that open and save a slot and the question asked on exit.
+#include "gamedata/BackupCopy.h"
 #include "gamedata/FileIO.h"
 #include "platform/MessageService.h"
 #include "savegame/core/SlotFiles.h"
@@ -69,10 +70,14 @@ public:
     /// The four files' new contents, in save order (players, teams, match types, managers), written to the
     /// files the slot was loaded from. Throws gamedata::DataError before anything is written.
     std::vector<gamedata::PendingFile> encodeSlot() const;
-    /// Writes the open slot's four data files, all or none, and clears the changed flag. Nothing else is
-    /// written (gamess16.idx and gndataN.s16 are left alone). Throws gamedata::DataError naming the file;
-    /// the changed flag then stays set and every file is as it was.
+    /// Writes the open slot's four data files, all or none, and clears the changed flag. Before the run first
+    /// replaces a file, backups() keeps it as FILE.bak (unless one is there). Nothing else is written
+    /// (gamess16.idx and gndataN.s16 are left alone). Throws gamedata::DataError naming the file (or the
+    /// backup that could not be made); the changed flag then stays set and every file is as it was.
     void save();
+    /// The backups of this run; off until the program turns them on from its option (on by default there),
+    /// so that commands with a contract of their own (tqtool savegame resave) write nothing else.
+    gamedata::BackupCopy& backups() { return backups_; }
 
     // Commands of the main window, talking to the user.
     /// The Player, Team and Match Rules menus' test: false after kOpenBeforeEdit when no slot is open.
@@ -97,6 +102,7 @@ private:
     bool changed_ = false;
     SlotTables tables_;
     std::array<std::filesystem::path, kSlotFileCount> files_;
+    gamedata::BackupCopy backups_{false};
 };
 
 } // namespace savegame

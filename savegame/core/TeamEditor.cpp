@@ -84,9 +84,9 @@ bool TeamEditor::show(unsigned number) {
     const unsigned bTeam = b.word(BTeam);
     s.values["cb_bteam"] = bTeam != kNone ? 1 : 0;
     s.values["cbx_bteam"] = choiceOf(bTeams_, bTeam);
-    loadBox(s, kBoxes, "se_money1", b.money(StartingBalance));
-    for (std::size_t k = 0; k < kIncomes.size(); ++k) loadBox(s, kBoxes, kIncomes[k], b.money(Incomes[k]));
-    for (std::size_t k = 0; k < kExpenditures.size(); ++k) loadBox(s, kBoxes, kExpenditures[k], -b.money(Expenditures[k]));
+    loadMoney(s, kBoxes, "se_money1", b.money(StartingBalance));
+    for (std::size_t k = 0; k < kIncomes.size(); ++k) loadMoney(s, kBoxes, kIncomes[k], b.money(Incomes[k]));
+    for (std::size_t k = 0; k < kExpenditures.size(); ++k) loadMoney(s, kBoxes, kExpenditures[k], b.money(Expenditures[k]), -1);
     state_ = std::move(s);
     calculate();
     return true;
@@ -94,10 +94,11 @@ bool TeamEditor::show(unsigned number) {
 
 void TeamEditor::calculate() {
     long long profit = 0;
-    for (auto name : kIncomes) profit += boxValue(state_, kBoxes, name);
-    for (auto name : kExpenditures) profit += boxValue(state_, kBoxes, name);
+    // From the stored amounts of the boxes left as shown, which their ranges may not reach.
+    for (auto name : kIncomes) profit += moneyAmount(kBoxes, name);
+    for (auto name : kExpenditures) profit += moneyAmount(kBoxes, name);
     state_.texts["eb_profit"] = std::to_string(profit);
-    state_.texts["eb_balance"] = std::to_string(profit + boxValue(state_, kBoxes, "se_money1"));
+    state_.texts["eb_balance"] = std::to_string(profit + moneyAmount(kBoxes, "se_money1"));
 }
 
 void TeamEditor::copyCapacityToSeaters() { state_.values["se_sit"] = boxValue(state_, kBoxes, "se_std"); }
@@ -141,12 +142,16 @@ bool TeamEditor::confirm() {
         if (!name) return false;
         names[i] = std::move(*name);
     }
-    if (!detail::storableMoney(boxValue(state_, kBoxes, "se_money1"), "Starting balance", messages_)) return false;
+    // A money box left as shown keeps the stored amount, which its range may not reach.
+    auto storable = [&](std::string_view name, std::int64_t sign) {
+        return moneyUntouched(kBoxes, name) ||
+               detail::storableMoney(sign * boxValue(state_, kBoxes, name), boxNamed(kBoxes, name).caption, messages_);
+    };
+    if (!storable("se_money1", 1)) return false;
     for (auto name : kIncomes)
-        if (!detail::storableMoney(boxValue(state_, kBoxes, name), boxNamed(kBoxes, name).caption, messages_)) return false;
+        if (!storable(name, 1)) return false;
     for (auto name : kExpenditures)
-        if (!detail::storableMoney(-std::int64_t{boxValue(state_, kBoxes, name)}, boxNamed(kBoxes, name).caption, messages_))
-            return false;
+        if (!storable(name, -1)) return false;
 
     auto& b = t->block;
     t->strings = std::move(names);
@@ -161,10 +166,12 @@ bool TeamEditor::confirm() {
     } else if (const int chosen = valueOr(state_, "cbx_bteam", -1); chosen >= 0 && static_cast<std::size_t>(chosen) < bTeams_.size()) {
         b.setWord(BTeam, bTeams_[static_cast<std::size_t>(chosen)].team);
     }
-    b.setMoney(StartingBalance, boxValue(state_, kBoxes, "se_money1"));
-    for (std::size_t k = 0; k < kIncomes.size(); ++k) b.setMoney(Incomes[k], boxValue(state_, kBoxes, kIncomes[k]));
-    for (std::size_t k = 0; k < kExpenditures.size(); ++k)
-        b.setMoney(Expenditures[k], -std::int64_t{boxValue(state_, kBoxes, kExpenditures[k])});
+    auto store = [&](std::string_view name, std::size_t offset, std::int64_t sign) {
+        if (!moneyUntouched(kBoxes, name)) b.setMoney(offset, sign * boxValue(state_, kBoxes, name));
+    };
+    store("se_money1", StartingBalance, 1);
+    for (std::size_t k = 0; k < kIncomes.size(); ++k) store(kIncomes[k], Incomes[k], 1);
+    for (std::size_t k = 0; k < kExpenditures.size(); ++k) store(kExpenditures[k], Expenditures[k], -1);
     game_.markChanged();
     return true;
 }

@@ -108,6 +108,18 @@ void showState(QWidget* form, const EditorState& state) {
     }
 }
 
+void showState(QWidget* form, const Editor& editor) {
+    showState(form, editor.state());
+    for (const auto& [name, value] : editor.state().values) {
+        auto* spin = qobject_cast<QSpinBox*>(control(form, name));
+        if (!spin) continue;
+        // The box's own hint is kept aside while a note stands in its place.
+        if (!spin->property("plainHint").isValid()) spin->setProperty("plainHint", spin->toolTip());
+        const auto note = editor.moneyNote(name);
+        spin->setToolTip(note ? q(*note) : spin->property("plainHint").toString());
+    }
+}
+
 void readState(const QWidget* form, EditorState& state) {
     for (auto& [name, text] : state.texts)
         if (auto* edit = qobject_cast<const QLineEdit*>(control(form, name)))

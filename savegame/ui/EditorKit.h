@@ -1,6 +1,7 @@
 #pragma once
 // Pieces of the editors' pages: rows of labelled number boxes (their ranges from the core's tables), date
 // boxes and choice groups, and the copying of an editor's state to and from its widgets by objectName.
+#include "savegame/core/Editor.h"
 #include "savegame/core/EditorState.h"
 
 #include <QString>
@@ -41,6 +42,8 @@ QGroupBox* ratingGroup(const char* name, const char* caption, QWidget* parent);
 /// Shows `state` in the controls of `form` named by its keys: edit boxes (texts), spin boxes, check
 /// boxes (0/1), drop-downs (the position, -1 none) and rating groups (0-2).
 void showState(QWidget* form, const EditorState& state);
+/// The editor's state, and on each money box whose stored amount the box cannot show, a hint saying so.
+void showState(QWidget* form, const Editor& editor);
 /// Reads back into `state` every control it names.
 void readState(const QWidget* form, EditorState& state);
 

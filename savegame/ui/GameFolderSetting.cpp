@@ -1,5 +1,7 @@
 #include "savegame/ui/GameFolderSetting.h"
 
+#include "platform/qt/BackupSetting.h"
+
 #include <QDir>
 #include <QSettings>
 
@@ -28,6 +30,15 @@ QString GameFolderSetting::defaultFolder() {
 #else
     return QDir::toNativeSeparators(QDir::home().filePath("TQ2"));
 #endif
+}
+
+// The option shares the store of the game folder: the same file or registry key.
+bool GameFolderSetting::backups() const {
+    return platform::BackupSetting("TQX", file_).enabled();
+}
+
+bool GameFolderSetting::storeBackups(bool on) {
+    return platform::BackupSetting("TQX", file_).store(on);
 }
 
 // The registry compares value names without regard to case; other stores may not, so any spelling counts,

@@ -1,6 +1,6 @@
 #pragma once
-// The one setting of TQX, the game folder: "TQPath" under the organisation "ORVALESOFT" and the application
-// "TQX" (on Windows the registry key Software\ORVALESOFT\TQX of the current user).
+// The settings of TQX under the organisation "ORVALESOFT" and the application "TQX" (on Windows the registry
+// key Software\ORVALESOFT\TQX of the current user): the game folder "TQPath" and the backup option.
 #include <QString>
 
 #include <memory>
@@ -23,6 +23,11 @@ class GameFolderSetting {
 
     /// "C:\TQ2" on Windows, the folder TQ2 in the home folder elsewhere.
     static QString defaultFolder();
+
+    /// "Backups": whether a save keeps FILE.bak of each file first (on unless stored off).
+    bool backups() const;
+    /// Stores the backup option; false when the settings could not be written.
+    bool storeBackups(bool on);
 
     QString fileName() const;
 

@@ -55,6 +55,7 @@ TMainForm::TMainForm(GameFolderSetting& setting, platform::MessageService& messa
     statusBar()->setSizeGripEnabled(false);
     createForms();
     connectForms();
+    savegame_->backups().setEnabled(setting_.backups());
     showState();
     setFixedSize(640, 440);
 }
@@ -140,6 +141,9 @@ void TMainForm::createForms() {
 
 void TMainForm::connectForms() {
     connect(openForm_, &Tfrm_O_Open::slotChosen, this, &TMainForm::openSlot);
+    // The run follows the box even when the option could not be stored.
+    connect(optionsForm_, &QDialog::finished, this,
+            [this] { savegame_->backups().setEnabled(optionsForm_->backups()); });
     connect(playerSelection_, &SelectionWindow::editRequested, this, [this](int number) {
         playerEditor_->prepare(number);
         showModal(playerEditor_);

@@ -84,7 +84,7 @@ Tfrm_M_Edit::~Tfrm_M_Edit() = default;
 void Tfrm_M_Edit::prepare(int number) {
     if (number < 0 || !editor_.show(static_cast<unsigned>(number))) return;
     fillChoiceLists();
-    showState(this, editor_.state());
+    showState(this, editor_);
     cbx_Team1_->setEnabled(cb_Team1_->isChecked());
     cbx_Team2_->setEnabled(cb_Team2_->isChecked());
     title_->setText(eb_name1_->text() + " " + eb_name2_->text());
@@ -107,7 +107,7 @@ void Tfrm_M_Edit::fillChoiceLists() {
 bool Tfrm_M_Edit::confirm() {
     readState(this, editor_.state());
     const bool stored = editor_.confirm();
-    showState(this, editor_.state());
+    showState(this, editor_);
     if (stored) {
         title_->setText(eb_name1_->text() + " " + eb_name2_->text());
         emit confirmed();

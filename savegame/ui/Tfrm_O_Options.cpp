@@ -4,7 +4,9 @@
 #include "savegame/ui/GameFolderSetting.h"
 
 #include "platform/MessageService.h"
+#include "platform/qt/BackupSetting.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
@@ -48,6 +50,10 @@ void Tfrm_O_Options::buildUi() {
     shown_->setObjectName("lbl_Folder");
     shown_->setWordWrap(true);
     shown_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    backups_ = new QCheckBox(QString::fromLatin1(platform::BackupSetting::kCaption), this);
+    backups_->setObjectName("cb_Backups");
+    backups_->setToolTip("Before a save first replaces a file, keep the file as it was as FILE.bak in the same "
+                         "folder. An existing .bak is never replaced.");
     close_ = button("bt_Close", "Close", this);
     close_->setDefault(true);
 
@@ -57,7 +63,8 @@ void Tfrm_O_Options::buildUi() {
     grid->addWidget(labelFor("&Savegame directory", DirectoryListBox1_, this), 1, 0, 1, 2);
     grid->addWidget(DirectoryListBox1_, 2, 0, 1, 2);
     grid->addWidget(shown_, 3, 0, 1, 2);
-    grid->addWidget(close_, 4, 1, Qt::AlignRight);
+    grid->addWidget(backups_, 4, 0, 1, 2);
+    grid->addWidget(close_, 5, 1, Qt::AlignRight);
     grid->setColumnStretch(1, 1);
 }
 
@@ -75,6 +82,11 @@ void Tfrm_O_Options::prepare() {
     // A folder that cannot be shown (say it is gone) leaves the list where it was.
     const QString stored = setting_.folder();
     if (!setFolder(stored) && folder_.isEmpty()) setFolder(QDir::homePath());
+    backups_->setChecked(setting_.backups());
+}
+
+bool Tfrm_O_Options::backups() const {
+    return backups_->isChecked();
 }
 
 QString Tfrm_O_Options::folder() const {
@@ -116,6 +128,9 @@ void Tfrm_O_Options::selectInTree() {
 void Tfrm_O_Options::done(int result) {
     if (!folder_.isEmpty() && !setting_.store(folder()))
         messages_.error("The game folder could not be stored in " +
+                        QDir::toNativeSeparators(setting_.fileName()).toStdString() + ".");
+    if (setting_.backups() != backups() && !setting_.storeBackups(backups()))
+        messages_.error("The backup option could not be stored in " +
                         QDir::toNativeSeparators(setting_.fileName()).toStdString() + ".");
     QDialog::done(result);
 }

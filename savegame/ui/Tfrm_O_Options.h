@@ -1,8 +1,9 @@
 #pragma once
-// "TQ2 options": where the game keeps its saved games. Whichever way the window closes, the folder it shows
-// becomes the setting (there is no Cancel).
+// "TQ2 options": where the game keeps its saved games, and whether a save keeps .bak copies. Whichever way
+// the window closes, what it shows becomes the setting (there is no Cancel).
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QFileSystemModel;
 class QLabel;
@@ -28,6 +29,8 @@ class Tfrm_O_Options final : public QDialog {
     QString folder() const;
     /// Makes `folder` the list's folder; false (and nothing changes) when it is not a folder.
     bool setFolder(const QString& folder);
+    /// The "Keep .bak copies of original files" box.
+    bool backups() const;
 
     void done(int result) override;
 
@@ -44,6 +47,7 @@ class Tfrm_O_Options final : public QDialog {
     QTreeView* DirectoryListBox1_ = nullptr;
     QFileSystemModel* dirs_ = nullptr;
     QLabel* shown_ = nullptr;
+    QCheckBox* backups_ = nullptr;
     QPushButton* close_ = nullptr;
 };
 

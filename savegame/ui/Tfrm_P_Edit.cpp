@@ -314,7 +314,7 @@ void Tfrm_P_Edit::prepare(int number) {
     notebook_->setCurrentIndex(0);
     if (number < 0 || !editor_.show(static_cast<unsigned>(number))) return;
     fillChoiceLists();
-    showState(this, editor_.state());
+    showState(this, editor_);
     title_->setText(eb_name1_->text() + " " + eb_name2_->text());
     eb_name1_->setFocus();
 }
@@ -343,7 +343,7 @@ bool Tfrm_P_Edit::confirm() {
     readState(this, editor_.state());
     const bool stored = editor_.confirm();
     // A refused club change puts the stored club back in its box.
-    showState(this, editor_.state());
+    showState(this, editor_);
     if (stored) {
         title_->setText(eb_name1_->text() + " " + eb_name2_->text());
         emit confirmed();

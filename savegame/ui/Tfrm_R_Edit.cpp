@@ -69,7 +69,7 @@ Tfrm_R_Edit::~Tfrm_R_Edit() = default;
 
 void Tfrm_R_Edit::prepare(int number) {
     if (number < 0 || !editor_.show(static_cast<unsigned>(number))) return;
-    showState(this, editor_.state());
+    showState(this, editor_);
     title_->setText(fromGame(savegame_.rules()[editor_.current()].displayText()));
     findChild<QSpinBox*>("se1")->setFocus();
 }
@@ -77,7 +77,7 @@ void Tfrm_R_Edit::prepare(int number) {
 bool Tfrm_R_Edit::confirm() {
     readState(this, editor_.state());
     const bool stored = editor_.confirm();
-    showState(this, editor_.state());
+    showState(this, editor_);
     if (stored) emit confirmed();
     return stored;
 }

@@ -143,7 +143,7 @@ QWidget* Tfrm_T_Edit::generalPage() {
     connect(equal, &QToolButton::clicked, this, [this] {
         readState(this, editor_.state());
         editor_.copyCapacityToSeaters();
-        showState(this, editor_.state());
+        showState(this, editor_);
     });
     connect(cb_bteam_, &QCheckBox::toggled, cbx_bteam_, &QComboBox::setEnabled);
 
@@ -261,7 +261,7 @@ QWidget* Tfrm_T_Edit::shirtsPage() {
             connect(box, &KitCodeBox::stepped, this, [this, name](int direction) {
                 readState(this, editor_.state());
                 direction > 0 ? editor_.kitUp(name) : editor_.kitDown(name);
-                showState(this, editor_.state());
+                showState(this, editor_);
                 showKits();
             });
         }
@@ -294,7 +294,7 @@ void Tfrm_T_Edit::prepare(int number) {
 }
 
 void Tfrm_T_Edit::showEditor() {
-    showState(this, editor_.state());
+    showState(this, editor_);
     cbx_bteam_->setEnabled(cb_bteam_->isChecked());
     title_->setText(names_[0]->text());
     fillSquad();
@@ -318,7 +318,7 @@ void Tfrm_T_Edit::showKits() {
 bool Tfrm_T_Edit::confirm() {
     readState(this, editor_.state());
     const bool stored = editor_.confirm();
-    showState(this, editor_.state());
+    showState(this, editor_);
     if (stored) {
         title_->setText(names_[0]->text());
         emit changed();
@@ -329,7 +329,7 @@ bool Tfrm_T_Edit::confirm() {
 void Tfrm_T_Edit::calculate() {
     readState(this, editor_.state());
     editor_.calculate();
-    showState(this, editor_.state());
+    showState(this, editor_);
 }
 
 namespace {

@@ -84,6 +84,8 @@ TEST(DataSetCheck, FindsEachPlantedFaultAndNothingElse) {
          {Page::Players, 3, "PlayerAbility", "160", "\"Ability\" must be in the range 0 - 150."}},
         {"cash, shown in whole units", [](Tables& t) { t.TeamTable[1].TeamCash = 200000; },
          {Page::Teams, 1, "TeamCash", "200000000", "\"Cash\" must be in the range 0 - 163000000."}},
+        {"cash whose units do not fit the page's integer: the field is named", [](Tables& t) { t.TeamTable[3].TeamCash = 7000000; },
+         {Page::Teams, 3, "TeamCash", "7000000000", "'7000000000' is not a valid integer value"}},
         {"manager reputation", [](Tables& t) { t.ManagerTable[2].ManagerReputation = 300; },
          {Page::Managers, 2, "ManagerReputation", "300", "\"Reputation\" must be in the range 0 - 200."}},
         {"empty second name", [](Tables& t) { setText(t.ManagerTable[1].ManagerSecondName, ""); },

@@ -11,6 +11,8 @@
 #include "patcher/core/LeagueStructure.h"
 #include "patcher/core/SaveOrLoad.h"
 
+#include "gamedata/BackupCopy.h"
+#include "gamedata/FileIO.h"
 #include "gamedata/SafeSave.h"
 #include "gamedata/TeamFile.h"
 
@@ -31,7 +33,8 @@ struct Command {
     const char* name;
     const char* file; ///< the file it changes
     /// Runs the command; false (or an exception) when it reports a failure, whose text goes to `message`.
-    std::function<bool(const TempDir&, std::string& message)> run;
+    /// `backup`, when given, is the run's backups.
+    std::function<bool(const TempDir&, std::string& message, gamedata::BackupCopy* backup)> run;
 };
 
 void prepare(const TempDir& dir) {
@@ -51,30 +54,32 @@ bool reported(fixtures::ScriptedMessages& messages, bool ok, std::string& messag
 
 const Command kCommands[] = {
     {"tqtool exe import", "tq2e16.exe",
-     [](const TempDir& dir, std::string&) {
+     [](const TempDir& dir, std::string&, gamedata::BackupCopy* backup) {
          std::ostringstream out;
-         tqtool::exeImport(dir.path(), dir / "mod.txt", out);
+         tqtool::exeImport(dir.path(), dir / "mod.txt", out, backup);
          return true;
      }},
     {"Save to .exe file", "tq2e16.exe",
-     [](const TempDir& dir, std::string& message) {
+     [](const TempDir& dir, std::string& message, gamedata::BackupCopy* backup) {
          ExeData data = LoadExeData(dir / "tq2e16.exe");
-         data.value("CwcWinner") = "Lazio";
+         data.value("CwcWinner") = data.value("CwcWinner").starts_with("Lazio") ? "Roma" : "Lazio";
          fixtures::ScriptedMessages messages;
-         return reported(messages, saveToExe(locateGame(dir.path()), data, messages), message);
+         return reported(messages, saveToExe(locateGame(dir.path()), data, messages, backup), message);
      }},
     {"fixed patch", "tq2e16.exe",
-     [](const TempDir& dir, std::string& message) {
+     [](const TempDir& dir, std::string& message, gamedata::BackupCopy* backup) {
          fixtures::ScriptedMessages messages;
-         return reported(messages, applyFixedPatch(locateGame(dir.path()), 1, messages), message);
+         return reported(messages, applyFixedPatch(locateGame(dir.path()), 1, messages, backup), message);
      }},
     {"league structure Save it!", "tmdata.db1",
-     [](const TempDir& dir, std::string&) {
+     [](const TempDir& dir, std::string&, gamedata::BackupCopy* backup) {
          LeagueStructure league;
          league.open(dir / "tmdata.db1", kLeagueDivisions[0]);
          league.select(0, 0);
-         EXPECT_TRUE(league.send(0, 1));
-         league.save(dir / "tmdata.db1");
+         // The runs of the backup test move again and again until the division is full.
+         const bool moved = league.send(0, 1);
+         if (!backup) EXPECT_TRUE(moved);
+         league.save(dir / "tmdata.db1", backup);
          return true;
      }},
 };
@@ -89,7 +94,7 @@ TEST(InMemorySave, EachCommandWritesTheWholeFileOnceAndRenamesItIntoPlace) {
         std::string message;
         {
             const gamedata::ScopedFileOps scoped(ops);
-            EXPECT_TRUE(c.run(dir, message)) << message;
+            EXPECT_TRUE(c.run(dir, message, nullptr)) << message;
         }
         EXPECT_NE(fileText(dir / c.file), before);
         EXPECT_EQ(fileText(dir / c.file).size(), before.size());
@@ -108,7 +113,7 @@ TEST(InMemorySave, AFailureAtAnyCallLeavesTheFileAsItWasAndSaysSo) {
             FaultyFileOps ops;
             std::string message;
             const gamedata::ScopedFileOps scoped(ops);
-            c.run(dir, message);
+            c.run(dir, message, nullptr);
             calls = ops.count();
         }
         for (int n = 1; n <= calls; ++n) {
@@ -123,7 +128,7 @@ TEST(InMemorySave, AFailureAtAnyCallLeavesTheFileAsItWasAndSaysSo) {
             {
                 const gamedata::ScopedFileOps scoped(ops);
                 try {
-                    ok = c.run(dir, message);
+                    ok = c.run(dir, message, nullptr);
                 } catch (const std::exception& e) {
                     message = e.what();
                 }
@@ -133,6 +138,61 @@ TEST(InMemorySave, AFailureAtAnyCallLeavesTheFileAsItWasAndSaysSo) {
             EXPECT_NE(message.find("No file was changed."), std::string::npos) << message;
             EXPECT_EQ(message.find(".tq-"), std::string::npos) << message;
         }
+    }
+}
+
+// With the run's backups the file is kept as it was before the first command of the run changed it.
+TEST(InMemorySave, EachCommandKeepsItsFileOnceARunBeforeChangingIt) {
+    for (const Command& c : kCommands) {
+        SCOPED_TRACE(c.name);
+        for (const bool on : {true, false}) {
+            TempDir dir;
+            prepare(dir);
+            const std::string before = fileText(dir / c.file);
+            const fs::path bak = dir / (std::string(c.file) + ".bak");
+            gamedata::BackupCopy run(on);
+            std::string message;
+            ASSERT_TRUE(c.run(dir, message, &run)) << message;
+            EXPECT_EQ(fs::exists(bak), on);
+            if (!on) continue;
+            EXPECT_EQ(fileText(bak), before);
+            // The second command of the run: the backup stays the file as it was before the first.
+            ASSERT_TRUE(c.run(dir, message, &run)) << message;
+            EXPECT_EQ(fileText(bak), before);
+            // A new run finds the older backup and never replaces it.
+            gamedata::BackupCopy next;
+            ASSERT_TRUE(c.run(dir, message, &next)) << message;
+            EXPECT_EQ(fileText(bak), before);
+        }
+    }
+}
+
+TEST(InMemorySave, ABackupThatCannotBeMadeStopsTheCommandAndWritesNothing) {
+    for (const Command& c : kCommands) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        prepare(dir);
+        const std::string before = fileText(dir / c.file);
+        FaultyFileOps ops;
+        ops.failNth("create", 1, std::errc::no_space_on_device); // the backup's temporary file
+        gamedata::BackupCopy run;
+        std::string message;
+        bool ok = false;
+        {
+            const gamedata::ScopedFileOps scoped(ops);
+            try {
+                ok = c.run(dir, message, &run);
+            } catch (const std::exception& e) {
+                message = e.what();
+            }
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_NE(message.find("The backup " + std::string(c.file) + ".bak could not be made, so nothing was saved."),
+                  std::string::npos)
+            << message;
+        EXPECT_EQ(fileText(dir / c.file), before);
+        EXPECT_FALSE(fs::exists(dir / (std::string(c.file) + ".bak")));
+        EXPECT_EQ(ops.countOf("rename"), 0);
     }
 }
 

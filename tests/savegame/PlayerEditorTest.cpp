@@ -41,8 +41,10 @@ TEST(PlayerEditor, ShowsAndStoresEachFieldByItsRule) {
     const Case cases[] = {
         {"a skill of 0 shows the box's minimum 1 and is stored as 1", [](TPlayer& p) { p.block.setByte(Skills + 3, 0); },
          "SpinEdit4", 1, 1, [](const TPlayer& p) { EXPECT_EQ(p.block.byte(Skills + 3), 1); }},
-        {"value 60,000,000 shows 50000, stored as 50,000,000", [](TPlayer& p) { p.block.setMoney(Value, 60000000); },
-         "se_value", 50000, 50000, [](const TPlayer& p) { EXPECT_EQ(p.block.money(Value), 50000000); }},
+        {"value 60,000,000 shows 50000 and is kept while the box is left so", [](TPlayer& p) { p.block.setMoney(Value, 60000000); },
+         "se_value", 50000, 50000, [](const TPlayer& p) { EXPECT_EQ(p.block.money(Value), 60000000); }},
+        {"value 60,000,000 shows 50000; 49000 is stored as 49,000,000", [](TPlayer& p) { p.block.setMoney(Value, 60000000); },
+         "se_value", 50000, 49000, [](const TPlayer& p) { EXPECT_EQ(p.block.money(Value), 49000000); }},
         {"rating sum 73 over 10 apps shows 730 and comes back as 73",
          [](TPlayer& p) { p.block.setByte(DomesticStats, 10); p.block.setWord(DomesticStats + 3, 73); },
          "SpinEdit32", 730, 730, [](const TPlayer& p) { EXPECT_EQ(p.block.word(DomesticStats + 3), 73); }},

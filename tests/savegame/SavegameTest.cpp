@@ -7,6 +7,8 @@
 #include "gamedata/FileIO.h"
 #include "savegame/core/Savegame.h"
 
+#include "FaultyFileOps.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -217,6 +219,72 @@ TEST(Savegame, AFailedSaveOnCloseKeepsTheWindowOpen) {
     EXPECT_TRUE(s.changed());
     messages.answer(false);
     EXPECT_TRUE(s.closeQuery(messages)); // the user may still leave without saving
+}
+
+TEST(Savegame, BackupsKeepEachFileOnceARunBeforeItsFirstReplace) {
+    const char* const kFiles[] = {"pldata1.s16", "tmdata1.s16", "cpdata1.s16", "mgdata1.s16"};
+    GameFolder game;
+    const auto original = snapshot(game.dir.path());
+    fs::path older = game / "mgdata1.s16.bak"; // from an earlier run: never replaced
+    fixtures::writeBytes(older, Bytes{std::byte{'o'}});
+    {
+        Savegame s;
+        s.backups().setEnabled(true);
+        s.setGameFolder(game.dir.path());
+        s.open(1);
+        s.players()[0].strings[1] = "First";
+        s.save();
+        for (const char* name : kFiles) {
+            const std::string bak = std::string(name) + ".bak";
+            if (bak == "mgdata1.s16.bak") EXPECT_EQ(gamedata::readFile(older), Bytes{std::byte{'o'}});
+            else EXPECT_EQ(gamedata::readFile(game / bak), original.at(name)) << bak;
+        }
+        EXPECT_FALSE(fs::exists(game / "pldata2.s16.bak")) << "only the slot saved is kept";
+        // The run's next save finds the file no longer original: no backup of it is made again.
+        fs::remove(game / "pldata1.s16.bak");
+        s.players()[0].strings[1] = "Second";
+        s.save();
+        EXPECT_FALSE(fs::exists(game / "pldata1.s16.bak"));
+    }
+    // Off: nothing is kept.
+    Savegame off;
+    off.setGameFolder(game.dir.path());
+    off.open(2);
+    off.markChanged();
+    off.save();
+    EXPECT_FALSE(fs::exists(game / "pldata2.s16.bak"));
+}
+
+TEST(Savegame, ABackupThatCannotBeMadeStopsTheSaveAndNothingIsWritten) {
+    GameFolder game;
+    Savegame s;
+    s.backups().setEnabled(true);
+    s.setGameFolder(game.dir.path());
+    s.open(1);
+    s.players()[0].strings[1] = "Changed";
+    s.markChanged();
+    const auto before = snapshot(game.dir.path());
+    fixtures::FaultyFileOps ops;
+    ops.failNth("create", 3, std::errc::no_space_on_device); // the third backup's temporary file
+    ScriptedMessages messages;
+    {
+        const gamedata::ScopedFileOps scoped(ops);
+        EXPECT_FALSE(s.saveCommand(messages));
+    }
+    EXPECT_NE(messages.last().text.find("The backup cpdata1.s16.bak could not be made, so nothing was saved."),
+              std::string::npos)
+        << messages.last().text;
+    EXPECT_TRUE(s.changed());
+    // The data files are as they were; the two backups made before the failure are copies of them.
+    auto after = snapshot(game.dir.path());
+    EXPECT_EQ(after.at("pldata1.s16.bak"), before.at("pldata1.s16"));
+    EXPECT_EQ(after.at("tmdata1.s16.bak"), before.at("tmdata1.s16"));
+    after.erase("pldata1.s16.bak");
+    after.erase("tmdata1.s16.bak");
+    EXPECT_EQ(after, before);
+    // The next attempt of the run makes the missing backup and saves.
+    ASSERT_TRUE(s.saveCommand(messages));
+    EXPECT_EQ(gamedata::readFile(game / "cpdata1.s16.bak"), before.at("cpdata1.s16"));
 }
 
 } // namespace

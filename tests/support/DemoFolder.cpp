@@ -365,7 +365,8 @@ private:
         setText(t.TeamDivision, country.codes[static_cast<std::size_t>(club.division)]);
         setText(t.TeamLastDiv, country.codes[static_cast<std::size_t>(club.division)]);
         t.TeamLastPos = static_cast<std::uint8_t>(club.indexInDivision + 1);
-        t.TeamCash = between(2, 120) * 100000 / (club.division + 1);
+        // Cash is stored in thousands; the editor takes 0 to 163000000.
+        t.TeamCash = between(2, 120) * 1000 / (club.division + 1);
         t.TeamLeagueStd = static_cast<std::uint8_t>(std::max(1, 20 - 4 * club.division - below(3)));
         t.TeamTransferSys = 1;
         return t;

@@ -1,4 +1,6 @@
+#include "Check.h"
 #include "Commands.h"
+#include "DemoFolder.h"
 #include "Fixtures.h"
 #include "TempDir.h"
 
@@ -141,6 +143,15 @@ TEST(Tqtool, UnknownKindAndMissingFolderAreErrors) {
     EXPECT_THROW(tqtool::dump(dir.path(), "stadiums", out), gamedata::DataError);
     EXPECT_THROW(tqtool::dump(dir.path(), "players", out), gamedata::DataError);
     EXPECT_THROW(tqtool::info(dir / "nowhere", out), gamedata::DataError);
+}
+
+// The demo folder is what a new user first checks: it must follow every rule.
+TEST(Tqtool, CheckOfTheDemoFolderFindsNothing) {
+    fixtures::TempDir dir;
+    fixtures::writeDemoFolder(dir.path());
+    std::ostringstream out;
+    EXPECT_EQ(tqtool::checkFolder(dir.path(), out), 0u) << out.str();
+    EXPECT_EQ(out.str(), "no findings\n");
 }
 
 } // namespace

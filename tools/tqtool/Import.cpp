@@ -16,6 +16,7 @@
 #include "dbeditor/core/SeasonLineCheck.h"
 #include "dbeditor/core/TeamPage.h"
 #include "dbeditor/core/TextCase.h"
+#include "dbeditor/core/UidChain.h"
 #include "gamedata/BackupCopy.h"
 #include "gamedata/Cp1252.h"
 #include "gamedata/FileIO.h"
@@ -35,17 +36,6 @@ using dbeditor::PageState;
 namespace {
 
 constexpr const char* kNotStored = "the file form of this data set does not store this field";
-
-/// A unique ID for an appended record, as Insert takes it: the head of the free list, which then names the
-/// next free ID; -1 when none is free.
-int takeUniqueId(UidFreeList& list) {
-    const auto head = dbeditor::parseInteger(list.entry(0));
-    if (!head || *head <= 0 || *head > list.maxUid()) return -1;
-    const int uid = *head;
-    list.setEntry(0, list.entry(uid));
-    list.setEntry(uid, "x");
-    return uid;
-}
 
 std::string quoted(const std::string& utf8) { return nlohmann::json(utf8).dump(); }
 
@@ -331,7 +321,8 @@ template <class R> int Importer::uidFor(bool isNew) {
         list.rebuild();
         uidsEdited_ = false;
     }
-    return takeUniqueId(list);
+    // The editor's Insert hands out the head of the free list (the lowest free ID after a rebuild).
+    return dbeditor::takeUid(list).value_or(-1);
 }
 
 template <class R> std::optional<R> Importer::apply(RowWork& w, const R& base, PageState& page, int newUid) {

@@ -84,6 +84,8 @@ void savegameDump(const fs::path& folder, int slot, const std::string& kind, std
 
 void savegameResave(const fs::path& folder, int slot, std::ostream& out) {
     const auto game = openSlot(folder, slot);
+    // Its contract writes the four data files and nothing else, so it keeps no backups.
+    game->backups().setEnabled(false);
     game->markChanged();
     game->save();
     out << "players:  " << game->players().size() << " records\n"

@@ -46,7 +46,7 @@ class EnhancedA11y : public QObject {
         fixtures::TempDir dir;
         fixtures::writeDemoFolder(dir.path());
         fixtures::ScriptedMessages messages;
-        TMainForm main(messages);
+        TMainForm main(messages, nullptr, QString::fromStdString((dir.path() / "tq2e.ini").string()));
         const a11ytest::WindowCase windows[] = {
             {"TMainForm",
              [&] {
@@ -87,7 +87,7 @@ class EnhancedA11y : public QObject {
         fixtures::TempDir dir;
         fixtures::writeDemoFolder(dir.path());
         fixtures::ScriptedMessages messages;
-        TMainForm main(messages);
+        TMainForm main(messages, nullptr, QString::fromStdString((dir.path() / "tq2e.ini").string()));
         QWidget* players = opened(main, dir.path() / "players.db1");
         QCOMPARE(name(players->findChild<QToolButton*>("MorePrevPlayer")), QString("Previous 10 player"));
         QCOMPARE(name(players->findChild<QToolButton*>("SavePlayerData")), QString("Save Changes"));

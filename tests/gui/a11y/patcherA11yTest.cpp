@@ -39,7 +39,7 @@ struct Patcher {
         path = std::make_unique<Path>(messages);
         QObject::connect(path.get(), &Path::loaded, path.get(),
                          [this](const GameLocation& game, const ExeData& data) {
-                             editor = std::make_unique<Editor>(game, data, messages);
+                             editor = std::make_unique<Editor>(game, data, messages, backups);
                          });
         path->setFolder(QString::fromStdString(dir.path().string()));
         path->loadIt();
@@ -50,6 +50,7 @@ struct Patcher {
 
     fixtures::TempDir dir;
     fixtures::ScriptedMessages messages;
+    RunBackups backups{QString::fromStdString((dir.path() / "tqh16.ini").string())};
     std::unique_ptr<Path> path;
     std::unique_ptr<Editor> editor;
 };

@@ -26,7 +26,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QAction>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -87,6 +89,8 @@ class EnhancedFlows : public QObject {
     Q_OBJECT
 
     std::unique_ptr<fixtures::TempDir> dir;
+    std::unique_ptr<fixtures::TempDir> home; // the test's own settings
+    QString settingsFile() const { return QString::fromStdString((home->path() / "tq2e.ini").string()); }
     ScriptedMessages messages;
     std::unique_ptr<TMainForm> main;
 
@@ -119,7 +123,8 @@ class EnhancedFlows : public QObject {
         // The open dialog starts in the current folder, as the program runs in the game's folder.
         QDir::setCurrent(QString::fromStdString(dir->path().string()));
         messages.clear();
-        main = std::make_unique<TMainForm>(messages);
+        home = std::make_unique<fixtures::TempDir>();
+        main = std::make_unique<TMainForm>(messages, nullptr, settingsFile());
         main->show();
     }
     void cleanup() {
@@ -223,6 +228,39 @@ class EnhancedFlows : public QObject {
         for (std::size_t i = 0; i < before.size(); ++i)
             if (i < start || i >= start + 215)
                 QVERIFY2(after[i] == before[i], qPrintable(QString::number(i)));
+    }
+
+    void theBackupOptionIsOnByDefaultAndKeptWhenToggled() {
+        QAction* option = main->backupsMenu();
+        QCOMPARE(option->text(), QString("Keep .bak copies of original files"));
+        QVERIFY(option->isCheckable());
+        QVERIFY(option->isChecked());
+        const fs::path path = file("mgdata.db1");
+        const gamedata::Bytes before = gamedata::readFile(path);
+        auto* form = main->managerForm();
+        QCOMPARE(main->openFile(path), form);
+        retype(child<QLineEdit>(form, "FirstName"), "Ann");
+        click(child<QToolButton>(form, "SaveMngData"));
+        QVERIFY(messages.empty());
+        QCOMPARE(gamedata::readFile(file("mgdata.db1.bak")), before);
+        form->close();
+
+        option->trigger();
+        QVERIFY(!main->backups().enabled());
+        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("Backups").toString(), QString("no"));
+        fs::remove(file("mgdata.db1.bak"));
+        const fs::path players = file("players.db1");
+        QCOMPARE(main->openFile(players), static_cast<QWidget*>(main->playerForm()));
+        retype(child<QLineEdit>(main->playerForm(), "FirstName"), "Bo");
+        click(child<QToolButton>(main->playerForm(), "SavePlayerData"));
+        QVERIFY(messages.empty());
+        QVERIFY(!fs::exists(file("players.db1.bak")));
+        main->playerForm()->close();
+
+        // The next run reads the option back.
+        TMainForm next(messages, nullptr, settingsFile());
+        QVERIFY(!next.backupsMenu()->isChecked());
+        QVERIFY(!next.backups().enabled());
     }
 
     void aRefusedSaveNamesTheBoxAndWritesNothing() {

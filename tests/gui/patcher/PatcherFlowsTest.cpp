@@ -21,7 +21,9 @@
 
 #include "gamedata/FileIO.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QSettings>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -65,6 +67,8 @@ class PatcherFlows : public QObject {
     Q_OBJECT
 
     std::unique_ptr<fixtures::TempDir> dir;
+    std::unique_ptr<fixtures::TempDir> home; // the test's own settings
+    std::unique_ptr<RunBackups> backups;
     ScriptedMessages messages;
     std::unique_ptr<Path> path;
     std::unique_ptr<Editor> editor;
@@ -72,7 +76,7 @@ class PatcherFlows : public QObject {
     Editor* chooseDemoFolder() {
         path = std::make_unique<Path>(messages);
         connect(path.get(), &Path::loaded, this, [this](const GameLocation& game, const ExeData& data) {
-            editor = std::make_unique<Editor>(game, data, messages);
+            editor = std::make_unique<Editor>(game, data, messages, *backups);
             editor->show();
         });
         path->show();
@@ -90,6 +94,8 @@ class PatcherFlows : public QObject {
         messages.clear();
         editor.reset();
         path.reset();
+        home = std::make_unique<fixtures::TempDir>();
+        backups = std::make_unique<RunBackups>(QString::fromStdString((home->path() / "tqh16.ini").string()));
     }
 
     void theFileListShowsOnlyTheTwoGameFiles() {
@@ -197,6 +203,33 @@ class PatcherFlows : public QObject {
         const std::string teams = fileText(dir->path() / "tmdata.db1");
         const TeamSlot& slot = league->state().slot(league->state().entry(0, firstCount));
         QCOMPARE(teams.substr(slot.position, 3), std::string("ISA"));
+    }
+
+    void theBackupOptionIsOnByDefaultAndKeptWhenToggled() {
+        Editor* menu = chooseDemoFolder();
+        QAction* option = menu->backupsMenu();
+        QCOMPARE(option->text(), QString("Keep .bak copies of original files"));
+        QVERIFY(option->isChecked());
+        const std::string exe = fileText(dir->path() / "tq2e16.exe");
+        click(child(menu, "Label5"));
+        click(child(menu->patches(), "Label2")); // writes into the executable
+        QCOMPARE(fileText(dir->path() / "tq2e16.exe.bak"), exe);
+        QVERIFY(fileText(dir->path() / "tq2e16.exe") != exe);
+
+        option->trigger();
+        QVERIFY(!backups->copy.enabled());
+        QCOMPARE(QSettings(QString::fromStdString((home->path() / "tqh16.ini").string()), QSettings::IniFormat)
+                     .value("Backups")
+                     .toString(),
+                 QString("no"));
+        click(child(menu, "Label8"));
+        click(child(menu->saveOrLoad(), "Label2"));
+        QCOMPARE(lastText(), QString("Data saved to tq2e16.exe"));
+        QCOMPARE(fileText(dir->path() / "tq2e16.exe.bak"), exe);
+
+        // The next run reads the option back.
+        RunBackups next(QString::fromStdString((home->path() / "tqh16.ini").string()));
+        QVERIFY(!next.copy.enabled());
     }
 
     void anUneditedAboutTextIsGivenBackByteForByte() {
@@ -396,7 +429,7 @@ class PatcherFlows : public QObject {
     void aTypedFolderAndEnterLoadIt() {
         path = std::make_unique<Path>(messages);
         connect(path.get(), &Path::loaded, this, [this](const GameLocation& game, const ExeData& data) {
-            editor = std::make_unique<Editor>(game, data, messages);
+            editor = std::make_unique<Editor>(game, data, messages, *backups);
         });
         path->show();
         auto* box = child<QLineEdit>(path.get(), "FolderPath");

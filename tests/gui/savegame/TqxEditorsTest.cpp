@@ -351,6 +351,28 @@ class TqxEditors : public QObject {
         QCOMPARE_EQ(s.rules()[1].block.money(ruleField::WinBonus), 25000);
         QVERIFY(s.changed());
     }
+
+    // A bonus stored beyond what its box can show is kept by a Confirm that leaves the box alone, and the
+    // box's hint says what the file holds.
+    void rulesEditorKeepsAnAmountItsBoxCannotShow() {
+        Tqx t;
+        QVERIFY(t.openSlot(1));
+        Savegame& s = t.main->savegame();
+        const std::int64_t large = std::int64_t{3} << 31; // 6442450944, above the box's 2147483647
+        QVERIFY(s.rules()[1].block.setMoney(ruleField::CupBonus, large));
+        t.main->action("RulesEdit1")->trigger();
+        Tfrm_R_Selection* selection = t.main->rulesSelection();
+        choose(selection->list(), 1);
+        click(child<QPushButton>(selection, "Button1"));
+        Tfrm_R_Edit* editor = t.main->rulesEditor();
+        auto* box = child<QSpinBox>(editor, "se8");
+        QCOMPARE_EQ(box->value(), 2147483647);
+        QVERIFY(box->toolTip().contains("The file holds 6442450944"));
+        child<QSpinBox>(editor, "se1")->setValue(3);
+        click(child<QPushButton>(editor, "bt_Confirm"));
+        QCOMPARE_EQ(s.rules()[1].block.money(ruleField::CupBonus), large);
+        QCOMPARE_EQ(int(s.rules()[1].block.byte(ruleField::SubsNamed)), 3);
+    }
 };
 
 QTEST_MAIN(TqxEditors)

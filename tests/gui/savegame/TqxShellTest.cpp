@@ -10,6 +10,7 @@
 
 #include "savegame/core/Savegame.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -164,6 +165,39 @@ class TqxShell : public QObject {
         QCOMPARE_EQ(options->folder(), native(other.path()));
         click(child<QPushButton>(options, "bt_Close"));
         QCOMPARE_EQ(tqx.setting->folder(), native(other.path()));
+    }
+
+    // The backup option: on by default, a box of the setup window, stored beside the folder and followed by
+    // the saves of the run.
+    void setupHoldsTheBackupOption() {
+        Tqx tqx;
+        QVERIFY(tqx.setting->backups());
+        QVERIFY(tqx.openSlot(1));
+        const auto players = bytesOf(tqx.folder / "pldata1.s16");
+        tqx.main->savegame().players()[0].strings[0] = "Changed";
+        tqx.main->savegame().markChanged();
+        tqx.main->action("Savesavegame1")->trigger();
+        QVERIFY(tqx.messages.empty());
+        QVERIFY(bytesOf(tqx.folder / "pldata1.s16.bak") == players);
+
+        tqx.main->action("Setup1")->trigger();
+        Tfrm_O_Options* options = tqx.main->optionsForm();
+        auto* box = child<QCheckBox>(options, "cb_Backups");
+        QCOMPARE_EQ(box->text(), QString("Keep .bak copies of original files"));
+        QVERIFY(box->isChecked());
+        click(box);
+        click(child<QPushButton>(options, "bt_Close"));
+        QVERIFY(!tqx.setting->backups());
+        QVERIFY(!tqx.main->savegame().backups().enabled());
+        QVERIFY(tqx.openSlot(2));
+        tqx.main->savegame().markChanged();
+        tqx.main->action("Savesavegame1")->trigger();
+        QVERIFY(tqx.messages.empty());
+        QVERIFY(!fs::exists(tqx.folder / "pldata2.s16.bak"));
+
+        // The next run reads the option back.
+        savegame::TMainForm next(*tqx.setting, tqx.messages);
+        QVERIFY(!next.savegame().backups().enabled());
     }
 
     // With unsaved changes the close asks; No closes without writing, Yes saves first.
