@@ -9,7 +9,7 @@ Two comparisons, on the largest data set (`make_demo --largest`) and on the larg
     tqtool savegame resave FOLDER 1   next to   cp -r FOLDER COPY
 Each pair runs in turn RUNS times after one warm-up; each finished process's own accounting (wait4: user and
 system CPU, peak resident memory) and its wall time are read, and the medians and the median of the pairwise
-ratios are printed. The data set is resaved without backups, so that the folder stays the one `cp -r` copies
+ratios are printed. Each copy overwrites the files of the copy before it. The data set is resaved without backups, so that the folder stays the one `cp -r` copies
 (with them the first run leaves a FILE.bak of every file, which doubles the copy). The floor copies without flushing anything to the disk; a resave flushes every new file,
 its journal and the folder, which its wall time shows beside its CPU time.
 """
@@ -37,10 +37,14 @@ def run(argv):
 
 
 def compare(title, command, data, copy, runs):
+    # The copy goes over the one the run before made, as the same command run again does: `cp -r DATA COPY`
+    # with COPY there copies into COPY/DATA, so two untimed copies make the folder it then overwrites.
+    shutil.rmtree(copy, ignore_errors=True)
+    for _ in range(2):
+        subprocess.run(["cp", "-r", data, copy], check=True)
     resave, cp = [], []
     for i in range(runs + 1):
         r = run(command)
-        shutil.rmtree(copy, ignore_errors=True)
         c = run(["cp", "-r", data, copy])
         if i > 0:
             resave.append(r)

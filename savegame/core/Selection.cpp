@@ -50,23 +50,21 @@ std::string toUtf8(std::string_view cp1252) {
     return out;
 }
 
-/// Eight bytes at a time: a byte below 0x80 from 'a' to 'z' loses its 0x20 bit (upperAZ of each byte); no sum
-/// carries into the next byte.
-void upperAZ8(unsigned char* p) {
+/// Eight bytes as a number that orders as the bytes do, a byte below 0x80 from 'a' to 'z' taken as its
+/// capital (upperAZ): the case bit goes eight bytes at a time, and no sum carries into the next byte.
+std::uint64_t upperKey(const unsigned char* p) {
     constexpr std::uint64_t ones = 0x0101010101010101u;
-    std::uint64_t x;
+    std::uint64_t x = 0;
+#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     std::memcpy(&x, p, 8);
+    x = __builtin_bswap64(x);
+#else
+    for (int i = 0; i < 8; ++i) x = x << 8 | p[i];
+#endif
     const std::uint64_t low7 = x & (ones * 0x7F);
     const std::uint64_t atLeastA = low7 + ones * (0x80 - 'a');
     const std::uint64_t aboveZ = low7 + ones * (0x80 - 'z' - 1);
-    x ^= (atLeastA & ~aboveZ & ~x & (ones * 0x80)) >> 2;
-    std::memcpy(p, &x, 8);
-}
-
-std::uint64_t bigEndian(const unsigned char* p) {
-    std::uint64_t v = 0;
-    for (int i = 0; i < 8; ++i) v = v << 8 | p[i];
-    return v;
+    return x ^ (atLeastA & ~aboveZ & ~x & (ones * 0x80)) >> 2;
 }
 
 /// A row's place while sorting: its leading eight key bytes and its position in the rows found.
@@ -126,13 +124,10 @@ public:
         const std::size_t n = records_.size();
         if (n == 0) return {};
         std::vector<std::uint64_t> keys(n * words_);
-        std::array<unsigned char, 128> padded{}; // a row upper-cased, zero bytes after it
+        std::array<unsigned char, 128> padded{}; // a row, zero bytes after it
         for (std::size_t i = 0; i < n; ++i) {
             std::memcpy(padded.data(), texts_.data() + i * width_, width_);
-            for (std::size_t w = 0; w < words_; ++w) {
-                upperAZ8(&padded[8 * w]);
-                keys[i * words_ + w] = bigEndian(&padded[8 * w]);
-            }
+            for (std::size_t w = 0; w < words_; ++w) keys[i * words_ + w] = upperKey(&padded[8 * w]);
         }
         // First by the leading eight bytes alone (rows are found in record order, and the sort keeps the order
         // of equal keys); then each run of equal leading bytes by the whole key and the record number.
@@ -152,12 +147,14 @@ public:
             if (to - from > 1) std::sort(lead.begin() + static_cast<std::ptrdiff_t>(from), lead.begin() + static_cast<std::ptrdiff_t>(to), whole);
             from = to;
         }
-        // Converted in file order, which reads the texts front to back, each straight into its sorted place.
-        std::vector<std::uint32_t> place(n);
-        for (std::size_t k = 0; k < n; ++k) place[lead[k].row] = static_cast<std::uint32_t>(k);
-        std::vector<SelectionRow> rows(n);
+        // Converted in file order, which reads the texts front to back, then moved into sorted order.
+        std::vector<SelectionRow> converted;
+        converted.reserve(n);
         for (std::size_t i = 0; i < n; ++i)
-            rows[place[i]] = {toUtf8(std::string_view(texts_).substr(i * width_, width_)), records_[i]};
+            converted.push_back({toUtf8(std::string_view(texts_).substr(i * width_, width_)), records_[i]});
+        std::vector<SelectionRow> rows;
+        rows.reserve(n);
+        for (const Lead& l : lead) rows.push_back(std::move(converted[l.row]));
         return rows;
     }
 

@@ -75,7 +75,7 @@ TEST(PlayerSearch, RowsSortByTheirWholeTextUpperCasedThenByRecord) {
     for (auto& p : players) {
         const auto& [first, last] = names[pick() % names.size()];
         p.strings = {first, last};
-        p.block.setWord(playerField::Club, pick() % 5); // 4: past the end of the teams
+        p.block.setWord(playerField::Club, static_cast<unsigned>(pick() % 5)); // 4: past the end of the teams
     }
     const auto rows = searchPlayers(*game, "", "", "");
     ASSERT_EQ(rows.size(), players.size());
