@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
-"""The whole `tqtool resave` process next to its floor, `cp -r` of the same folder, on the largest data set.
+"""Whole `tqtool` resave processes next to their floor, `cp -r` of the same folder.
 
     bench/tqtool_resave_vs_cp.py [RUNS]     (default 9; needs a build: build/default/bin/tqtool, make_demo)
 
-Runs the two in turn RUNS times after one warm-up each, reads each finished process's own accounting
-(wait4: user and system CPU, peak resident memory) and its wall time, and prints the medians and the
-median of the pairwise ratios. The floor copies without flushing anything to the disk; a resave flushes
-every new file, its journal and the folder, which its wall time shows beside its CPU time.
+Two comparisons, on the largest data set (`make_demo --largest`) and on the largest slot
+(`make_demo --largest-slot`):
+    tqtool resave --no-backup FOLDER  next to   cp -r FOLDER COPY
+    tqtool savegame resave FOLDER 1   next to   cp -r FOLDER COPY
+Each pair runs in turn RUNS times after one warm-up; each finished process's own accounting (wait4: user and
+system CPU, peak resident memory) and its wall time are read, and the medians and the median of the pairwise
+ratios are printed. Each copy overwrites the files of the copy before it. The data set is resaved without backups, so that the folder stays the one `cp -r` copies
+(with them the first run leaves a FILE.bak of every file, which doubles the copy). The floor copies without flushing anything to the disk; a resave flushes every new file,
+its journal and the folder, which its wall time shows beside its CPU time.
 """
 import os
 import shutil
@@ -27,8 +32,29 @@ def run(argv):
     _, status, usage = os.wait4(proc.pid, 0)
     wall = time.perf_counter() - start
     if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"{argv[0]} failed")
+        sys.exit(f"{' '.join(argv)} failed")
     return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024
+
+
+def compare(title, command, data, copy, runs):
+    # The copy goes over the one the run before made, as the same command run again does: `cp -r DATA COPY`
+    # with COPY there copies into COPY/DATA, so two untimed copies make the folder it then overwrites.
+    shutil.rmtree(copy, ignore_errors=True)
+    for _ in range(2):
+        subprocess.run(["cp", "-r", data, copy], check=True)
+    resave, cp = [], []
+    for i in range(runs + 1):
+        r = run(command)
+        c = run(["cp", "-r", data, copy])
+        if i > 0:
+            resave.append(r)
+            cp.append(c)
+    print(f"{title}, {runs} paired runs, medians")
+    for k, name in enumerate(["wall s", "cpu s", "peak MiB"]):
+        a = statistics.median(x[k] for x in resave)
+        b = statistics.median(x[k] for x in cp)
+        ratio = statistics.median(x[k] / y[k] for x, y in zip(resave, cp) if y[k] > 0)
+        print(f"  {name:9} tqtool {a:8.3f}   cp -r {b:8.3f}   ratio {ratio:5.1f}x")
 
 
 def main():
@@ -38,23 +64,12 @@ def main():
         if not os.access(tool, os.X_OK):
             sys.exit(f"{tool} is missing: build first")
     with tempfile.TemporaryDirectory() as work:
-        data = os.path.join(work, "set")
+        data, slot = os.path.join(work, "set"), os.path.join(work, "slot")
         subprocess.run([make_demo, "--largest", data], check=True, stdout=subprocess.DEVNULL)
-        copy = os.path.join(work, "copy")
-        resave, cp = [], []
-        for i in range(runs + 1):
-            r = run([tqtool, "resave", data])
-            shutil.rmtree(copy, ignore_errors=True)
-            c = run(["cp", "-r", data, copy])
-            if i > 0:
-                resave.append(r)
-                cp.append(c)
-    print(f"largest data set, {runs} paired runs, medians")
-    for k, name in enumerate(["wall s", "cpu s", "peak MiB"]):
-        a = statistics.median(x[k] for x in resave)
-        b = statistics.median(x[k] for x in cp)
-        ratio = statistics.median(x[k] / y[k] for x, y in zip(resave, cp) if y[k] > 0)
-        print(f"{name:9} tqtool resave {a:8.3f}   cp -r {b:8.3f}   ratio {ratio:5.1f}x")
+        subprocess.run([make_demo, "--largest-slot", slot], check=True, stdout=subprocess.DEVNULL)
+        compare("tqtool resave, largest data set", [tqtool, "resave", "--no-backup", data], data, os.path.join(work, "copy"), runs)
+        compare("tqtool savegame resave, largest slot", [tqtool, "savegame", "resave", slot, "1"], slot,
+                os.path.join(work, "slotcopy"), runs)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "gamedata/FileIO.h"
 
 #include "gamedata/DataError.h"
+#include "gamedata/FreshMemory.h"
 
 #include <algorithm>
 #include <fstream>
@@ -79,7 +80,9 @@ Bytes readFile(const fs::path& path, std::uint64_t maxSize, std::string_view lim
                        "; it was not read.");
     std::ifstream in(path, std::ios::binary);
     if (!in) fail(path, "cannot be opened for reading.");
-    Bytes bytes(static_cast<std::size_t>(size));
+    Bytes bytes;
+    reserveFresh(bytes, static_cast<std::size_t>(size));
+    bytes.resize(static_cast<std::size_t>(size));
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
     if (in.bad() || static_cast<std::uint64_t>(in.gcount()) != size) fail(path, "cannot be read.");
     return bytes;

@@ -153,7 +153,7 @@ void decodeHistories(std::span<const std::byte> file, bool capsHistory, const st
     // new ones are added as the file proves to hold them, so a count the bytes cannot back allocates nothing.
     const std::size_t smallestRecord = capsHistory ? 6 : 4;
     if (out.size() > n) out.resize(n);
-    out.reserve(std::min(n, in.remaining() / smallestRecord));
+    reserveFresh(out, std::min(n, in.remaining() / smallestRecord));
     const std::size_t reused = out.size();
     int shown = -1;
     for (std::size_t i = 1; i <= n; ++i) {
@@ -261,7 +261,7 @@ Bytes encodeHistories(std::span<const HistoryRecord> records, bool capsHistory, 
         if (records[i].Seasons.size() > kMaxSeasons)
             throw DataError("History \"" + std::string(textOf(records[i].HistoryName)) + "\" has more than 70 seasons.");
     Bytes out;
-    out.reserve(2 + records.size() * 160);
+    reserveFresh(out, 2 + records.size() * 160);
     out.push_back(static_cast<std::byte>(records.size() % 256));
     out.push_back(static_cast<std::byte>(records.size() / 256));
     HistoryRecord scratch;

@@ -1,6 +1,7 @@
 #include "gamedata/PlayerFile.h"
 
 #include "gamedata/DataError.h"
+#include "gamedata/FreshMemory.h"
 #include "gamedata/PlayerLayouts.h"
 #include "gamedata/RecordFile.h"
 
@@ -57,7 +58,7 @@ void LoadPlayers(const PlayerFormat& format, platform::Progress& progress, std::
         progress.setLabel("Loading Players(" + std::to_string(n) + "): ");
         Bytes bytes = readFile(path, format.headerSize + kPlayerCapacity * format.recordSize,
                                "the player table holds at most 20000 records");
-        if (n == 1) all.reserve(std::min(kPlayerCapacity, bytes.size() / format.recordSize * static_cast<std::size_t>(format.fileCount())));
+        if (n == 1) reserveFresh(all, std::min(kPlayerCapacity, bytes.size() / format.recordSize * static_cast<std::size_t>(format.fileCount())));
         if (!sources) {
             appendPlayerFile(bytes, format, n, displayName(path), all, &progress);
             continue;
@@ -107,7 +108,7 @@ std::vector<PendingFile> encodePlayers(const PlayerFormat& format, std::span<con
             continue;
         }
         out.push_back({path, detail::headerOnDisk(path, format.headerSize)});
-        out.back().bytes.reserve(format.headerSize + perFile[static_cast<std::size_t>(n - 1)] * format.recordSize);
+        reserveFresh(out.back().bytes, format.headerSize + perFile[static_cast<std::size_t>(n - 1)] * format.recordSize);
     }
     progress.setLabel("Writing Players(all): ");
     detail::PercentReporter report(progress, records.size());

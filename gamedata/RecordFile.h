@@ -3,6 +3,7 @@
 #include "gamedata/DataError.h"
 #include "gamedata/Encoding.h"
 #include "gamedata/FileIO.h"
+#include "gamedata/FreshMemory.h"
 #include "gamedata/Layout.h"
 #include "gamedata/SourceImages.h"
 #include "platform/Progress.h"
@@ -24,6 +25,7 @@ void decodeRecords(std::span<const std::byte> file, std::size_t headerSize, std:
                    std::size_t count, platform::Progress* progress, std::vector<Record>& out, Decode decode,
                    std::uint32_t image = 0) {
     const std::size_t first = out.size();
+    reserveFresh(out, first + count);
     out.resize(first + count);
     int shown = -1;
     for (std::size_t i = 0; i < count; ++i) {
@@ -90,6 +92,7 @@ PendingFile encodeFixedFile(const std::filesystem::path& path, std::size_t heade
                             Write write) {
     PendingFile out{path, headerOnDisk(path, headerSize)};
     progress.setLabel(label);
+    reserveFresh(out.bytes, headerSize + records.size() * recordSize);
     out.bytes.resize(headerSize + records.size() * recordSize);
     PercentReporter report(progress, records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {

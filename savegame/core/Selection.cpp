@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace savegame {
@@ -21,14 +22,21 @@ std::optional<std::string> filterBytes(std::string_view utf8) {
 }
 
 /// Code page 1252 to UTF-8 through a table of the 256 bytes' sequences, built once from gamedata's own
-/// conversion: the rows of a whole table are converted on every search.
+/// conversion: the rows of a whole table are converted on every search. The text is measured first, so that
+/// each row takes one allocation of its own size.
 std::string toUtf8(std::string_view cp1252) {
     static const std::array<std::string, 256> kSequences = [] {
         std::array<std::string, 256> table;
         for (int b = 0; b < 256; ++b) table[static_cast<std::size_t>(b)] = gamedata::cp1252ToUtf8(std::string(1, static_cast<char>(b)));
         return table;
     }();
-    std::string out(3 * cp1252.size(), '\0');
+    std::size_t size = 0;
+    for (const char c : cp1252) {
+        const auto b = static_cast<unsigned char>(c);
+        size += b < 0x80 ? 1 : kSequences[b].size();
+    }
+    if (size == cp1252.size()) return std::string(cp1252);
+    std::string out(size, '\0');
     char* to = out.data();
     for (const char c : cp1252) {
         const auto b = static_cast<unsigned char>(c);
@@ -39,18 +47,56 @@ std::string toUtf8(std::string_view cp1252) {
             to = std::copy(sequence.begin(), sequence.end(), to);
         }
     }
-    out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
 }
 
-std::uint64_t bigEndian(const unsigned char* p) {
-    std::uint64_t v = 0;
-    for (int i = 0; i < 8; ++i) v = v << 8 | p[i];
-    return v;
+/// Eight bytes as a number that orders as the bytes do, a byte below 0x80 from 'a' to 'z' taken as its
+/// capital (upperAZ): the case bit goes eight bytes at a time, and no sum carries into the next byte.
+std::uint64_t upperKey(const unsigned char* p) {
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    std::uint64_t x = 0;
+#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::memcpy(&x, p, 8);
+    x = __builtin_bswap64(x);
+#else
+    for (int i = 0; i < 8; ++i) x = x << 8 | p[i];
+#endif
+    const std::uint64_t low7 = x & (ones * 0x7F);
+    const std::uint64_t atLeastA = low7 + ones * (0x80 - 'a');
+    const std::uint64_t aboveZ = low7 + ones * (0x80 - 'z' - 1);
+    return x ^ (atLeastA & ~aboveZ & ~x & (ones * 0x80)) >> 2;
+}
+
+/// A row's place while sorting: its leading eight key bytes and its position in the rows found.
+struct Lead {
+    std::uint64_t key;
+    std::uint32_t row;
+};
+
+/// Sorts by key, equal keys kept in their order: eight passes of one byte each, least significant first,
+/// skipping a byte every row shares. For 40000 rows a few times faster than comparison sorting.
+void radixSort(std::vector<Lead>& lead) {
+    const std::size_t n = lead.size();
+    std::vector<std::array<std::uint32_t, 256>> counts(8);
+    for (const Lead& l : lead)
+        for (int b = 0; b < 8; ++b) ++counts[static_cast<std::size_t>(b)][(l.key >> (8 * b)) & 0xFF];
+    std::vector<Lead> other(n);
+    for (int b = 0; b < 8; ++b) {
+        auto& count = counts[static_cast<std::size_t>(b)];
+        if (count[(lead.front().key >> (8 * b)) & 0xFF] == n) continue;
+        std::uint32_t at = 0;
+        for (std::uint32_t& c : count) {
+            const std::uint32_t here = c;
+            c = at;
+            at += here;
+        }
+        for (const Lead& l : lead) other[count[(l.key >> (8 * b)) & 0xFF]++] = l;
+        lead.swap(other);
+    }
 }
 
 /// The rows found, kept flat: every row has the same width, so texts and sort keys sit in two arrays and the
-/// sort compares eight key bytes at a time (a list of 40000 rows must be ready within a frame).
+/// sort works on eight key bytes at a time (a list of 40000 rows must be ready within a frame).
 class Rows {
 public:
     explicit Rows(std::initializer_list<std::size_t> widths) : widths_(widths) {
@@ -76,21 +122,18 @@ public:
     /// Sorted by text, a to z taken as A to Z (lessText), equal texts by record number.
     std::vector<SelectionRow> sorted() const {
         const std::size_t n = records_.size();
+        if (n == 0) return {};
         std::vector<std::uint64_t> keys(n * words_);
-        std::array<unsigned char, 128> padded{}; // a row upper-cased, zero bytes after it
+        std::array<unsigned char, 128> padded{}; // a row, zero bytes after it
         for (std::size_t i = 0; i < n; ++i) {
-            for (std::size_t k = 0; k < width_; ++k) padded[k] = static_cast<unsigned char>(upperAZ(texts_[i * width_ + k]));
-            for (std::size_t w = 0; w < words_; ++w) keys[i * words_ + w] = bigEndian(&padded[8 * w]);
+            std::memcpy(padded.data(), texts_.data() + i * width_, width_);
+            for (std::size_t w = 0; w < words_; ++w) keys[i * words_ + w] = upperKey(&padded[8 * w]);
         }
-        // First by the leading eight bytes alone, in one contiguous array; then each run of equal leading
-        // bytes by the whole key and the record number.
-        struct Lead {
-            std::uint64_t key;
-            std::uint32_t row;
-        };
+        // First by the leading eight bytes alone (rows are found in record order, and the sort keeps the order
+        // of equal keys); then each run of equal leading bytes by the whole key and the record number.
         std::vector<Lead> lead(n);
         for (std::size_t i = 0; i < n; ++i) lead[i] = {keys[i * words_], static_cast<std::uint32_t>(i)};
-        std::sort(lead.begin(), lead.end(), [](const Lead& a, const Lead& b) { return a.key != b.key ? a.key < b.key : a.row < b.row; });
+        radixSort(lead);
         const auto whole = [&](const Lead& a, const Lead& b) {
             const std::uint64_t* ka = &keys[a.row * words_];
             const std::uint64_t* kb = &keys[b.row * words_];

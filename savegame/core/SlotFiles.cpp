@@ -1,6 +1,7 @@
 #include "savegame/core/SlotFiles.h"
 
 #include "gamedata/DataError.h"
+#include "gamedata/FreshMemory.h"
 
 #include <cstring>
 
@@ -60,6 +61,7 @@ SlotFileContents<Record> decodeFile(std::span<const std::byte> file, const std::
                 std::to_string(count) + " records" +
                 (trailing ? " and its " + std::to_string(trailing) + "-byte trailing block." : "."));
     SlotFileContents<Record> out;
+    gamedata::reserveFresh(out.records, static_cast<std::size_t>(count));
     out.records.resize(static_cast<std::size_t>(count));
     const int step = count / 20;
     if (progress) progress(kind, 0, count);
@@ -107,7 +109,7 @@ template <class Record> Bytes encodeFile(const SlotFileContents<Record>& content
         }
     }
     Bytes out;
-    out.reserve(size);
+    gamedata::reserveFresh(out, size);
     putWord(out, contents.records.size());
     for (const Record& r : contents.records) {
         for (const std::string& s : r.strings) {

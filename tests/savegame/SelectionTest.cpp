@@ -1,8 +1,12 @@
 #include "SlotGame.h"
 
+#include "gamedata/Cp1252.h"
 #include "savegame/core/Selection.h"
+#include "savegame/core/TextFit.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -55,6 +59,28 @@ TEST(PlayerSearch, RowsAreSortedAndConvertedAndProgressSteps) {
     ASSERT_EQ(steps.size(), 1u + 22u);
     EXPECT_EQ(steps.front(), (std::pair{0, 45}));
     EXPECT_EQ(steps.back(), (std::pair{44, 45}));
+}
+
+TEST(PlayerSearch, RowsSortByTheirWholeTextUpperCasedThenByRecord) {
+    // Names that share their first eight bytes or more, differ only in case, or are equal, with bytes above
+    // 0x7F, so that every stage of the sort decides some order: the leading bytes, the rest of the row, the
+    // record number.
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"Johannes", "Berg"}, {"johannes", "Berg"}, {"Johannes", "Bergkamp"}, {"Johannes", "berg"},
+        {"Johann", "Sebastian"}, {"Jo", "Ng"}, {"\xC5mund", "Berg"}, {"\xE5mund", "Berg"}, {"", ""},
+        {"Johannesburg", "Township"}, {"Zz", "Top"}, {"zz", "top"}, {"A", "B"}, {"a", "b"}};
+    auto game = fixtures::slotGame({300, 4, 0, 0, 20});
+    std::mt19937 pick(7);
+    auto& players = game->players();
+    for (auto& p : players) {
+        const auto& [first, last] = names[pick() % names.size()];
+        p.strings = {first, last};
+        p.block.setWord(playerField::Club, static_cast<unsigned>(pick() % 5)); // 4: past the end of the teams
+    }
+    const auto rows = searchPlayers(*game, "", "", "");
+    ASSERT_EQ(rows.size(), players.size());
+    auto key = [](const SelectionRow& r) { return std::pair{upperAZ(*gamedata::utf8ToCp1252(r.text)), r.record}; };
+    for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_LT(key(rows[i - 1]), key(rows[i])) << "row " << i;
 }
 
 TEST(TeamSearch, NationalTeamsAreTheirOwnCountry) {
