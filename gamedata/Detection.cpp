@@ -17,7 +17,14 @@ std::uint8_t firstByte(const fs::path& path) {
     return b.empty() ? 0 : std::to_integer<std::uint8_t>(b[0]);
 }
 
-bool freeIf(bool wanted, const fs::path& path) { return wanted && gamedata::freeAttributes(path); }
+bool freeIf(bool wanted, const fs::path& path, std::vector<ReadOnlyFile>* leftReadOnly) {
+    if (!wanted) return false;
+    if (!leftReadOnly) return gamedata::freeAttributes(path);
+    bool changed = false;
+    if (const std::error_code ec = fileOps().freeAttributes(path, changed))
+        leftReadOnly->push_back({path, errorText(ec)});
+    return changed;
+}
 
 } // namespace
 
@@ -35,14 +42,15 @@ void setPlayerSizes(PlayerFormat& format, std::uint8_t version) {
     }
 }
 
-int DetectPlayerFiles(const fs::path& folder, PlayerFormat& format, bool freeAttributes) {
+int DetectPlayerFiles(const fs::path& folder, PlayerFormat& format, bool freeAttributes,
+                      std::vector<ReadOnlyFile>* leftReadOnly) {
     format = PlayerFormat{};
     const auto first = findFile(folder, "pldata1.db1");
     const auto single = first ? std::nullopt : findFile(folder, "players.db1");
     if (!first && !single) return kMissing;
     format.SingleFilePlayers = !first;
     format.files[0] = first ? *first : *single;
-    bool freed = freeIf(freeAttributes, format.files[0]);
+    bool freed = freeIf(freeAttributes, format.files[0], leftReadOnly);
     setPlayerSizes(format, firstByte(format.files[0]));
     if (format.SingleFilePlayers) return freed ? kAttributesFreed : kFound;
 
@@ -52,12 +60,12 @@ int DetectPlayerFiles(const fs::path& folder, PlayerFormat& format, bool freeAtt
         return kMissing;
     }
     format.files[1] = *second;
-    freed = freeIf(freeAttributes, *second) || freed;
+    freed = freeIf(freeAttributes, *second, leftReadOnly) || freed;
     bool mismatch = firstByte(*second) != format.PlayerVersion;
     if (const auto third = findFile(folder, "pldata3.db1")) {
         format.ThirdPlayerFile = true;
         format.files[2] = *third;
-        freed = freeIf(freeAttributes, *third) || freed;
+        freed = freeIf(freeAttributes, *third, leftReadOnly) || freed;
         mismatch = firstByte(*third) != format.PlayerVersion || mismatch;
     }
     return mismatch ? kVersionMismatch : freed ? kAttributesFreed : kFound;
@@ -105,12 +113,13 @@ void classifyTeamFile(std::span<const std::byte> bytes, TeamFormat& format) {
     }
 }
 
-int DetectTeamFile(const fs::path& folder, TeamFormat& format, bool freeAttributes) {
+int DetectTeamFile(const fs::path& folder, TeamFormat& format, bool freeAttributes,
+                   std::vector<ReadOnlyFile>* leftReadOnly) {
     format = TeamFormat{};
     const auto file = findFile(folder, "tmdata.db1");
     if (!file) return kMissing;
     format.file = *file;
-    const bool freed = freeIf(freeAttributes, *file);
+    const bool freed = freeIf(freeAttributes, *file, leftReadOnly);
     classifyTeamFile(readFilePrefix(*file, 1000), format);
     return freed ? kAttributesFreed : kFound;
 }
@@ -129,17 +138,19 @@ void classifyManagerFile(std::span<const std::byte> bytes, ManagerFormat& format
     format.headerSize = letter ? 178 : 182;
 }
 
-int DetectManagerFile(const fs::path& folder, ManagerFormat& format, bool freeAttributes) {
+int DetectManagerFile(const fs::path& folder, ManagerFormat& format, bool freeAttributes,
+                      std::vector<ReadOnlyFile>* leftReadOnly) {
     format = ManagerFormat{};
     const auto file = findFile(folder, "mgdata.db1");
     if (!file) return kMissing;
     format.file = *file;
-    const bool freed = freeIf(freeAttributes, *file);
+    const bool freed = freeIf(freeAttributes, *file, leftReadOnly);
     classifyManagerFile(readFilePrefix(*file, 1000), format);
     return freed ? kAttributesFreed : kFound;
 }
 
-int DetectHistoryFile(const fs::path& folder, HistoryFormat& format, bool freeAttributes) {
+int DetectHistoryFile(const fs::path& folder, HistoryFormat& format, bool freeAttributes,
+                      std::vector<ReadOnlyFile>* leftReadOnly) {
     format = HistoryFormat{};
     if (const auto plain = findFile(folder, "plhist.bin")) {
         format.file = *plain;
@@ -150,7 +161,7 @@ int DetectHistoryFile(const fs::path& folder, HistoryFormat& format, bool freeAt
     } else {
         return kMissing;
     }
-    return freeIf(freeAttributes, format.file) ? kAttributesFreed : kFound;
+    return freeIf(freeAttributes, format.file, leftReadOnly) ? kAttributesFreed : kFound;
 }
 
 std::int64_t recordCount(std::int64_t fileSize, std::size_t headerSize, std::size_t recordSize) {

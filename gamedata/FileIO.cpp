@@ -6,9 +6,6 @@
 #include <algorithm>
 #include <fstream>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace gamedata {
 
@@ -99,30 +96,11 @@ Bytes readFilePrefix(const fs::path& path, std::size_t count) {
     return bytes;
 }
 
-#ifdef _WIN32
-
 bool freeAttributes(const fs::path& path) {
-    constexpr DWORD blocking = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & blocking)) return false;
-    if (!::SetFileAttributesW(path.c_str(), attributes & ~blocking))
-        fail(path, "is read-only, hidden or a system file, and these attributes cannot be cleared (" +
-                       errorText(std::error_code(static_cast<int>(::GetLastError()), std::system_category())) +
-                       ").");
-    return true;
+    bool changed = false;
+    if (const std::error_code ec = fileOps().freeAttributes(path, changed))
+        fail(path, std::string(kWriteNotRestored) + " (" + errorText(ec) + ").");
+    return changed;
 }
-
-#else
-
-bool freeAttributes(const fs::path& path) {
-    std::error_code ec;
-    const auto perms = fs::status(path, ec).permissions();
-    if (ec || (perms & fs::perms::owner_write) != fs::perms::none) return false;
-    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
-    if (ec) fail(path, "is read-only and its write permission cannot be restored (" + ec.message() + ").");
-    return true;
-}
-
-#endif
 
 } // namespace gamedata

@@ -30,8 +30,17 @@ Bytes readFile(const std::filesystem::path& path,
 Bytes readFilePrefix(const std::filesystem::path& path, std::size_t count);
 
 /// Clears the read-only, hidden and system attributes on Windows; on POSIX makes the file writable for its
-/// owner (the stand-in for those attributes). True when it had to change something.
+/// owner (the stand-in for those attributes). True when it had to change something. Throws DataError naming
+/// the file when the attributes cannot be cleared.
 bool freeAttributes(const std::filesystem::path& path);
+
+/// What a file whose attributes cannot be cleared "is", after its name.
+#ifdef _WIN32
+inline constexpr const char* kWriteNotRestored =
+    "is read-only, hidden or a system file, and these attributes cannot be cleared";
+#else
+inline constexpr const char* kWriteNotRestored = "is read-only, and its write permission cannot be restored";
+#endif
 
 /// "name" of a path, for messages.
 std::string displayName(const std::filesystem::path& path);

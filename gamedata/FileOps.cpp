@@ -151,6 +151,14 @@ class NativeOps final : public FileOps {
         if (!::SetFileInformationByHandle(handleOf(file), FileBasicInfo, &info, sizeof info)) return lastError();
         return {};
     }
+    std::error_code freeAttributes(const fs::path& path, bool& changed) override {
+        changed = false;
+        const DWORD attributes = ::GetFileAttributesW(path.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & kBlocking)) return {};
+        if (!::SetFileAttributesW(path.c_str(), attributes & ~kBlocking)) return lastError();
+        changed = true;
+        return {};
+    }
     std::error_code flush(Handle file) override {
         return ::FlushFileBuffers(handleOf(file)) ? std::error_code() : lastError();
     }
@@ -277,6 +285,15 @@ class NativeOps final : public FileOps {
     }
     std::error_code setMode(Handle file, std::uint32_t mode) override {
         return ::fchmod(fdOf(file), static_cast<mode_t>(mode)) == 0 ? std::error_code() : lastError();
+    }
+    std::error_code freeAttributes(const fs::path& path, bool& changed) override {
+        changed = false;
+        struct stat st {};
+        // A file that cannot even be looked at is left to the reading that follows, which names the problem.
+        if (::stat(path.c_str(), &st) != 0 || (st.st_mode & S_IWUSR)) return {};
+        if (::chmod(path.c_str(), (st.st_mode & 07777) | S_IWUSR) != 0) return lastError();
+        changed = true;
+        return {};
     }
     std::error_code flush(Handle file) override {
         return ::fsync(fdOf(file)) == 0 ? std::error_code() : lastError();

@@ -56,6 +56,9 @@ class FileOps {
     virtual std::error_code writeAt(Handle file, std::uint64_t offset, std::span<const std::byte> bytes) = 0;
     virtual std::error_code setOwner(Handle file, std::int64_t owner, std::int64_t group) = 0;
     virtual std::error_code setMode(Handle file, std::uint32_t mode) = 0;
+    /// Lets the owner write a file again, following links: on Windows clears the read-only, hidden and system
+    /// attributes, on POSIX adds the owner's write permission. `changed` tells that something had to change.
+    virtual std::error_code freeAttributes(const std::filesystem::path& path, bool& changed) = 0;
     /// Flushes the file's data to the disk.
     virtual std::error_code flush(Handle file) = 0;
     virtual std::error_code close(Handle file) = 0;

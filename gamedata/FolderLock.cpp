@@ -17,8 +17,8 @@ bool folderWriteRefused(const std::error_code& ec) {
 
 std::string folderNotWritableMessage(const fs::path& folder, const std::error_code& ec) {
     return "The folder " + displayName(folder) + " cannot be written (" + errorText(ec) +
-           "), and a safe save needs it: the new contents of each file are written into the folder beside the "
-           "file first, and only then put in its place. Give yourself write permission on the folder, or copy "
+           "). A safe save needs to create files there: it writes the new contents of each file beside the file "
+           "first, and only then puts them in its place. Give yourself write permission on the folder, or copy "
            "the files to a folder you can write.";
 }
 

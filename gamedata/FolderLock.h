@@ -46,7 +46,7 @@ class FolderLock {
 /// True for the errors that say a folder cannot be written (permission, read-only file system).
 bool folderWriteRefused(const std::error_code& ec);
 
-/// "The folder F cannot be written (why), and a safe save needs it: ..." for a save of `file` (may be empty).
+/// "The folder F cannot be written (why). A safe save needs to create files there: ..."
 std::string folderNotWritableMessage(const std::filesystem::path& folder, const std::error_code& ec);
 
 } // namespace gamedata

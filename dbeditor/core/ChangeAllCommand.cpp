@@ -12,7 +12,7 @@ constexpr const char* kTableWords[] = {"players", "teams", "managers", "historie
 } // namespace
 
 void DataEditor::changeAll(Page p, const std::string& caption) {
-    if (!state_.open() || !loaded(p)) return;
+    if (!state_.open() || !loaded(p) || refusedReadOnly(p)) return;
     const std::string words = kTableWords[indexOf(p)];
     const auto typed = messages_.inputBox("ChangeAll Feature", "Enter new value for " + caption + ": ");
     if (!typed || typed->empty()) return;

@@ -32,7 +32,7 @@ void DataEditor::copy(Page p) {
 }
 
 void DataEditor::paste(Page p) {
-    if (!state_.open() || !loaded(p) || list(p).empty()) return;
+    if (!state_.open() || !loaded(p) || list(p).empty() || refusedReadOnly(p)) return;
     // Marked also when nothing was copied yet; a refused append (table full, no unique ID) changes nothing.
     if (!buffers_.filled(p)) {
         markChanged();

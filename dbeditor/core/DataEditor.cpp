@@ -11,6 +11,7 @@
 #include "gamedata/DataError.h"
 #include "gamedata/Detection.h"
 #include "gamedata/FieldsNotKept.h"
+#include "gamedata/FileIO.h"
 #include "gamedata/SafeSave.h"
 #include "platform/SilentMessages.h"
 
@@ -40,7 +41,49 @@ std::string quoted(const std::string& kind, const std::string& listText) {
     return kind + " \"" + gamedata::cp1252ToUtf8(listText) + "\"";
 }
 
+constexpr const char* kKindWords[] = {"players", "teams", "managers", "player histories"};
+constexpr const char* kRecordWords[] = {"the player", "the team", "the manager", "the history of"};
+
+std::string capitalized(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+/// "F" or "F and G" or "F, G and H".
+std::string fileNames(const std::vector<std::filesystem::path>& files) {
+    std::string out;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == files.size() ? " and " : ", ") + gamedata::displayName(files[i]);
+    return out;
+}
+
+/// The warning of the open about a kind whose files stay read-only.
+std::string readOnlyNotice(std::size_t kind, const std::vector<gamedata::ReadOnlyFile>& files) {
+    std::string out;
+    for (const auto& f : files)
+        out += gamedata::displayName(f.file) + " " + gamedata::kWriteNotRestored + " (" + f.reason + "). ";
+    return out + "The " + kKindWords[kind] + " are opened read-only: you can view them, but changes to them "
+                 "cannot be applied or saved.";
+}
+
 } // namespace
+
+std::string DataEditor::readOnlyRefusal(Page p, const std::string& doing) const {
+    const auto& files = state_.readOnlyFiles[indexOf(p)];
+    if (!state_.open() || files.empty()) return {};
+    const bool one = files.size() == 1;
+    return capitalized(std::string("the ") + kKindWords[indexOf(p)]) + " cannot be " + doing + ": " + fileNames(files) +
+           (one ? " is" : " are") + " read-only, because " + (one ? "its" : "their") +
+           " write permission could not be restored when the folder was opened. Make " + (one ? "it" : "them") +
+           " writable, then open the folder again.";
+}
+
+bool DataEditor::refusedReadOnly(Page p) {
+    const std::string refusal = readOnlyRefusal(p, "changed");
+    if (refusal.empty()) return false;
+    messages_.error(refusal);
+    return true;
+}
 
 DataEditor::DataEditor(platform::MessageService& messages, platform::Progress& progress)
     : messages_(messages), progress_(progress), loadBuffer_(std::make_unique<LoadedData>()) {}
@@ -112,7 +155,9 @@ void DataEditor::toggleBackups() {
 
 bool DataEditor::acceptPreferences(const Preferences& preferences) {
     const std::string selected = selectedPath_ >= 0 ? settings_.paths.at(selectedPath_) : std::string();
+    const bool asked = settings_.AskBeforeDropping;
     if (!preferences.accept(settings_, messages_)) return false;
+    if (settings_.AskBeforeDropping != asked) SaveOptions(settingsFile_, settings_, messages_);
     installReplacements();
     // The main list keeps the folder the user had selected (its position moves when folders were added
     // before it); when that folder is gone, the position where it was.
@@ -151,23 +196,30 @@ DataEditor::OpenResult DataEditor::openFolder(const std::string& folderText, Loa
     // The current folder, layout and tables stay untouched until a load has read every file.
     gamedata::DataSetFormat detected;
     int players = kMissing, teams = kMissing, managers = kMissing, histories = kMissing;
+    // A file that stays read-only does not stop the open: its kind is shown, but not changed or saved.
+    std::array<std::vector<gamedata::ReadOnlyFile>, 4> readOnly;
     try {
-        players = gamedata::DetectPlayerFiles(folder, detected.players);
-        teams = gamedata::DetectTeamFile(folder, detected.teams);
-        managers = gamedata::DetectManagerFile(folder, detected.managers);
-        histories = gamedata::DetectHistoryFile(folder, detected.histories);
+        players = gamedata::DetectPlayerFiles(folder, detected.players, true, &readOnly[0]);
+        teams = gamedata::DetectTeamFile(folder, detected.teams, true, &readOnly[1]);
+        managers = gamedata::DetectManagerFile(folder, detected.managers, true, &readOnly[2]);
+        histories = gamedata::DetectHistoryFile(folder, detected.histories, true, &readOnly[3]);
     } catch (const std::exception& e) {
         messages_.error(e.what());
         return OpenResult::Failed;
     }
     const LoadedKinds available{players != kMissing, teams != kMissing, managers != kMissing,
                                 histories != kMissing};
+    const bool present[] = {available.players, available.teams, available.managers, available.histories};
     if (players == kVersionMismatch) messages_.error(text::kVersionMismatch);
     if (players == kAttributesFreed || teams == kAttributesFreed || managers == kAttributesFreed ||
         histories == kAttributesFreed)
         messages_.information(text::kAttributesFreed);
     if (players == kVersionMismatch) return OpenResult::Refused;
+    for (std::size_t k = 0; k < readOnly.size(); ++k)
+        if (present[k] && !readOnly[k].empty()) messages_.warning(readOnlyNotice(k, readOnly[k]));
 
+    // An edit applied now is among the changes the next question speaks of.
+    if (!settleEdits()) return OpenResult::Cancelled;
     if (state_.open() && !state_.DataSaved &&
         !messages_.confirmYesNo(std::string(text::kUnsavedBeforeLoad) + "\"" + candidate + "\" ?"))
         return OpenResult::Cancelled;
@@ -194,6 +246,12 @@ DataEditor::OpenResult DataEditor::openFolder(const std::string& folderText, Loa
     state_.DataFolder = candidate;
     state_.DataSetFormat = detected;
     state_.loadedKinds = kinds;
+    const bool loadedKind[] = {kinds.players, kinds.teams, kinds.managers, kinds.histories};
+    for (std::size_t k = 0; k < readOnly.size(); ++k) {
+        state_.readOnlyFiles[k].clear();
+        if (loadedKind[k])
+            for (const auto& f : readOnly[k]) state_.readOnlyFiles[k].push_back(f.file);
+    }
     state_.DataSaved = true;
     install(data);
     return OpenResult::Loaded;
@@ -275,6 +333,16 @@ bool DataEditor::save(const LoadedKinds& checked) {
     const LoadedKinds kinds{checked.players && loadedKinds.players, checked.teams && loadedKinds.teams,
                             checked.managers && loadedKinds.managers,
                             checked.histories && loadedKinds.histories};
+    // A kind left read-only by the open is refused before anything is written.
+    constexpr const char* kBoxes[] = {"Player data", "Team data", "Manager data", "History data"};
+    const bool chosen[] = {kinds.players, kinds.teams, kinds.managers, kinds.histories};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::string refusal = chosen[k] ? readOnlyRefusal(static_cast<Page>(k + 1), "saved") : "";
+        if (refusal.empty()) continue;
+        messages_.error(refusal + " Nothing was saved; leave \"" + kBoxes[k] +
+                        "\" unchecked in the save dialog to save the rest.");
+        return false;
+    }
     busy(true);
     // The shown record of each kind is applied first when its page was edited (an untouched page of a record
     // that would fail a check raises nothing); a refused apply does not stop the save.
@@ -301,7 +369,41 @@ bool DataEditor::save(const LoadedKinds& checked) {
 bool DataEditor::closeQuery() {
     // The season entries are released with the tables when the editor goes; releasing them here would empty
     // the histories of a window that stays open after all.
+    if (!settleEdits()) return false;
     return state_.DataSaved || messages_.confirmYesNo(text::kUnsavedBeforeExit);
+}
+
+bool DataEditor::settleEdits() {
+    for (Page p : {Page::Players, Page::Teams, Page::Managers, Page::Histories})
+        if (!settleEdit(p)) {
+            request_.page = p;
+            return false;
+        }
+    return true;
+}
+
+bool DataEditor::settleAsks(Page p) {
+    return settings_.AskBeforeDropping && state_.open() && loaded(p) && readOnlyRefusal(p, "changed").empty() &&
+           pageEdited(p);
+}
+
+bool DataEditor::settleEdit(Page p) {
+    if (!settleAsks(p)) {
+        // A read-only kind has nothing to offer: its edit goes (Apply said why).
+        if (settings_.AskBeforeDropping && loaded(p) && !readOnlyRefusal(p, "changed").empty()) show(p);
+        return true;
+    }
+    // Named as the list shows it (a record Insert added is listed as "lastname, firstname" until applied).
+    const RecordList& entries = list(p);
+    const std::string record = quoted(kRecordWords[indexOf(p)], entries.textAt(entries.selected()));
+    if (!messages_.confirmYesNo("The changes to " + record + " have not been applied.\nApply them now?")) {
+        show(p);
+        return true;
+    }
+    const bool stored = applyPage(p);
+    if (stored) show(p);
+    state_.DataSaved = false;
+    return stored;
 }
 
 std::string DataEditor::windowCaption() const {
@@ -367,6 +469,7 @@ void DataEditor::show(Page p) {
 
 void DataEditor::apply() {
     if (!state_.open() || current_ == Page::Start) return;
+    if (refusedReadOnly(current_)) return;
     // A stored record is shown as stored (a refused unique ID shows the kept one again); a refused apply
     // leaves the page as the user typed it, to be mended.
     if (applyPage(current_)) show(current_);
@@ -374,7 +477,7 @@ void DataEditor::apply() {
 }
 
 bool DataEditor::applyPage(Page p) {
-    if (!state_.open() || !loaded(p)) return false;
+    if (!state_.open() || !loaded(p) || !readOnlyRefusal(p, "changed").empty()) return false;
     RecordList& entries = lists_[indexOf(p)];
     const int position = entries.selected();
     if (position < 0) return false;
@@ -490,6 +593,7 @@ bool DataEditor::pageEdited(Page p) {
 
 bool DataEditor::listFocused(Page p) {
     if (!settings_.AutoApply || !state_.open() || !loaded(p) || shownRecord(p) == 0) return true;
+    if (!readOnlyRefusal(p, "changed").empty()) return true; // nothing to apply to
     const bool stored = applyPage(p);
     if (stored) show(p);
     state_.DataSaved = false;

@@ -101,10 +101,16 @@ class DataEditor {
     OpenResult openFolder(const std::string& folder, LoadDialog& dialog);
     /// The save dialog's enabled boxes: the loaded kinds.
     LoadedKinds saveDialogKinds() const { return state_.loadedKinds; }
+    /// The loaded kinds whose files the open left read-only (they cannot be changed or saved).
+    LoadedKinds readOnlyKinds() const {
+        const auto& f = state_.readOnlyFiles;
+        return {!f[0].empty(), !f[1].empty(), !f[2].empty(), !f[3].empty()};
+    }
     /// The save dialog's OK: applies the shown record of each checked kind, then writes the checked kinds.
     /// False after the error box when nothing could be written (every file is then as it was).
     bool save(const LoadedKinds& checked);
-    /// True when the window may close (no unsaved changes, or the user accepted losing them).
+    /// True when the window may close (no unsaved changes, or the user accepted losing them). Edits that were
+    /// not applied are settled first (settleEdit).
     bool closeQuery();
 
     const DataSetState& state() const { return state_; }
@@ -130,7 +136,8 @@ class DataEditor {
     /// The record number shown on a page, 0 for none.
     int shownRecord(Page page) const { return list(page).selectedRecord(); }
 
-    /// The Apply command: applies the current page and marks the data set as changed.
+    /// The Apply command: applies the current page and marks the data set as changed (a read-only kind is
+    /// refused with a message, and nothing is marked).
     void apply();
     /// The apply operation of a page without marking; true when it stored the record.
     bool applyPage(Page page);
@@ -140,6 +147,16 @@ class DataEditor {
     /// A page's list receives the focus: with AutoApply the shown record is applied first. False when that
     /// apply was refused: the list is then to keep its selection on the record, so the edit is not lost.
     bool listFocused(Page page);
+    /// To be called before an edit of the page that was not applied would be dropped (another entry selected,
+    /// another page shown; open and closeQuery call it themselves). With Settings::AskBeforeDropping and the
+    /// page edited it asks whether to apply the edit: Yes applies it, No drops it (the page shows the record
+    /// as stored). False when the apply was refused: the page keeps the edit, to be mended.
+    bool settleEdit(Page page);
+    /// Whether settleEdit(page) would ask now.
+    bool settleAsks(Page page);
+    /// Why the page's kind cannot be `doing` ("changed", "saved"): its files were left read-only by the open.
+    /// Empty when it can.
+    std::string readOnlyRefusal(Page page, const std::string& doing) const;
 
     /// Tools > "Check data set": what the game or the editor would trip over in the loaded tables.
     std::vector<Finding> checkDataSet() const;
@@ -243,6 +260,10 @@ class DataEditor {
     /// The refusal of an append, or "" when one can go ahead.
     std::string appendRefusal(Page page);
     void markChanged() { state_.DataSaved = false; }
+    /// Shows the refusal of a change to the page's kind when it is read-only; true then.
+    bool refusedReadOnly(Page page);
+    /// settleEdit for every loaded page, the first refusal bringing its page to the front.
+    bool settleEdits();
     void busy(bool on) const {
         if (busy_) busy_(on);
     }

@@ -2,7 +2,10 @@
 #include "dbeditor/core/LoadedKinds.h"
 #include "gamedata/DataSetFormat.h"
 
+#include <array>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace dbeditor {
 
@@ -14,6 +17,9 @@ struct DataSetState {
     /// True when the tables hold nothing that is not in the data files.
     bool DataSaved = true;
     gamedata::DataSetFormat DataSetFormat;
+    /// Per kind (players, teams, managers, histories), the loaded files whose write permission could not be
+    /// restored at the open: that kind can be viewed, but not changed or saved.
+    std::array<std::vector<std::filesystem::path>, 4> readOnlyFiles;
 
     bool open() const { return !DataFolder.empty(); }
 };

@@ -16,7 +16,7 @@ constexpr std::array<const char*, 6> kBoxCaptions{
 
 Preferences::Preferences(const Settings& settings)
     : paths(settings.paths), selected(settings.paths.empty() ? -1 : 0),
-      DefaultPathIndex(settings.DefaultPathIndex) {
+      DefaultPathIndex(settings.DefaultPathIndex), askBeforeDropping(settings.AskBeforeDropping) {
     for (std::size_t i = 0; i < boxes.size(); ++i)
         boxes[i] = gamedata::cp1252ToUtf8(settings.LanguageReplacements[i]);
 }
@@ -73,6 +73,7 @@ bool Preferences::accept(Settings& settings, platform::MessageService& messages)
     settings.LanguageReplacements = names;
     settings.paths = paths;
     settings.DefaultPathIndex = DefaultPathIndex;
+    settings.AskBeforeDropping = askBeforeDropping;
     return true;
 }
 

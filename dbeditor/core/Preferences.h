@@ -20,6 +20,8 @@ class Preferences {
     int DefaultPathIndex = 0;
     std::array<std::string, 6>
         boxes; ///< EuropeBox, AfricaBox, AsiaBox, OceaniaBox, SouthAmericaBox, ConcacafBox
+    /// AskBeforeDropBox: Settings::AskBeforeDropping.
+    bool askBeforeDropping = true;
 
     /// DefaultButton: the English continent names.
     void setDefaults();
@@ -33,8 +35,8 @@ class Preferences {
     /// ClearList: asks first; empties the list and the default.
     void clearList(platform::MessageService& messages);
 
-    /// OKButton: the boxes (at most 35 characters each), the path list and the default index go into the
-    /// settings. False, naming the box, when a box holds a character code page 1252 cannot hold.
+    /// OKButton: the boxes (at most 35 characters each), the path list, the default index and the question
+    /// before dropping edits go into the settings. False, naming the box, when a box holds a character code page 1252 cannot hold.
     bool accept(Settings& settings, platform::MessageService& messages) const;
 };
 

@@ -48,6 +48,7 @@ bool DataEditor::tableFull(Page p) {
 }
 
 std::string DataEditor::appendRefusal(Page p) {
+    if (std::string refusal = readOnlyRefusal(p, "changed"); !refusal.empty()) return refusal;
     const TableWords& w = wordsOf(p);
     if (tableFull(p)) {
         const auto capacity = p == Page::Players    ? gamedata::kPlayerCapacity
@@ -144,7 +145,7 @@ void DataEditor::deleteRecord(Page p) {
     if (!state_.open() || !loaded(p)) return;
     RecordList& list = lists_[indexOf(p)];
     const int s = list.selected();
-    if (s < 0) return;
+    if (s < 0 || refusedReadOnly(p)) return;
     if (settings_.ConfirmDelete && !messages_.warningOkCancel("Delete current record ?")) return;
 
     const int n = list.recordAt(s);

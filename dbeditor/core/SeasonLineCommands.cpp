@@ -111,6 +111,7 @@ void DataEditor::openPlayerHistory() {
         request_.focus = "HistoryName";
         return;
     }
+    if (refusedReadOnly(Page::Histories)) return;
     if (state_.loadedKinds.histories) {
         if (!messages_.confirmYesNo(
                 "Player does not exist in the History Data File.\nAdd player to the History Data File ?"))

@@ -53,6 +53,7 @@ void loadOptions(const std::filesystem::path& settingsFile, Settings& s) {
     std::ifstream in(optionsFileOf(settingsFile), std::ios::binary);
     for (const std::string& line : readLines(in))
         if (line.starts_with("Backups=")) s.Backups = line != "Backups=no";
+        else if (line.starts_with("AskBeforeDropping=")) s.AskBeforeDropping = line != "AskBeforeDropping=no";
 }
 
 } // namespace
@@ -65,7 +66,9 @@ bool SaveOptions(const std::filesystem::path& settingsFile, const Settings& sett
                  platform::MessageService& messages) {
     const auto file = optionsFileOf(settingsFile);
     std::string why;
-    if (writeFile(file, std::string("Backups=") + (settings.Backups ? "yes" : "no") + "\r\n", &why)) return true;
+    const std::string text = std::string("Backups=") + (settings.Backups ? "yes" : "no") + "\r\n" +
+                             "AskBeforeDropping=" + (settings.AskBeforeDropping ? "yes" : "no") + "\r\n";
+    if (writeFile(file, text, &why)) return true;
     messages.error(why);
     return false;
 }
@@ -90,9 +93,10 @@ Settings LoadSettings(const std::filesystem::path& file, const std::string& firs
         s.paths.add(firstFolder);
         if (!writeFile(file, contents(s))) {
             messages.error("TQ2ED.DAT could not be created");
-            const bool backups = s.Backups;
+            const Settings options = s;
             s = Settings{};
-            s.Backups = backups;
+            s.Backups = options.Backups;
+            s.AskBeforeDropping = options.AskBeforeDropping;
         }
         return s;
     }

@@ -21,6 +21,10 @@ struct Settings {
     /// Options > "Keep &Backups": a save keeps each data file as FILE.bak before its first change in a run.
     /// tq2ed.dat has no line for it (every line from the tenth is a folder), so it lives in tq2ed.ini.
     bool Backups = true;
+    /// Preferences "Ask before dropping changes that were not applied": before another entry, another page,
+    /// another folder or the end of the program drops an edit of a record page, the user is asked whether to
+    /// apply it. In tq2ed.ini as well.
+    bool AskBeforeDropping = true;
 
     bool operator==(const Settings&) const = default;
 };
@@ -43,8 +47,8 @@ bool SaveSettings(const std::filesystem::path& file, const Settings& settings,
 /// The file of the options tq2ed.dat cannot hold: tq2ed.ini beside the settings file.
 std::filesystem::path optionsFileOf(const std::filesystem::path& settingsFile);
 
-/// Writes the options of tq2ed.ini ("Backups=yes" or "no"). False after the error box when it cannot be
-/// written.
+/// Writes the options of tq2ed.ini ("Backups=yes" or "no", "AskBeforeDropping=yes" or "no"). False after the
+/// error box when it cannot be written.
 bool SaveOptions(const std::filesystem::path& settingsFile, const Settings& settings,
                  platform::MessageService& messages);
 

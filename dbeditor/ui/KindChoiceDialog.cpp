@@ -1,6 +1,7 @@
 #include "KindChoiceDialog.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -38,6 +39,10 @@ KindChoiceDialog::KindChoiceDialog(const Texts& texts, QWidget* parent)
     buttons->addWidget(cancel);
     layout->addSpacing(6);
     layout->addLayout(buttons);
+    // Wide enough that a window manager's title bar (bold, beside its buttons) shows the whole caption.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    layout->addStrut(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 120);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

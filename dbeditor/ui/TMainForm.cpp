@@ -31,6 +31,7 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -253,9 +254,12 @@ void TMainForm::connectPage(TablePage* page) {
     QListView* list = page->list();
     list->installEventFilter(this);
     connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, p](const QModelIndex& current) {
-        if (syncing_ || !current.isValid()) return;
-        if (holdSelection_) {
-            // The AutoApply of this click was refused: the list stays on the record whose edit failed.
+        // While the question about the edit is open, the click that asked it goes on being handled (its
+        // release reaches the list under X11's pointer grab): the change that asked decides.
+        if (syncing_ || settling_ || !current.isValid()) return;
+        // The AutoApply of this click was refused, or the edit the entry would drop was applied and refused:
+        // the list stays on the record whose edit failed.
+        if (holdSelection_ || !settleEdit(p)) {
             holdSelection_ = false;
             QTimer::singleShot(0, this, [this, p] { showPage(p); });
             return;
@@ -302,7 +306,10 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 void TMainForm::startUp() {
     started_ = true;
-    mainFrame_->setCurrentWidget(startPage_);
+    {
+        const QScopedValueRollback quiet(quietPageChange_, true);
+        mainFrame_->setCurrentWidget(startPage_);
+    }
     for (TablePage* p : pages_) PageBinder::write(p->recordSide(), {});
     progress_->raise();
     mainFrameChange();
@@ -325,16 +332,32 @@ void TMainForm::fillPathList() {
 }
 
 void TMainForm::openCommand() {
-    if (editor_->open(*readForm_) == DataEditor::OpenResult::Loaded) afterLoad();
+    // The open settles the pages' edits that were not applied: it reads them first.
+    for (Page p : kTablePages) readPage(p);
+    afterOpen(editor_->open(*readForm_) == DataEditor::OpenResult::Loaded);
 }
 
 void TMainForm::openFolder(const std::string& folder, LoadDialog& dialog) {
-    if (editor_->openFolder(folder, dialog) == DataEditor::OpenResult::Loaded) afterLoad();
+    for (Page p : kTablePages) readPage(p);
+    afterOpen(editor_->openFolder(folder, dialog) == DataEditor::OpenResult::Loaded);
+}
+
+void TMainForm::afterOpen(bool loaded) {
+    if (loaded) {
+        afterLoad();
+        return;
+    }
+    // Edits settled before the open was given up show as they now are; a refused one's page comes forward.
+    if (editor_->state().open())
+        for (Page p : kTablePages) showPage(p);
+    if (const WindowRequest request = editor_->takeWindowRequest(); request.page) switchTo(page(*request.page));
 }
 
 void TMainForm::afterLoad() {
     updateTitle();
     mainFrame_->setEnabled(true);
+    // The pages hold the new data set: a tab hidden now drops nothing.
+    const QScopedValueRollback quiet(quietPageChange_, true);
     mainFrameChange();
     applyControlSetup(editor_->controlSetup());
     for (std::size_t i = 0; i < pages_.size(); ++i) {
@@ -408,7 +431,7 @@ void TMainForm::applyCommand() {
 
 void TMainForm::saveCommand() {
     if (!editor_->state().open()) return;
-    writeForm_->offer(editor_->saveDialogKinds());
+    writeForm_->offer(editor_->saveDialogKinds(), editor_->readOnlyKinds());
     if (writeForm_->exec() != QDialog::Accepted) return;
     for (Page p : kTablePages) readPage(p);
     editor_->save(writeForm_->chosen());
@@ -467,9 +490,33 @@ void TMainForm::selectSubPage(int sub) {
     if (p && p->frame() && sub < p->frame()->count()) p->frame()->setCurrentIndex(sub);
 }
 
+bool TMainForm::settleEdit(Page p) {
+    const QScopedValueRollback settling(settling_, true);
+    readPage(p);
+    const bool go = editor_->settleEdit(p);
+    updateTitle();
+    return go;
+}
+
 void TMainForm::mainFrameChange() {
     const TablePage* tp = currentTablePage();
-    editor_->setCurrentPage(tp ? tp->table() : Page::Start);
+    const Page now = tp ? tp->table() : Page::Start;
+    const Page before = editor_->currentPage();
+    if (settling_) return; // a question about an edit is open; its own change decides
+    if (!quietPageChange_ && before != now && before != Page::Start) {
+        readPage(before);
+        const bool asks = editor_->settleAsks(before);
+        QWidget* target = mainFrame_->currentWidget();
+        const QSignalBlocker block(mainFrame_);
+        // The page whose edit is asked about stays on screen while the question is open.
+        if (asks) mainFrame_->setCurrentWidget(page(before));
+        const bool go = settleEdit(before);
+        showPage(before);
+        // A refused apply keeps its page in front, to be mended.
+        if (!go) return;
+        mainFrame_->setCurrentWidget(target);
+    }
+    editor_->setCurrentPage(now);
     const MenuState m = editor_->menus();
     editMenu_->setEnabled(m.editMenu);
     windowMenu_->setEnabled(m.windowMenu);
@@ -535,10 +582,15 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (editor_->closeQuery())
+    // The close query settles the pages' edits that were not applied: it reads them first.
+    if (editor_->state().open())
+        for (Page p : kTablePages) readPage(p);
+    if (editor_->closeQuery()) {
         event->accept();
-    else
-        event->ignore();
+        return;
+    }
+    event->ignore();
+    afterOpen(false);
 }
 
 } // namespace dbeditor

@@ -90,7 +90,11 @@ private:
     void connectForm();
     void connectPage(TablePage* page);
     void mainFrameChange();
+    /// After an open: the new data set shown, or the pages as the settling of their edits left them.
+    void afterOpen(bool loaded);
     void afterLoad();
+    /// DataEditor::settleEdit with the page's widgets read first (the widgets are not written back).
+    bool settleEdit(Page p);
     void applyControlSetup(const ControlSetup& setup);
     void fillPathList();
     /// The widgets of a page into the core's state of that page, and back.
@@ -125,6 +129,8 @@ private:
     bool started_ = false;
     bool holdSelection_ = false; ///< a refused AutoApply keeps the list on its record
     bool syncing_ = false; // the window is showing the core's state: selection changes are not the user's
+    bool quietPageChange_ = false; ///< the page changes with a load: no edit is settled
+    bool settling_ = false;        ///< a question about an edit that was not applied is open
 };
 
 } // namespace dbeditor

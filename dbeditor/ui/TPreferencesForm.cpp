@@ -3,6 +3,7 @@
 #include "TAddPathForm.h"
 #include "dbeditor/core/DataEditor.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFormLayout>
@@ -76,11 +77,18 @@ TPreferencesForm::TPreferencesForm(DataEditor& editor, platform::MessageService&
     pathsLayout->addWidget(pathList_);
     pathsLayout->addLayout(pathButtons);
 
+    askBox_ = new QCheckBox(tr("As&k before dropping changes that were not applied"), this);
+    askBox_->setObjectName("AskBeforeDropBox");
+    askBox_->setToolTip(tr("When a record page holds changes that were not applied and another entry, another "
+                           "page or another folder is chosen, or TQ2ED closes, ask whether to apply them"));
+
     QPushButton* okButton = button(this, "OKButton", tr("&OK"));
     okButton->setDefault(true);
     QPushButton* cancelButton = button(this, "CancelButton", tr("&Cancel"));
     QPushButton* defaultButton = button(this, "DefaultButton", tr("&Defaults"));
-    setTabOrder(clear, defaultButton); // the Tab order of the screen: "&Defaults" stands left of "&OK"
+    // The Tab order of the screen: the box under the path list, then "&Defaults", left of "&OK".
+    setTabOrder(clear, askBox_);
+    setTabOrder(askBox_, defaultButton);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(defaultButton);
     bottom->addStretch(1);
@@ -91,6 +99,7 @@ TPreferencesForm::TPreferencesForm(DataEditor& editor, platform::MessageService&
     layout->setContentsMargins(14, 12, 14, 12);
     layout->addWidget(languages);
     layout->addWidget(paths);
+    layout->addWidget(askBox_);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -111,6 +120,7 @@ void TPreferencesForm::showEvent(QShowEvent* event) {
 void TPreferencesForm::load() {
     prefs_ = editor_.preferences();
     for (std::size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->setText(QString::fromStdString(prefs_.boxes[i]));
+    askBox_->setChecked(prefs_.askBeforeDropping);
     showPaths();
 }
 
@@ -155,6 +165,7 @@ void TPreferencesForm::fillDefaults() {
 void TPreferencesForm::ok() {
     for (std::size_t i = 0; i < boxes_.size(); ++i) prefs_.boxes[i] = boxes_[i]->text().toStdString();
     prefs_.selected = pathList_->currentIndex();
+    prefs_.askBeforeDropping = askBox_->isChecked();
     if (editor_.acceptPreferences(prefs_)) accept();
 }
 

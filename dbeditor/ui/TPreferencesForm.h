@@ -5,6 +5,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
@@ -13,8 +14,8 @@ namespace dbeditor {
 class DataEditor;
 class TAddPathForm;
 
-/// "TQ2ED Preferences": the six language replacements and the path list. Works on a copy of the
-/// settings that OK installs.
+/// "TQ2ED Preferences": the six language replacements, the path list and whether to ask before an edit that
+/// was not applied is dropped. Works on a copy of the settings that OK installs.
 class TPreferencesForm final : public QDialog {
     Q_OBJECT
 public:
@@ -43,6 +44,7 @@ private:
     Preferences prefs_;
     std::array<QLineEdit*, 6> boxes_{};
     QComboBox* pathList_;
+    QCheckBox* askBox_;
 };
 
 } // namespace dbeditor

@@ -1,5 +1,6 @@
 #include "TWriteForm.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 
 namespace dbeditor {
@@ -13,8 +14,15 @@ TWriteForm::TWriteForm(QWidget* parent)
     connect(okButton(), &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TWriteForm::offer(const LoadedKinds& loaded) {
+void TWriteForm::offer(const LoadedKinds& loaded, const LoadedKinds& readOnly) {
     setBoxes(loaded);
+    const bool locked[] = {readOnly.players, readOnly.teams, readOnly.managers, readOnly.histories};
+    for (int i = 0; i < 4; ++i) {
+        box(i)->setChecked(!locked[i]);
+        box(i)->setToolTip(locked[i] ? tr("Read-only: its write permission could not be restored when the folder "
+                                          "was opened")
+                                     : QString());
+    }
     okButton()->setFocus();
 }
 

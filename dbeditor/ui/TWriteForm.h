@@ -8,8 +8,9 @@ class TWriteForm final : public KindChoiceDialog {
     Q_OBJECT
 public:
     explicit TWriteForm(QWidget* parent = nullptr);
-    /// On activation: every box checked, the loaded kinds enabled, the focus on OK.
-    void offer(const LoadedKinds& loaded);
+    /// On activation: the loaded kinds enabled, every box checked but those of the read-only kinds (which a
+    /// save refuses), the focus on OK.
+    void offer(const LoadedKinds& loaded, const LoadedKinds& readOnly = {});
 };
 
 } // namespace dbeditor

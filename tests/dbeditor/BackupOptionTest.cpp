@@ -84,3 +84,38 @@ TEST(Backups, ABackupThatCannotBeWrittenStopsTheSaveWithAMessage) {
 }
 
 } // namespace
+
+namespace {
+
+// A folder whose files may be written but which itself may not (no new names in it): the save says so
+// plainly, whether the first thing it needs there is the backup, the lock or a new file's contents.
+TEST(SaveIntoAFolderThatCannotBeWritten, SaysSoAndNamesNoTemporaryFile) {
+    for (const bool backups : {true, false})
+        for (const char* refused : {"openLock", "create"}) {
+            SCOPED_TRACE(std::string(refused) + (backups ? ", with backups" : ", without backups"));
+            EditorSession s;
+            if (!backups) s.editor.toggleBackups();
+            const fs::path folder = s.writeDataSet("set", dbtest::singleFileDataSet());
+            ASSERT_EQ(s.open(folder), DataEditor::OpenResult::Loaded);
+            s.messages.clear();
+            const auto before = gamedata::readFile(folder / "players.db1");
+            fixtures::FaultyFileOps ops;
+            ops.failNth(refused, 1, std::errc::permission_denied);
+            {
+                const gamedata::ScopedFileOps scoped(ops);
+                EXPECT_FALSE(s.editor.save({true, true, true, true}));
+            }
+            ASSERT_EQ(s.messages.messages().size(), 1u);
+            const std::string& text = s.messages.last().text;
+            EXPECT_NE(text.find("The folder " + folder.string()), std::string::npos) << text;
+            EXPECT_NE(text.find(" cannot be written (Permission denied). A safe save needs to create files there"),
+                      std::string::npos)
+                << text;
+            EXPECT_EQ(text.find(".tq-"), std::string::npos) << text;
+            EXPECT_EQ(gamedata::readFile(folder / "players.db1"), before);
+            for (const auto& e : fs::directory_iterator(folder))
+                EXPECT_EQ(e.path().filename().string().find(".tq-"), std::string::npos) << e.path();
+        }
+}
+
+} // namespace

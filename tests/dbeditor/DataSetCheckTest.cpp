@@ -1,3 +1,4 @@
+#include "DemoFolder.h"
 #include "Fixtures.h"
 #include "TempDir.h"
 
@@ -30,20 +31,24 @@ struct LoadedSet {
     std::unique_ptr<Tables> tables = std::make_unique<Tables>();
 };
 
-LoadedSet load(const fixtures::DataSetSpec& spec) {
-    fixtures::TempDir dir;
-    fixtures::writeDataSet(dir.path(), spec);
+LoadedSet loadFolder(const std::filesystem::path& folder) {
     LoadedSet s;
-    gamedata::DetectPlayerFiles(dir.path(), s.format.players);
-    gamedata::DetectTeamFile(dir.path(), s.format.teams);
-    gamedata::DetectManagerFile(dir.path(), s.format.managers);
-    gamedata::DetectHistoryFile(dir.path(), s.format.histories);
+    gamedata::DetectPlayerFiles(folder, s.format.players);
+    gamedata::DetectTeamFile(folder, s.format.teams);
+    gamedata::DetectManagerFile(folder, s.format.managers);
+    gamedata::DetectHistoryFile(folder, s.format.histories);
     platform::NullProgress progress;
     LoadedData data = LoadDataSet(s.format, s.kinds, progress);
     installLoadedData(*s.tables, data);
     const char* continents[] = {"Europe", "Africa", "Asia", "Oceania", "South America", "CONCACAF"};
     for (int i = 0; i < kContinents; ++i) s.tables->setLanguageReplacement(i, continents[i]);
     return s;
+}
+
+LoadedSet load(const fixtures::DataSetSpec& spec) {
+    fixtures::TempDir dir;
+    fixtures::writeDataSet(dir.path(), spec);
+    return loadFolder(dir.path());
 }
 
 // The fixture's records made to follow every rule: abilities within the potential, clubs that are teams,
@@ -108,6 +113,15 @@ TEST(DataSetCheck, FindsEachPlantedFaultAndNothingElse) {
         c.plant(planted);
         EXPECT_EQ(CheckDataSet(planted, set.format, set.kinds), std::vector<Finding>{c.expected}) << c.name;
     }
+}
+
+// The demo is what every user opens first: nothing in it trips a check, so each record applies as it stands.
+TEST(DataSetCheck, TheDemoFolderPassesEveryCheck) {
+    fixtures::TempDir dir;
+    fixtures::writeDemoFolder(dir.path());
+    const LoadedSet s = loadFolder(dir.path());
+    ASSERT_GT(s.tables->TeamTable.count(), 150);
+    EXPECT_EQ(CheckDataSet(*s.tables, s.format, s.kinds), std::vector<Finding>{});
 }
 
 TEST(DataSetCheck, SplitPlayerFilesHaveNoUniqueIdsToRepeat) {

@@ -335,6 +335,8 @@ TEST_F(RecordCommands, ASaveWritesTheTablesTheCommandsLeft) {
                           std::vector(t.HistoryTable.inUse().begin(), t.HistoryTable.inUse().end()));
     };
     const auto before = snapshot();
+    // The page Insert cleared for the new player was never applied: the reopen asks, and it is dropped.
+    s.messages.answer(false);
     s.saveAndReload();
     EXPECT_EQ(snapshot(), before);
 }

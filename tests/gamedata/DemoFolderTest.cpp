@@ -65,8 +65,9 @@ TEST(DemoFolder, ClubsKeepTheirCountryCityAndStadiumTogether) {
         EXPECT_NE(s(textOf(t.TeamLongName[0])).find(city), std::string::npos) << "a club is named after its city";
         const auto [it, fresh] = countryOfCity.emplace(city, nation);
         EXPECT_EQ(it->second, nation) << city << " lies in one country";
-        if (const auto word = stadiumWord.find(nation); word != stadiumWord.end())
+        if (const auto word = stadiumWord.find(nation); word != stadiumWord.end()) {
             EXPECT_NE(s(textOf(t.TeamStadium)).find(word->second), std::string::npos) << textOf(t.TeamStadium);
+        }
         const TeamRecord* national = teamNamed(nation);
         ASSERT_NE(national, nullptr) << "the club's nation is a national team: " << nation;
     }
@@ -85,7 +86,7 @@ TEST(DemoFolder, PlayersAreVariedAndPlausible) {
         ASSERT_EQ(birth.size(), 8u);
         EXPECT_EQ(97 - std::stoi(birth.substr(6)), p.PlayerAge) << birth;
     }
-    EXPECT_GT(names.size(), demo().players.size() * 3 / 5) << "names vary";
+    EXPECT_EQ(names.size(), demo().players.size()) << "every player has a name of his own";
 }
 
 TEST(DemoFolder, HistoriesAndManagersBelongToThePlayersAndClubs) {

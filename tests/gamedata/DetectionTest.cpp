@@ -1,3 +1,4 @@
+#include "FaultyFileOps.h"
 #include "Fixtures.h"
 #include "TempDir.h"
 
@@ -76,6 +77,68 @@ TEST(DetectPlayerFiles, ReadOnlyFileIsMadeWritableAndReported) {
     PlayerFormat f;
     EXPECT_EQ(DetectPlayerFiles(dir.path(), f), kAttributesFreed);
     EXPECT_EQ(DetectPlayerFiles(dir.path(), f), kFound);
+}
+
+void makeReadOnly(const fs::path& file) {
+    fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+}
+
+TEST(DetectPlayerFiles, AFileWhoseWritePermissionCannotBeRestoredIsListedOrRefused) {
+    TempDir dir;
+    put(dir, "pldata1.db1", {47});
+    put(dir, "pldata2.db1", {47});
+    makeReadOnly(dir / "pldata1.db1");
+    makeReadOnly(dir / "pldata2.db1");
+    fixtures::FaultyFileOps ops;
+    const ScopedFileOps scoped(ops);
+    // The first file's permission comes back, the second's does not (another owner's file, say).
+    ops.failNth("freeAttributes", 2, std::errc::operation_not_permitted);
+    std::vector<ReadOnlyFile> left;
+    PlayerFormat f;
+    EXPECT_EQ(DetectPlayerFiles(dir.path(), f, true, &left), kAttributesFreed);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].file, dir / "pldata2.db1");
+    EXPECT_EQ(left[0].reason, "Operation not permitted");
+    EXPECT_EQ(f.files[1], dir / "pldata2.db1") << "the detection went on";
+    EXPECT_EQ(f.recordSize, 193u);
+
+    // Without a list to put it in, the file stops the detection, named.
+    ops.failNth("freeAttributes", 4, std::errc::operation_not_permitted); // pldata1.db1 is the third call
+    try {
+        DetectPlayerFiles(dir.path(), f);
+        FAIL() << "no error";
+    } catch (const DataError& e) {
+        EXPECT_EQ(std::string(e.what()), (dir / "pldata2.db1").string() + ": " + kWriteNotRestored +
+                                             " (Operation not permitted).");
+    }
+}
+
+TEST(DetectKinds, EachKindListsItsFileThatStaysReadOnly) {
+    TempDir dir;
+    put(dir, "players.db1", {48});
+    put(dir, "tmdata.db1", {54});
+    put(dir, "mgdata.db1", {17});
+    put(dir, "plhist98.bin", {0});
+    const std::vector<std::pair<std::string, std::function<int(std::vector<ReadOnlyFile>*)>>> kinds = {
+        {"players.db1", [&](auto* l) { PlayerFormat f; return DetectPlayerFiles(dir.path(), f, true, l); }},
+        {"tmdata.db1", [&](auto* l) { TeamFormat f; return DetectTeamFile(dir.path(), f, true, l); }},
+        {"mgdata.db1", [&](auto* l) { ManagerFormat f; return DetectManagerFile(dir.path(), f, true, l); }},
+        {"plhist98.bin", [&](auto* l) { HistoryFormat f; return DetectHistoryFile(dir.path(), f, true, l); }},
+    };
+    for (const auto& [file, detect] : kinds) {
+        SCOPED_TRACE(file);
+        makeReadOnly(dir / file);
+        fixtures::FaultyFileOps ops;
+        ops.failNth("freeAttributes", 1, std::errc::permission_denied);
+        const ScopedFileOps scoped(ops);
+        std::vector<ReadOnlyFile> left;
+        EXPECT_EQ(detect(&left), kFound);
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_EQ(left[0].file, dir / file);
+        EXPECT_EQ(left[0].reason, "Permission denied");
+        EXPECT_EQ(ops.calls(), std::vector<std::string>{"freeAttributes " + file});
+    }
 }
 
 struct TeamCase {

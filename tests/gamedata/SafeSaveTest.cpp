@@ -273,7 +273,8 @@ TEST(SafeSave, AFolderThatCannotBeWrittenIsNamedAndNoTemporaryFileIs) {
         const Outcome outcome = save(dir, files);
         EXPECT_FALSE(outcome.saved);
         EXPECT_TRUE(contains(outcome.message, "The folder " + dir.path().string() +
-                                                  " cannot be written (Permission denied), and a safe save needs it"))
+                                                  " cannot be written (Permission denied). A safe save needs to "
+                                                  "create files there"))
             << outcome.message;
         EXPECT_FALSE(contains(outcome.message, ".tq-")) << outcome.message;
         EXPECT_EQ(listing(dir.path()), kOld);

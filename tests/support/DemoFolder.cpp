@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,9 +57,10 @@ const std::vector<Country>& countries() {
          {"%s Park", "%s Road", "%s Lane", "%s Ground"},
          {"Victoria", "Station", "Mill", "Church", "Castle", "King's", "Brook", "Valley", "Abbey", "Meadow"},
          {"David", "Gary", "Steve", "Paul", "Mark", "Lee", "Darren", "Ian", "Tony", "Neil", "Chris", "Andy",
-          "Robbie", "Jamie", "Graham", "Stuart"},
+          "Robbie", "Jamie", "Graham", "Stuart", "Richard", "Simon", "Jason", "Matthew", "Wayne", "Carl"},
          {"Walker", "Thompson", "Wright", "Hughes", "Cooper", "Barnes", "Fletcher", "Parker", "Shaw", "Holmes",
-          "Pearce", "Dixon", "Booth", "Carr", "Lambert", "Marsh", "Whitfield", "Ashworth"}},
+          "Pearce", "Dixon", "Booth", "Carr", "Lambert", "Marsh", "Whitfield", "Ashworth", "Harrison", "Turner",
+          "Bennett", "Chapman", "Foster", "Gibson", "Hudson", "Kendall", "Lowe", "Morley"}},
         {"Italy", "Europe", "Italy", "ITA", {10, 8}, {"ISA", "ISB"},
          {"Torino", "Genova", "Bologna", "Firenze", "Bari", "Verona", "Parma", "Lecce", "Udine", "Bergamo",
           "Brescia", "Cagliari", "Perugia", "Piacenza", "Vicenza", "Salerno", "Ancona", "Cremona"},
@@ -65,9 +68,11 @@ const std::vector<Country>& countries() {
          {"Stadio %s"},
          {"Comunale", "Olimpico", "Garibaldi", "Marconi", "dei Pini", "Mazzini", "del Conero", "Renato Curi"},
          {"Alessandro", "Giuseppe", "Marco", "Luca", "Roberto", "Paolo", "Fabio", "Gianluca", "Stefano",
-          "Massimo", "Francesco", "Andrea", "Daniele", "Antonio"},
+          "Massimo", "Francesco", "Andrea", "Daniele", "Antonio", "Giovanni", "Alberto", "Simone", "Enrico",
+          "Davide", "Matteo"},
          {"Rossi", "Bianchi", "Ferrari", "Esposito", "Colombo", "Ricci", "Marino", "Greco", "Bruno", "Gallo",
-          "Conti", "De Luca", "Mancini", "Costa", "Fontana", "Moretti"}},
+          "Conti", "De Luca", "Mancini", "Costa", "Fontana", "Moretti", "Romano", "Galli", "Barbieri", "Lombardi",
+          "Rinaldi", "Caruso", "Ferri", "Villa"}},
         {"Spain", "Europe", "Spain", "ESP", {10, 8}, {"SP1", "SP2"},
          {"Sevilla", "Valencia", "Zaragoza", "M\xE1laga", "Bilbao", "Oviedo", "Santander", "Vigo", "Salamanca",
           "C\xE1" "diz", "Logro\xF1o", "Valladolid", "M\xE9rida", "Albacete", "Toledo", "Huelva", "Le\xF3n", "Elche"},
@@ -76,9 +81,10 @@ const std::vector<Country>& countries() {
          {"Municipal", "La Rosaleda", "El Molin\xF3n", "Nuevo Colombino", "Los C\xE1rmenes", "La Romareda",
           "El Sardinero", "Bala\xED" "dos"},
          {"Jos\xE9", "Juan", "Antonio", "Fernando", "Ra\xFAl", "Iv\xE1n", "Sergio", "Miguel", "Alberto", "Javier",
-          "Rafael", "Manuel", "\xC1ngel", "Luis"},
+          "Rafael", "Manuel", "\xC1ngel", "Luis", "Carlos", "Francisco", "Pablo", "Jorge", "\xD3scar", "Enrique"},
          {"Garc\xED" "a", "Mart\xEDnez", "L\xF3pez", "S\xE1nchez", "P\xE9rez", "G\xF3mez", "Fern\xE1ndez",
-          "Ruiz", "D\xED" "az", "Moreno", "Mu\xF1oz", "Alonso", "Guti\xE9rrez", "Navarro", "Torres", "Pe\xF1" "a"}},
+          "Ruiz", "D\xED" "az", "Moreno", "Mu\xF1oz", "Alonso", "Guti\xE9rrez", "Navarro", "Torres", "Pe\xF1" "a",
+          "Romero", "Jim\xE9nez", "Herrera", "Castillo", "Ortega", "Ramos", "Serrano", "Delgado"}},
         {"Germany", "Europe", "Germany", "GER", {10, 8}, {"GD1", "GD2"},
          {"M\xFCnchen", "Hamburg", "K\xF6ln", "Dortmund", "Bremen", "Stuttgart", "D\xFCsseldorf", "N\xFCrnberg",
           "Hannover", "Leipzig", "Kiel", "Rostock", "Freiburg", "Mainz", "Bochum", "Kassel", "L\xFC" "beck",
@@ -87,9 +93,10 @@ const std::vector<Country>& countries() {
          {"%sstadion", "Stadion am %s"},
          {"Wald", "See", "Berg", "Ring", "Markt", "Park", "Rhein", "Tor"},
          {"J\xFCrgen", "Thomas", "Michael", "Stefan", "Andreas", "Markus", "Oliver", "J\xF6rg", "Uwe", "Dieter",
-          "Matthias", "Ralf", "Carsten", "Bernd"},
+          "Matthias", "Ralf", "Carsten", "Bernd", "Frank", "Holger", "Jens", "Heiko", "Sven", "Torsten"},
          {"M\xFCller", "Schmidt", "Schneider", "Fischer", "Weber", "Meyer", "Wagner", "Becker", "Schulz",
-          "Hoffmann", "Sch\xE4" "fer", "Koch", "Bauer", "Richter", "Klein", "Wolf", "Kr\xFCger"}},
+          "Hoffmann", "Sch\xE4" "fer", "Koch", "Bauer", "Richter", "Klein", "Wolf", "Kr\xFCger", "Neumann", "Schwarz",
+          "Zimmermann", "Braun", "Hartmann", "Lange", "Werner"}},
         {"France", "Europe", "France", "FRA", {10, 8}, {"FD1", "FD2"},
          {"Marseille", "Bordeaux", "Nantes", "Lyon", "Toulouse", "Lille", "Rennes", "Nice", "Strasbourg",
           "Montpellier", "Le Havre", "Auxerre", "Metz", "Lens", "Caen", "Nancy", "Sochaux", "Bastia"},
@@ -98,9 +105,11 @@ const std::vector<Country>& countries() {
          {"Municipal", "de la Mosson", "L\xE9o Lagrange", "Jean Bouin", "du Moustoir", "de l'Abb\xE9 Deschamps",
           "Marcel Picot", "Bonal"},
          {"Fran\xE7ois", "\xC9ric", "Laurent", "Christophe", "Fr\xE9" "d\xE9ric", "St\xE9phane", "Olivier",
-          "J\xE9r\xF4me", "Didier", "Thierry", "Patrice", "Nicolas", "Sylvain", "Beno\xEEt"},
+          "J\xE9r\xF4me", "Didier", "Thierry", "Patrice", "Nicolas", "Sylvain", "Beno\xEEt", "Pascal", "Alain",
+          "Bruno", "S\xE9" "bastien", "C\xE9" "dric"},
          {"Martin", "Bernard", "Dubois", "Lef\xE8vre", "Moreau", "Laurent", "Girard", "Roux", "Fournier",
-          "Mercier", "Blanc", "Gu\xE9rin", "Faure", "Chevalier", "Dupont", "Lemaire"}},
+          "Mercier", "Blanc", "Gu\xE9rin", "Faure", "Chevalier", "Dupont", "Lemaire", "Bonnet", "Garnier",
+          "Rousseau", "Perrin", "Morel", "Fontaine", "Marchand", "Vidal"}},
         {"Scotland", "Europe", "Great Britain", "SCO", {10, 8, 6, 6}, {"SPR", "SD1", "SD2", "SD3"},
          {"Aberdeen", "Dundee", "Inverness", "Perth", "Stirling", "Kilmarnock", "Motherwell", "Paisley",
           "Falkirk", "Ayr", "Greenock", "Dunfermline", "Kirkcaldy", "Arbroath", "Montrose", "Forfar", "Dumbarton",
@@ -111,9 +120,10 @@ const std::vector<Country>& countries() {
          {"Rugby", "Firhill", "East End", "Somerset", "Station", "Glebe", "Central", "Links", "Gayfield",
           "Broomfield"},
          {"Alan", "Craig", "Colin", "Gordon", "Kenny", "Ally", "Stuart", "Duncan", "Scott", "Iain", "Derek",
-          "Hamish"},
+          "Hamish", "Brian", "Graeme", "Neil", "Malcolm", "Ewan", "Fraser", "Gary", "Jim", "Ross", "Willie"},
          {"MacDonald", "Campbell", "Stewart", "Robertson", "McLeod", "Fraser", "Murray", "Ross", "Paterson",
-          "Ferguson", "McKenzie", "Reid", "Sinclair", "Gillespie"}},
+          "Ferguson", "McKenzie", "Reid", "Sinclair", "Gillespie", "Anderson", "Brown", "Cameron", "Douglas",
+          "Grant", "Hamilton", "Kerr", "Mackay", "McGregor", "Munro", "Nicol", "Shearer", "Wallace", "Wilson"}},
         {"Holland", "Europe", "Low Countries", "NED", {10, 8}, {"HD1", "HD2"},
          {"Rotterdam", "Utrecht", "Eindhoven", "Groningen", "Heerenveen", "Enschede", "Nijmegen", "Breda",
           "Tilburg", "Zwolle", "Arnhem", "Haarlem", "Leiden", "Maastricht", "Venlo", "Alkmaar", "Deventer",
@@ -123,9 +133,10 @@ const std::vector<Country>& countries() {
          {"De Kuip", "De Goffert", "Het Kasteel", "De Vliert", "Abe Lenstra", "De Adelaarshorst", "Oosterpark",
           "De Koel"},
          {"Jan", "Pieter", "Dani\xEBl", "Marco", "Frank", "Ronald", "Edwin", "Dennis", "Ruud", "Patrick",
-          "Arjen", "Wim"},
+          "Arjen", "Wim", "Kees", "Henk", "Johan", "Erik", "Michel", "Bert", "Rob", "Sander"},
          {"de Jong", "Jansen", "de Vries", "van den Berg", "Bakker", "Visser", "Smit", "Meijer", "de Boer",
-          "Mulder", "Bos", "Vos", "Peters", "Hendriks"}},
+          "Mulder", "Bos", "Vos", "Peters", "Hendriks", "van Dijk", "Dekker", "Brouwer", "de Groot", "Koster",
+          "Prins", "Kok", "Jacobs", "Willems", "Huisman"}},
         {"Portugal", "Europe", "Southern Europe", "POR", {10, 8}, {"PD1", "PD2"},
          {"Porto", "Braga", "Coimbra", "Set\xFA" "bal", "Guimar\xE3" "es", "Faro", "Aveiro", "Leiria", "Viseu",
           "Chaves", "Amadora", "Famalic\xE3o", "Estoril", "Funchal", "Tondela", "Barcelos", "\xC9vora",
@@ -135,9 +146,10 @@ const std::vector<Country>& countries() {
          {"Municipal", "do Bonfim", "da Mata Real", "do Mar", "Jos\xE9 Alvalade", "das Antas", "do Bessa",
           "Cidade"},
          {"Jo\xE3o", "Nuno", "Rui", "Pedro", "Paulo", "Jorge", "S\xE9rgio", "Ant\xF3nio", "Fernando", "Lu\xEDs",
-          "Tiago", "Vasco"},
+          "Tiago", "Vasco", "Carlos", "Hugo", "Ricardo", "Miguel", "Bruno", "H\xE9lder", "V\xEDtor", "Manuel"},
          {"Silva", "Santos", "Ferreira", "Pereira", "Oliveira", "Costa", "Rodrigues", "Martins", "Gon\xE7" "alves",
-          "Sousa", "Lopes", "Marques", "Ribeiro", "Concei\xE7\xE3o"}},
+          "Sousa", "Lopes", "Marques", "Ribeiro", "Concei\xE7\xE3o", "Carvalho", "Almeida", "Fernandes", "Mendes",
+          "Nunes", "Cardoso", "Teixeira", "Moreira", "Correia", "Pinto"}},
         {"Belgium", "Europe", "Low Countries", "BEL", {10, 8}, {"BD1", "BD2"},
          {"Brugge", "Gent", "Li\xE8ge", "Charleroi", "Mechelen", "Lokeren", "Genk", "Lier", "Mons", "Namur",
           "Aalst", "Kortrijk", "Oostende", "Beveren", "Waregem", "Hasselt", "Tournai", "Seraing"},
@@ -146,9 +158,10 @@ const std::vector<Country>& countries() {
          {"du Pairay", "Jan Breydel", "Mambourg", "Achter de Kazerne", "Daknam", "Schiervelde", "du Tondreau",
           "Freethiel"},
          {"Marc", "Luc", "Philippe", "Vincent", "Bart", "Johan", "Gert", "Wim", "Jean-Fran\xE7ois", "Geert",
-          "Dirk", "Yves"},
+          "Dirk", "Yves", "Koen", "Didier", "Eric", "Stefaan", "Pascal", "Nico", "Tom", "Frank"},
          {"Peeters", "Janssens", "Maes", "Jacobs", "Mertens", "Willems", "Claes", "Goossens", "Wouters",
-          "De Smet", "Dupont", "Lambert", "Dubois", "Lemaire"}},
+          "De Smet", "Dupont", "Lambert", "Dubois", "Lemaire", "Van Damme", "Hermans", "Smets", "Verhoeven",
+          "Lenaerts", "Cools", "Michiels", "Leclercq", "Renard", "Declercq"}},
     };
     return all;
 }
@@ -163,22 +176,24 @@ struct Abroad {
 };
 const std::vector<Abroad>& abroad() {
     static const std::vector<Abroad> all = {
-        {"Denmark", "Europe", "Scandinavia", {"Michael", "Brian", "Peter", "S\xF8ren", "Jesper", "Morten"},
-         {"Laudrup", "Nielsen", "Jensen", "Hansen", "Larsen", "Sand"}},
-        {"Sweden", "Europe", "Scandinavia", {"Henrik", "Tomas", "Stefan", "Magnus", "Anders", "Bj\xF6rn"},
-         {"Andersson", "Larsson", "\xD6" "berg", "Svensson", "Lindqvist", "Ekstr\xF6m"}},
-        {"Norway", "Europe", "Scandinavia", {"Ole", "Tore", "Kjetil", "Ronny", "St\xE5le", "Erik"},
-         {"Solberg", "Halvorsen", "Berg", "Johnsen", "R\xF8kke", "Haaland"}},
-        {"Hungary", "Europe", "Central Europe", {"Zolt\xE1n", "Istv\xE1n", "L\xE1szl\xF3", "P\xE9ter", "G\xE1" "bor"},
-         {"Nagy", "Kov\xE1" "cs", "T\xF3th", "Szab\xF3", "Horv\xE1th"}},
-        {"Croatia", "Europe", "Balkan", {"Davor", "Zvonimir", "Robert", "Igor", "Aljo\x9A" "a"},
-         {"\x8Auker", "Boban", "Jarni", "Stimac", "Asanovic"}},
-        {"Brazil", "South America", "Brazil", {"Marcos", "Rodrigo", "Fl\xE1vio", "Ronaldo", "Cl\xE1udio"},
-         {"Da Silva", "Souza", "Lima", "Carvalho", "Ara\xFAjo"}},
-        {"Argentina", "South America", "South America", {"Diego", "Mart\xEDn", "Ariel", "Claudio", "Hern\xE1n"},
-         {"Gonz\xE1lez", "Rodr\xEDguez", "Fern\xE1ndez", "Romero", "Su\xE1rez"}},
-        {"Nigeria", "Africa", "Central Africa", {"Sunday", "Emmanuel", "Daniel", "Victor", "Taribo"},
-         {"Okocha", "Amokachi", "Adepoju", "Babangida", "Okafor"}},
+        {"Denmark", "Europe", "Scandinavia", {"Michael", "Brian", "Peter", "S\xF8ren", "Jesper", "Morten", "Lars", "Claus"},
+         {"Madsen", "Nielsen", "Jensen", "Hansen", "Larsen", "Poulsen", "Pedersen", "Rasmussen"}},
+        {"Sweden", "Europe", "Scandinavia", {"Henrik", "Tomas", "Stefan", "Magnus", "Anders", "Bj\xF6rn", "Per", "Niklas"},
+         {"Andersson", "Johansson", "\xD6" "berg", "Svensson", "Lindqvist", "Ekstr\xF6m", "Nilsson", "Karlsson"}},
+        {"Norway", "Europe", "Scandinavia", {"Ole", "Tore", "Kjetil", "Ronny", "St\xE5le", "Erik", "Geir", "Espen"},
+         {"Solberg", "Halvorsen", "Berg", "Johnsen", "R\xF8kke", "Dahl", "Lund", "Moen"}},
+        {"Hungary", "Europe", "Central Europe",
+         {"Zolt\xE1n", "Istv\xE1n", "L\xE1szl\xF3", "P\xE9ter", "G\xE1" "bor", "Tam\xE1s", "Attila"},
+         {"Nagy", "Kov\xE1" "cs", "T\xF3th", "Szab\xF3", "Horv\xE1th", "Varga", "Kiss"}},
+        {"Croatia", "Europe", "Balkan", {"Davor", "Zvonimir", "Robert", "Igor", "Aljo\x9A" "a", "Mario", "Ivan"},
+         {"Horvat", "Novak", "Juri\x9A" "a", "Maras", "Perkovic", "Kne\x9E" "evic", "Vukovic"}},
+        {"Brazil", "South America", "Brazil", {"Marcos", "Rodrigo", "Fl\xE1vio", "Cl\xE1udio", "Andr\xE9", "Fabio", "Leandro"},
+         {"Da Silva", "Souza", "Lima", "Carvalho", "Ara\xFAjo", "Barbosa", "Santana"}},
+        {"Argentina", "South America", "South America",
+         {"Diego", "Mart\xEDn", "Ariel", "Claudio", "Hern\xE1n", "Pablo", "Gustavo", "Sergio"},
+         {"Gonz\xE1lez", "Rodr\xEDguez", "Fern\xE1ndez", "Romero", "Su\xE1rez", "Sosa", "Acosta", "Ben\xEDtez"}},
+        {"Nigeria", "Africa", "Central Africa", {"Sunday", "Emmanuel", "Daniel", "Victor", "Samuel", "Joseph", "Peter"},
+         {"Okafor", "Adeyemi", "Eze", "Nwosu", "Okonkwo", "Bello", "Obi"}},
     };
     return all;
 }
@@ -239,8 +254,21 @@ public:
         std::string first, last, nation;
     };
 
-    // Mostly home players; one in six from another country of the demo.
+    // Every player and manager has a name of his own, as in a real game's data (a history is found by it): a
+    // name met before is drawn again.
+    Person unique(const std::function<Person()>& draw) {
+        for (int attempt = 0;; ++attempt) {
+            Person p = draw();
+            if (used_.insert(p.first + " " + p.last).second || attempt == 1000) return p;
+        }
+    }
+
     Person person(const Country& home) {
+        return unique([&] { return anyone(home); });
+    }
+
+    // Mostly home players; one in six from another country of the demo.
+    Person anyone(const Country& home) {
         if (below(6) != 0) return {pick(home.firstNames), pick(home.lastNames), home.name};
         if (below(2) == 0) {
             const Country& other = countries()[static_cast<std::size_t>(below(static_cast<int>(countries().size())))];
@@ -262,7 +290,9 @@ public:
         for (std::size_t c = 0; c < clubs_.size(); ++c) {
             const Club& club = clubs_[c];
             const Country& country = countries()[club.country];
-            const Person p = below(5) == 0 ? person(country) : Person{pick(country.firstNames), pick(country.lastNames), country.name};
+            const Person p = below(5) == 0 ? person(country) : unique([&] {
+                return Person{pick(country.firstNames), pick(country.lastNames), country.name};
+            });
             ManagerRecord m;
             setText(m.ManagerFirstName, p.first);
             setText(m.ManagerSecondName, p.last);
@@ -447,6 +477,7 @@ private:
     }
 
     std::mt19937 random_;
+    std::set<std::string> used_;
     std::vector<Club> clubs_;
     std::vector<std::size_t> clubOfPlayer_;
 };

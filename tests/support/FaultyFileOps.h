@@ -69,6 +69,10 @@ class FaultyFileOps final : public gamedata::FileOps {
     std::error_code setMode(Handle h, std::uint32_t m) override {
         return call("setMode", {}, [&] { return native().setMode(h, m); });
     }
+    std::error_code freeAttributes(const std::filesystem::path& p, bool& changed) override {
+        changed = false;
+        return call("freeAttributes", p, [&] { return native().freeAttributes(p, changed); });
+    }
     std::error_code flush(Handle h) override {
         return call("flush", {}, [&] { return native().flush(h); });
     }

@@ -183,7 +183,9 @@ private slots:
         QTest::keyClick(list, Qt::Key_Up);
         QCOMPARE(edit->text(), QString("Typed for UK"));
 
-        // Enter on a season line takes it into the line's edits, as a click does.
+        // Enter on a season line takes it into the line's edits, as a click does. (Leaving the Teams page asks
+        // about the description typed there, which is dropped.)
+        w.messages.answer(false);
         w.form->mainFrame()->setCurrentWidget(w.form->page(Page::Histories));
         w.form->page(Page::Histories)->list()->setCurrentIndex(w.form->listModel(Page::Histories)->index(1));
         auto* seasons = w.form->findChild<QTreeWidget*>("SeasonHistory");

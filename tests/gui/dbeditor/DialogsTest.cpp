@@ -92,6 +92,35 @@ private slots:
         QCOMPARE(form.chosen(), (LoadedKinds{true, false, false, true}));
         for (int i = 0; i < 4; ++i) QVERIFY(form.box(i)->isChecked());
         QCOMPARE(form.box(1)->text(), QString("&Team data"));
+
+        // A kind the open left read-only is offered unchecked, saying why.
+        form.offer({true, true, false, true}, {false, true, false, false});
+        QCOMPARE(form.chosen(), (LoadedKinds{true, false, false, true}));
+        QVERIFY(form.box(1)->isEnabled());
+        QVERIFY(form.box(1)->toolTip().startsWith("Read-only"));
+        QVERIFY(form.box(0)->toolTip().isEmpty());
+    }
+
+    void preferencesAskBeforeDroppingEditsIsOnByDefaultAndOkKeepsItsBox() {
+        fixtures::TempDir dir;
+        writeSettings(dir / "tq2ed.dat", dir / "data");
+        fixtures::ScriptedMessages messages;
+        TMainForm form(messages, dir / "tq2ed.dat");
+        form.show();
+        for (const bool checked : {true, false}) {
+            QTimer::singleShot(0, [checked] {
+                auto* dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog);
+                auto* box = dialog->findChild<QCheckBox*>("AskBeforeDropBox");
+                QVERIFY(box);
+                QCOMPARE(box->isChecked(), checked); // the settings' value is shown
+                QTest::mouseClick(box, Qt::LeftButton);
+                QTest::mouseClick(dialog->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+            });
+            QTest::mouseClick(form.startPage()->preferencesButton(), Qt::LeftButton);
+            QCOMPARE(form.editor().settings().AskBeforeDropping, !checked);
+        }
+        QVERIFY(messages.empty());
     }
 
     void preferencesOkInstallsTheReplacementsAndPaths() {

@@ -2,6 +2,8 @@
 // load dialog, edit, apply, save, reopen.
 #include "GuiHarness.h"
 
+#include "FaultyFileOps.h"
+
 #include "dbeditor/ui/ClickLabel.h"
 #include "dbeditor/ui/PageBinder.h"
 #include "dbeditor/ui/RecordListModel.h"
@@ -299,6 +301,93 @@ private slots:
         QCOMPARE(list->currentIndex().data().toString(), before);
         QCOMPARE(w.find<QLineEdit>("ManagerSecondName")->text(), QString()); // the edit is still there to mend
         QVERIFY(!w.messages.empty());
+    }
+
+    void anotherEntryAsksAboutAnEditThatWasNotApplied() {
+        fixtures::TempDir dir;
+        fixtures::writeDataSet(dir / "data", demoLikeDataSet());
+        Window w(dir / "data", dir / "tq2ed.dat");
+        w.openWithAllKinds(dir / "data");
+        QApplication::setActiveWindow(&w.form);
+        w.form.action("ManagersMenu")->trigger();
+        QListView* list = w.form.page(Page::Managers)->list();
+        auto* first = w.find<QLineEdit>("ManagerFirstName");
+        auto click = [&](int row) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+            QTest::qWait(20);
+        };
+        // No: the edit goes and the entry clicked is shown.
+        first->setText("Ada");
+        w.messages.answer(false);
+        click(2);
+        QCOMPARE(w.messages.last().kind, fixtures::ScriptedMessages::Kind::ConfirmYesNo);
+        QVERIFY(QString::fromStdString(w.messages.last().text).endsWith("have not been applied.\nApply them now?"));
+        QCOMPARE(list->currentIndex().row(), 2);
+        QVERIFY(w.form.editor().state().DataSaved);
+
+        // Yes: applied, then the entry clicked is shown.
+        click(0);
+        const int record = w.form.editor().shownRecord(Page::Managers);
+        first->setText("Ada");
+        w.messages.answer(true);
+        click(3);
+        QCOMPARE(list->currentIndex().row(), 3);
+        QCOMPARE(QString::fromStdString(std::string(gamedata::textOf(w.form.editor().tables().ManagerTable[record].ManagerFirstName))), QString("Ada"));
+        QVERIFY(w.form.windowTitle().contains("[*]") && w.form.isWindowModified());
+
+        // Yes, but the apply is refused: the list stays on the record, the edit stays to be mended.
+        w.find<QLineEdit>("ManagerSecondName")->setText("");
+        w.messages.answer(true);
+        click(5);
+        QCOMPARE(list->currentIndex().row(), 3);
+        QCOMPARE(w.messages.last().text, std::string("Second name is empty."));
+        QCOMPARE(w.find<QLineEdit>("ManagerSecondName")->text(), QString());
+    }
+
+    void anotherPageAsksAndARefusedApplyKeepsThePageInFront() {
+        fixtures::TempDir dir;
+        fixtures::writeDataSet(dir / "data", demoLikeDataSet());
+        Window w(dir / "data", dir / "tq2ed.dat");
+        w.openWithAllKinds(dir / "data");
+        w.form.action("ManagersMenu")->trigger();
+        TablePage* managers = w.form.page(Page::Managers);
+        const QString stored = w.find<QLineEdit>("ManagerSecondName")->text();
+        w.find<QLineEdit>("ManagerSecondName")->setText("");
+
+        w.messages.answer(true);
+        w.form.mainFrame()->setCurrentWidget(w.form.page(Page::Players)); // as a click on its tab does
+        QCOMPARE(w.form.mainFrame()->currentWidget(), managers);
+        QCOMPARE(w.form.editor().currentPage(), Page::Managers);
+        QCOMPARE(w.messages.last().text, std::string("Second name is empty."));
+
+        w.messages.answer(false);
+        w.form.action("PlayersMenu")->trigger();
+        QCOMPARE(w.form.mainFrame()->currentWidget(), w.form.page(Page::Players));
+        QCOMPARE(w.form.editor().currentPage(), Page::Players);
+        QCOMPARE(w.find<QLineEdit>("ManagerSecondName")->text(), stored); // dropped: the page shows the record
+    }
+
+    void aKindLeftReadOnlyIsShownButItsApplyIsRefused() {
+        fixtures::TempDir dir;
+        fixtures::writeDataSet(dir / "data", demoLikeDataSet());
+        Window w(dir / "data", dir / "tq2ed.dat");
+        {
+            fixtures::FaultyFileOps ops;
+            ops.failNth("freeAttributes", 2, std::errc::operation_not_permitted); // tmdata.db1, after players.db1
+            const gamedata::ScopedFileOps scoped(ops);
+            w.openWithAllKinds(dir / "data");
+        }
+        QCOMPARE(w.messages.last().kind, fixtures::ScriptedMessages::Kind::Warning);
+        QVERIFY(w.messages.last().text.find("tmdata.db1") != std::string::npos);
+        w.form.action("TeamsMenu")->trigger();
+        QVERIFY(w.form.page(Page::Teams)->recordSide()->isEnabled());
+        QVERIFY(!w.find<QLineEdit>("TeamShortName")->text().isEmpty());
+
+        w.find<QLineEdit>("TeamCity")->setText("Elsewhere");
+        QTest::mouseClick(w.find<QPushButton>("ApplyButtpm"), Qt::LeftButton);
+        QCOMPARE(w.messages.last().kind, fixtures::ScriptedMessages::Kind::Error);
+        QVERIFY(w.messages.last().text.rfind("The teams cannot be changed: ", 0) == 0);
+        QVERIFY(!w.form.isWindowModified());
     }
 
     void closingWithUnsavedChangesAsks() {
