@@ -10,6 +10,7 @@
 #include "enhanced/ui/TSearchForm.h"
 #include "enhanced/ui/TTeamForm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -119,17 +120,9 @@ TMainForm::TMainForm(platform::MessageService& messages, QWidget* parent, const 
 TMainForm::~TMainForm() = default;
 
 void TMainForm::buildMenu() {
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName("MainMenu");
-    QMenu* options = bar->addMenu("&Options");
-    options->setObjectName("OptionsMenu");
-    backupsMenu_ = platform::backupAction(
-        backupSetting_, this, [this](bool on) { backups_.setEnabled(on); },
-        [this](const QString& where) {
-            messages_.error("The backup option could not be stored in " +
-                            QDir::toNativeSeparators(where).toStdString() + ".");
-        });
-    options->addAction(backupsMenu_);
+    QMenuBar* bar =
+        platform::backupMenuBar(this, backupSetting_, [this](bool on) { backups_.setEnabled(on); }, messages_);
+    backupsMenu_ = bar->findChild<QAction*>("BackupsMenu");
     layout()->setMenuBar(bar);
 }
 

@@ -13,9 +13,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
-#include <QMenuBar>
 #include <QCoreApplication>
+#include <QMenuBar>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -90,17 +89,9 @@ void Editor::buildUi() {
     row->addWidget(picture2, 0, Qt::AlignVCenter);
     row->setContentsMargins(16, 16, 16, 16);
 
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName("MainMenu");
-    QMenu* options = bar->addMenu("&Options");
-    options->setObjectName("OptionsMenu");
-    backupsMenu_ = platform::backupAction(
-        backups_.setting, this, [this](bool on) { backups_.copy.setEnabled(on); },
-        [this](const QString& where) {
-            session_.messages.error("The backup option could not be stored in " +
-                                    QDir::toNativeSeparators(where).toStdString() + ".");
-        });
-    options->addAction(backupsMenu_);
+    QMenuBar* bar = platform::backupMenuBar(
+        this, backups_.setting, [this](bool on) { backups_.copy.setEnabled(on); }, session_.messages);
+    backupsMenu_ = bar->findChild<QAction*>("BackupsMenu");
     row->setMenuBar(bar);
 }
 

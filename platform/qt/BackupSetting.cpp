@@ -1,6 +1,11 @@
 #include "platform/qt/BackupSetting.h"
 
+#include "platform/MessageService.h"
+
 #include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 
 #include <memory>
@@ -38,18 +43,24 @@ QString BackupSetting::fileName() const {
     return open(application_, file_)->fileName();
 }
 
-QAction* backupAction(BackupSetting& setting, QObject* parent, std::function<void(bool)> changed,
-                      std::function<void(const QString&)> failed) {
-    auto* action = new QAction(QString::fromLatin1(BackupSetting::kCaption), parent);
+QMenuBar* backupMenuBar(QWidget* window, BackupSetting& setting, std::function<void(bool)> changed,
+                        MessageService& messages) {
+    auto* bar = new QMenuBar(window);
+    bar->setObjectName("MainMenu");
+    QMenu* options = bar->addMenu("&Options");
+    options->setObjectName("OptionsMenu");
+    QAction* action = options->addAction(QString::fromLatin1(BackupSetting::kCaption));
     action->setObjectName("BackupsMenu");
     action->setCheckable(true);
     action->setChecked(setting.enabled());
-    QObject::connect(action, &QAction::toggled, parent,
-                     [&setting, changed = std::move(changed), failed = std::move(failed)](bool on) {
-                         if (!setting.store(on) && failed) failed(setting.fileName());
+    QObject::connect(action, &QAction::toggled, window,
+                     [&setting, &messages, changed = std::move(changed)](bool on) {
+                         if (!setting.store(on))
+                             messages.error("The backup option could not be stored in " +
+                                            QDir::toNativeSeparators(setting.fileName()).toStdString() + ".");
                          if (changed) changed(on);
                      });
-    return action;
+    return bar;
 }
 
 } // namespace platform

@@ -7,7 +7,8 @@
 #include <functional>
 
 class QAction;
-class QObject;
+class QMenuBar;
+class QWidget;
 
 namespace platform {
 
@@ -31,9 +32,12 @@ class BackupSetting {
     QString application_, file_;
 };
 
-/// A checkable menu item (objectName "BackupsMenu") showing the option: toggling it stores the option and
-/// hands the new state to `changed`. A store that fails is told to `failed` with the settings' name.
-QAction* backupAction(BackupSetting& setting, QObject* parent, std::function<void(bool)> changed,
-                      std::function<void(const QString&)> failed);
+class MessageService;
+
+/// A menu bar for `window`'s layout with "&Options" (objectName "OptionsMenu") holding the option as a
+/// checkable item (objectName "BackupsMenu"): toggling it stores the option and hands the new state to
+/// `changed`; a store that fails is an error message naming where the settings are kept.
+QMenuBar* backupMenuBar(QWidget* window, BackupSetting& setting, std::function<void(bool)> changed,
+                        MessageService& messages);
 
 } // namespace platform
