@@ -30,7 +30,7 @@ void preferLargePages(const void* data, std::size_t size) {
 void preferLargePagesForHeap(std::size_t bytes) {
 #if defined(__GLIBC__) && defined(__linux__)
     constexpr int kLargestFromHeap = 32 << 20; // the most glibc lets the heap serve
-    if (bytes < kLargeBuffer || bytes > (std::size_t{1} << 30)) return;
+    if (bytes < kLargeBuffer || bytes > (std::size_t{256} << 20)) return; // the pads are ints
     ::mallopt(M_MMAP_THRESHOLD, kLargestFromHeap);
     ::mallopt(M_TOP_PAD, static_cast<int>(bytes));
     ::mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * bytes));

@@ -1,7 +1,7 @@
 #pragma once
-// Large buffers that a load or a save fills once. On the virtual machines the suite runs on, the first touch
-// of each fresh 4 KiB page is a trap into the kernel, and for the tens of megabytes of a large slot those
-// traps cost more than the work itself; backed by 2 MiB pages the same memory takes one trap per 2 MiB.
+// Large buffers that a load or a save fills once. The first touch of each fresh 4 KiB page is a trap into the
+// kernel, on virtual machines a costly one, and for the tens of megabytes of a large slot those traps cost more
+// than the work itself; backed by 2 MiB pages the same memory takes one trap per 2 MiB.
 #include <cstddef>
 #include <vector>
 

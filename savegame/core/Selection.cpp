@@ -99,10 +99,14 @@ void radixSort(std::vector<Lead>& lead) {
 /// sort works on eight key bytes at a time (a list of 40000 rows must be ready within a frame).
 class Rows {
 public:
-    explicit Rows(std::initializer_list<std::size_t> widths) : widths_(widths) {
+    /// `most`: how many rows the search can find at most, room for which is taken at once (memory not used
+    /// is never touched), so that the rows never move while they are added.
+    Rows(std::initializer_list<std::size_t> widths, std::size_t most) : widths_(widths) {
         for (const std::size_t w : widths_) width_ += w;
         width_ += 2 * (widths_.size() - 1);
         words_ = (width_ + 7) / 8;
+        texts_.reserve(most * width_);
+        records_.reserve(most);
     }
 
     /// A row of the columns' texts (code page 1252), each cut or blank-padded to its width, two blanks
@@ -197,9 +201,9 @@ template <class Keep> void scan(int count, const SearchProgress& progress, Keep 
 std::vector<SelectionRow> searchPlayers(const Savegame& game, std::string_view name, std::string_view club,
                                         std::string_view country, const SearchProgress& progress) {
     const auto fName = filterBytes(name), fClub = filterBytes(club), fCountry = filterBytes(country);
-    Rows found({23, 15, 15});
-    const TeamNames teamName(game);
     const auto& players = game.players();
+    Rows found({23, 15, 15}, players.size());
+    const TeamNames teamName(game);
     std::string display;
     scan(static_cast<int>(players.size()), progress, [&](int i) {
         if (!fName || !fClub || !fCountry) return;
@@ -216,8 +220,8 @@ std::vector<SelectionRow> searchPlayers(const Savegame& game, std::string_view n
 std::vector<SelectionRow> searchTeams(const Savegame& game, std::string_view name, std::string_view country,
                                       const SearchProgress& progress) {
     const auto fName = filterBytes(name), fCountry = filterBytes(country);
-    Rows found({23, 23});
     const auto& teams = game.teams();
+    Rows found({23, 23}, teams.size());
     scan(static_cast<int>(teams.size()), progress, [&](int i) {
         if (!fName || !fCountry) return;
         const TTeam& t = teams[static_cast<std::size_t>(i)];
@@ -233,9 +237,9 @@ std::vector<SelectionRow> searchTeams(const Savegame& game, std::string_view nam
 std::vector<SelectionRow> searchManagers(const Savegame& game, std::string_view name, std::string_view club,
                                          std::string_view country, const SearchProgress& progress) {
     const auto fName = filterBytes(name), fClub = filterBytes(club), fCountry = filterBytes(country);
-    Rows found({23, 15, 15});
-    const TeamNames teamName(game);
     const auto& managers = game.managers();
+    Rows found({23, 15, 15}, managers.size());
+    const TeamNames teamName(game);
     std::string display;
     scan(static_cast<int>(managers.size()), progress, [&](int i) {
         if (!fName || !fClub || !fCountry) return;
