@@ -2,6 +2,7 @@
 
 #include "gamedata/DataError.h"
 
+#include <string_view>
 #include <vector>
 
 namespace gamedata {
@@ -31,7 +32,11 @@ void BackupCopy::keep(std::span<const fs::path> files) {
             fs::permissions(backup, fs::status(file, ec).permissions(), ec);
         } catch (const DataError& e) {
             seen_.erase(key);
-            throw DataError(std::string(e.what()) + " The backup " + backup.filename().string() +
+            // "nothing was saved" says what the save layer's closing "No file was changed." says.
+            std::string why = e.what();
+            constexpr std::string_view kUnchanged = " No file was changed.";
+            if (why.ends_with(kUnchanged)) why.resize(why.size() - kUnchanged.size());
+            throw DataError(why + " The backup " + backup.filename().string() +
                             " could not be made, so nothing was saved.");
         }
     }

@@ -1,5 +1,7 @@
 #include "platform/qt/QtMessageService.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -7,29 +9,48 @@ namespace platform {
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+/// A message box as QMessageBox's own functions show it, but wide enough that a window manager's title bar
+/// (bold, beside its buttons) shows the whole title even over a one-line text.
+int show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+         QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
+    QMessageBox box(icon, title, text, buttons, parent);
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(QFontMetrics(titleFont).horizontalAdvance(title) + 120, 0,
+                                      QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box.exec();
+}
 } // namespace
 
-void QtMessageService::error(const std::string& text) { QMessageBox::critical(parent_, title_, q(text)); }
-void QtMessageService::information(const std::string& text) { QMessageBox::information(parent_, title_, q(text)); }
-void QtMessageService::informationTitled(const std::string& title, const std::string& text) {
-    QMessageBox::information(parent_, q(title), q(text));
+void QtMessageService::error(const std::string& text) { show(parent_, QMessageBox::Critical, title_, q(text)); }
+void QtMessageService::information(const std::string& text) {
+    show(parent_, QMessageBox::Information, title_, q(text));
 }
-void QtMessageService::warning(const std::string& text) { QMessageBox::warning(parent_, title_, q(text)); }
+void QtMessageService::informationTitled(const std::string& title, const std::string& text) {
+    show(parent_, QMessageBox::Information, q(title), q(text));
+}
+void QtMessageService::warning(const std::string& text) { show(parent_, QMessageBox::Warning, title_, q(text)); }
 
 bool QtMessageService::warningYesNo(const std::string& text) {
-    return QMessageBox::warning(parent_, title_, q(text), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return show(parent_, QMessageBox::Warning, title_, q(text), QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 bool QtMessageService::warningOkCancel(const std::string& text) {
-    return QMessageBox::warning(parent_, title_, q(text), QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return show(parent_, QMessageBox::Warning, title_, q(text), QMessageBox::Ok | QMessageBox::Cancel) ==
+           QMessageBox::Ok;
 }
 
 bool QtMessageService::confirmYesNo(const std::string& text) {
-    return QMessageBox::question(parent_, title_, q(text), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return show(parent_, QMessageBox::Question, title_, q(text), QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 bool QtMessageService::confirmOkCancel(const std::string& text) {
-    return QMessageBox::question(parent_, title_, q(text), QMessageBox::Ok | QMessageBox::Cancel) ==
+    return show(parent_, QMessageBox::Question, title_, q(text), QMessageBox::Ok | QMessageBox::Cancel) ==
            QMessageBox::Ok;
 }
 

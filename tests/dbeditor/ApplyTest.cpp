@@ -234,6 +234,9 @@ TEST_F(ApplyTest, TeamCashIsKeptInThousandsAndARefusedTeamUidKeepsTheOldOne) {
     EXPECT_EQ(shownTeam().TeamUID, oldUid);
     EXPECT_EQ(shownTeam().TeamCash, 2);
     EXPECT_EQ(shownTeam().TeamDeveloped, 4);
+    // The page shows the record as stored: the kept ID, the cash cut to whole thousands.
+    EXPECT_EQ(page.at("TeamUID"), std::to_string(oldUid));
+    EXPECT_EQ(page.at("TeamCash"), "2000");
     s.editor.selectEntry(Page::Teams, 0);
     EXPECT_EQ(s.editor.page(Page::Teams)["TeamCash"], "2000");
 }

@@ -70,7 +70,7 @@ class EnhancedA11y : public QObject {
             {"TPHistForm",
              [&] {
                  QWidget* form = opened(main, dir.path() / "plhist98.bin");
-                 form->findChild<QLineEdit*>("PlName")->setText("Laudrup");
+                 form->findChild<QLineEdit*>("PlName")->setText("Fletcher");
                  main.historyForm()->searchCommand();
                  auto* list = form->findChild<QListView*>("PlayerList");
                  list->setCurrentIndex(list->model()->index(0, 0));

@@ -284,18 +284,18 @@ class EnhancedFlows : public QObject {
             auto* box = child<QLineEdit>(modal, "SearchObj");
             QVERIFY(box->text().isEmpty());
             QCOMPARE(box->maxLength(), 30);
-            QTest::keyClicks(box, "laudrup");
+            QTest::keyClicks(box, "fletcher");
             click(child<QPushButton>(modal, "StartSearch"));
         });
         click(child<QToolButton>(form, "SearchPlayer"));
-        QCOMPARE(boxText(form, "SecName"), QString("Laudrup"));
+        QCOMPARE(boxText(form, "SecName"), QString("Fletcher"));
         QVERIFY(child<QToolButton>(form, "SearchNextPlayer")->isEnabled());
         const QString first = child<QLabel>(form, "Label29")->text();
         int found = 1;
         while (messages.empty() && found < 5000) {
             click(child<QToolButton>(form, "SearchNextPlayer"));
             if (messages.empty()) {
-                QCOMPARE(boxText(form, "SecName"), QString("Laudrup"));
+                QCOMPARE(boxText(form, "SecName"), QString("Fletcher"));
                 ++found;
             }
         }
@@ -350,13 +350,13 @@ class EnhancedFlows : public QObject {
         QVERIFY(main->openFile(path));
         for (const char* name : {"Save", "DelPlayer", "AddPlayer"})
             QVERIFY(!child<QPushButton>(form, name)->isEnabled());
-        retype(child<QLineEdit>(form, "PlName"), "laudrup");
+        retype(child<QLineEdit>(form, "PlName"), "fletcher");
         click(child<QPushButton>(form, "SearchBtn"));
         auto* list = child<QListView>(form, "PlayerList");
         const int hits = list->model()->rowCount();
         QVERIFY(hits > 0);
         list->setCurrentIndex(list->model()->index(0, 0));
-        QCOMPARE(boxText(form, "SName"), QString("Laudrup"));
+        QCOMPARE(boxText(form, "SName"), QString("Fletcher"));
         QVERIFY(!child<QPushButton>(form, "Save")->isEnabled());
         QVERIFY(child<QPushButton>(form, "DelPlayer")->isEnabled());
         const QString firstName = boxText(form, "FName");
@@ -374,7 +374,7 @@ class EnhancedFlows : public QObject {
         // The saved history is now the last record; the search ran again and nothing is selected.
         QCOMPARE(list->model()->rowCount(), hits);
         QVERIFY(!list->currentIndex().isValid());
-        QCOMPARE(list->model()->index(hits - 1, 0).data().toString(), "Laudrup," + firstName);
+        QCOMPARE(list->model()->index(hits - 1, 0).data().toString(), "Fletcher," + firstName);
         auto after = gamedata::decodeHistories(gamedata::readFile(path), true, "demo");
         QCOMPARE(after.size(), before.size());
         QCOMPARE(after.back().Seasons[0].Appearances, std::uint8_t{44});
