@@ -4,7 +4,10 @@
 #include "gamedata/FileIO.h"
 #include "gamedata/SaveJournal.h"
 
+#include <array>
+#include <ostream>
 #include <set>
+#include <streambuf>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -99,8 +102,58 @@ FileOps::Handle createCompanion(FileOps& ops, const fs::path& beside, fs::path& 
     return -1;
 }
 
+/// A stream into an open file through the file-operations seam; the first failed write is kept and ends the
+/// stream.
+class HandleBuffer final : public std::streambuf {
+  public:
+    HandleBuffer(FileOps& ops, FileOps::Handle h) : ops_(ops), h_(h) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+    const std::error_code& error() const { return error_; }
+    std::uint64_t written() const { return written_; }
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (!drain()) return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) sputc(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+    int sync() override { return drain() ? 0 : -1; }
+
+  private:
+    bool drain() {
+        const auto n = static_cast<std::size_t>(pptr() - pbase());
+        if (n && !error_) {
+            error_ = ops_.write(h_, std::as_bytes(std::span(pbase(), n)));
+            if (!error_) written_ += n;
+        }
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+        return !error_;
+    }
+
+    FileOps& ops_;
+    FileOps::Handle h_;
+    std::array<char, 1 << 16> buffer_{};
+    std::error_code error_;
+    std::uint64_t written_ = 0;
+};
+
+/// Writes what `produce` makes into the open file; the error of the first failed write, or the producer's own
+/// failure as `problem`.
+std::error_code produceInto(FileOps& ops, FileOps::Handle h, const std::function<void(std::ostream&)>& produce,
+                            std::uint64_t& written, std::string& problem) {
+    HandleBuffer buffer(ops, h);
+    std::ostream out(&buffer);
+    try {
+        produce(out);
+        out.flush();
+    } catch (const std::exception& e) {
+        problem = e.what();
+    }
+    written = buffer.written();
+    return buffer.error();
+}
+
 /// Writes the new contents beside the target with the old file's owner, group and mode, flushed and closed.
-void writeTemp(FileOps& ops, ReplaceEntry& e, const FileInfo& old, std::span<const std::byte> bytes,
+void writeTemp(FileOps& ops, ReplaceEntry& e, const FileInfo& old, const PendingFile& file,
                const ReplaceOptions& options) {
     std::error_code ec;
     const FileOps::Handle h = createCompanion(ops, e.target, e.temp, ec);
@@ -112,8 +165,17 @@ void writeTemp(FileOps& ops, ReplaceEntry& e, const FileInfo& old, std::span<con
     FileInfo created;
     if ((ec = ops.status(h, created))) stop(name(e.shown) + " was not saved: its new contents cannot be examined (" + errorText(ec) + ").");
     e.newId = created.id;
-    e.newSize = bytes.size();
-    if ((ec = ops.write(h, bytes)))
+    std::string problem;
+    if (file.produce) {
+        std::uint64_t written = 0;
+        ec = produceInto(ops, h, file.produce, written, problem);
+        e.newSize = written;
+    } else {
+        e.newSize = file.contents().size();
+        ec = ops.write(h, file.contents());
+    }
+    if (!problem.empty()) stop(name(e.shown) + " was not saved: " + problem);
+    if (ec)
         stop(name(e.shown) + " was not saved: " +
              (diskFull(ec) ? "the disk is full (" : "its new contents cannot be written (") + errorText(ec) + ").");
     // Owner before mode: a change of owner may clear the set-id bits that the mode then restores.
@@ -283,7 +345,7 @@ void replaceLocked(FileOps& ops, const fs::path& folder, std::span<const Pending
     }
     bool journalWritten = false;
     try {
-        for (std::size_t i = 0; i < files.size(); ++i) writeTemp(ops, entries[i], olds[i], files[i].contents(), options);
+        for (std::size_t i = 0; i < files.size(); ++i) writeTemp(ops, entries[i], olds[i], files[i], options);
         if (useJournal) {
             for (std::size_t i = 0; i < files.size(); ++i)
                 if (exists(olds[i])) {
@@ -381,6 +443,12 @@ void writeInPlace(const fs::path& file, std::uint64_t offset, std::span<const st
 }
 
 void writeOutputFile(const fs::path& file, std::span<const std::byte> bytes) {
+    writeOutputFile(file, [&](std::ostream& out) {
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    });
+}
+
+void writeOutputFile(const fs::path& file, const std::function<void(std::ostream&)>& write) {
     FileOps& ops = fileOps();
     FileInfo info;
     if (const auto ec = ops.status(file, true, info))
@@ -391,12 +459,16 @@ void writeOutputFile(const fs::path& file, std::span<const std::byte> bytes) {
         FileOps::Handle h = -1;
         if (const auto ec = ops.openExisting(file, h))
             throw SaveError(name(file) + " cannot be opened for writing (" + errorText(ec) + ").");
-        const std::error_code ec = ops.write(h, bytes);
+        std::uint64_t written = 0;
+        std::string problem;
+        const std::error_code ec = produceInto(ops, h, write, written, problem);
         ops.close(h);
+        if (!problem.empty()) throw SaveError(name(file) + ": " + problem);
         if (ec) throw SaveError(name(file) + " cannot be written (" + errorText(ec) + ").");
         return;
     }
-    const PendingFile pending{file, Bytes(bytes.begin(), bytes.end())};
+    PendingFile pending{file, {}};
+    pending.produce = write;
     replaceLocked(ops, file.parent_path().empty() ? fs::path(".") : file.parent_path(), std::span(&pending, 1),
                   ReplaceOptions{}, false);
 }

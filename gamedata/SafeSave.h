@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <iosfwd>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,6 +22,8 @@ struct PendingFile {
     /// When it points somewhere, the contents are these bytes instead of `bytes` (a file written back exactly
     /// as it was read, from the load's own copy, which outlives the save).
     std::span<const std::byte> view{};
+    /// When set, the contents are what this writes, as it produces them (an output too large to hold).
+    std::function<void(std::ostream&)> produce{};
 
     std::span<const std::byte> contents() const { return view.data() ? view : std::span<const std::byte>(bytes); }
 };
@@ -61,6 +65,9 @@ void writeInPlace(const std::filesystem::path& file, std::uint64_t offset, std::
 /// An output file of a command (an export): a regular file (or a new name) is replaced atomically; anything
 /// else that takes writes (/dev/stdout, a pipe, a terminal) is written through. Throws DataError naming it.
 void writeOutputFile(const std::filesystem::path& file, std::span<const std::byte> bytes);
+/// The same for an output written as it is produced, so that it never has to be held whole: `write` puts the
+/// contents into the stream it is given. Anything `write` throws leaves the file as it was.
+void writeOutputFile(const std::filesystem::path& file, const std::function<void(std::ostream&)>& write);
 
 /// Names the save layer gives its own files in a folder: the journal, the lock and the temporary and old
 /// copies (".NAME.tq-new-XXXXXX", ".NAME.tq-old-XXXXXX").

@@ -394,6 +394,45 @@ TEST(WriteOutputFile, APipeOrADeviceIsWrittenThroughAndARegularFileReplaced) {
     EXPECT_THROW(writeOutputFile(dir.path(), text), SaveError);
 }
 
+TEST(WriteOutputFile, AStreamedOutputGoesInWholeOrNotAtAll) {
+    // More than the stream's buffer, so that the text reaches the file in several writes.
+    const std::string big(200000, 'x');
+    struct Case {
+        const char* name;
+        bool producerThrows;
+        const char* failingCall; // or nullptr
+        const char* error;       // part of the message, or nullptr when the file is replaced
+    };
+    const Case cases[] = {
+        {"whole", false, nullptr, nullptr},
+        {"the producer fails", true, nullptr, "cannot be read"},
+        {"the second write fails", false, "write", "cannot be written"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        put(dir / "out.csv", "old");
+        FaultyFileOps ops;
+        if (c.failingCall) ops.failNth(c.failingCall, 2);
+        const ScopedFileOps scoped(ops);
+        try {
+            writeOutputFile(dir / "out.csv", [&](std::ostream& out) {
+                out << big;
+                if (c.producerThrows) throw DataError("players.db1: cannot be read.");
+                out << big;
+            });
+            EXPECT_EQ(c.error, nullptr);
+        } catch (const SaveError& e) {
+            ASSERT_NE(c.error, nullptr) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find("tq-new"), std::string::npos) << e.what();
+        }
+        const Listing after = listing(dir.path());
+        EXPECT_EQ(after.size(), 1u); // no temporary left behind
+        EXPECT_EQ(after.at("out.csv"), c.error ? "old" : big + big);
+    }
+}
+
 #endif
 
 TEST(WriteInPlace, OnePositionedWriteAndAFlushAfterTheChecks) {

@@ -6,10 +6,8 @@
 
 #include "dbeditor/core/DataSetLoader.h"
 #include "gamedata/DataError.h"
+#include "gamedata/SafeSave.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 
 namespace tqtool {
 
@@ -48,6 +46,21 @@ void writeRecords(Kind kind, SheetFormat format, const std::vector<Record>& reco
     else writeJson(kind, records, out);
 }
 
+dbeditor::LoadedData loadKind(const fs::path& folder, Kind kind) {
+    const DetectedDataSet d = detectKind(folder, kind);
+    platform::NullProgress progress;
+    return dbeditor::LoadDataSet(d.format, only(kind), progress);
+}
+
+void writeLoaded(Kind kind, SheetFormat format, const dbeditor::LoadedData& data, std::ostream& out) {
+    switch (kind) {
+    case Kind::Players: writeRecords(kind, format, data.players, out); break;
+    case Kind::Teams: writeRecords(kind, format, data.teams, out); break;
+    case Kind::Managers: writeRecords(kind, format, data.managers, out); break;
+    case Kind::Histories: writeRecords(kind, format, data.histories, out); break;
+    }
+}
+
 } // namespace
 
 SheetFormat sheetFormatNamed(const std::string& name) {
@@ -57,47 +70,17 @@ SheetFormat sheetFormatNamed(const std::string& name) {
 }
 
 void exportRecords(const fs::path& folder, Kind kind, SheetFormat format, std::ostream& out) {
-    const DetectedDataSet d = detectKind(folder, kind);
-    const dbeditor::LoadedKinds kinds = only(kind);
-    platform::NullProgress progress;
-    const dbeditor::LoadedData data = dbeditor::LoadDataSet(d.format, kinds, progress);
-    switch (kind) {
-    case Kind::Players: writeRecords(kind, format, data.players, out); break;
-    case Kind::Teams: writeRecords(kind, format, data.teams, out); break;
-    case Kind::Managers: writeRecords(kind, format, data.managers, out); break;
-    case Kind::Histories: writeRecords(kind, format, data.histories, out); break;
-    }
+    writeLoaded(kind, format, loadKind(folder, kind), out);
 }
 
 void exportRecordsToFile(const fs::path& folder, Kind kind, SheetFormat format, const fs::path& file) {
-    fs::path temp = file;
-    temp += ".tq-new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) throw gamedata::DataError(file.string() + ": cannot be created (" + std::strerror(errno) + ").");
-        try {
-            exportRecords(folder, kind, format, out);
-        } catch (...) {
-            out.close();
-            std::error_code ec;
-            fs::remove(temp, ec);
-            throw;
-        }
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            fs::remove(temp, ec);
-            throw gamedata::DataError(file.string() + ": cannot be written (" + std::strerror(errno) + ").");
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, file, ec);
-    if (ec) {
-        const std::string why = ec.message();
-        fs::remove(temp, ec);
-        throw gamedata::DataError(file.string() + ": cannot be written (" + why + ").");
-    }
+    // Loaded first, so that a data set that cannot be read leaves the output file alone; the text then goes
+    // out as it is made, through the safe replace.
+    const dbeditor::LoadedData data = loadKind(folder, kind);
+    gamedata::writeOutputFile(file, [&](std::ostream& out) {
+        writeLoaded(kind, format, data, out);
+        if (!out) throw gamedata::DataError("the output cannot be written.");
+    });
 }
 
 } // namespace tqtool
