@@ -2,6 +2,7 @@
 // 1000 managers, 20000 histories): Find and Reset next to the bare walk over the search keys they make,
 // change-all over every listed player with its relisting, Delete and Insert; and Find in the whole window.
 #include "Fixtures.h"
+#include "LargestDataSet.h"
 
 #include "dbeditor/core/DataEditor.h"
 #include "dbeditor/core/LoadDialog.h"
@@ -9,6 +10,8 @@
 #include "dbeditor/ui/EditCommands.h"
 #include "dbeditor/ui/TMainForm.h"
 #include "platform/MessageService.h"
+
+#include "QtBenchMain.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -40,20 +43,6 @@ public:
     std::optional<std::string> inputBox(const std::string&, const std::string&) override { return answer; }
 };
 
-struct Largest {
-    fs::path folder = fs::temp_directory_path() / ("tq-bench-commands-" + std::to_string(::getpid()));
-    std::string text;
-    Largest() {
-        fixtures::writeDataSet(folder, fixtures::largestDataSet());
-        text = folder.string() + "/";
-    }
-    ~Largest() { fs::remove_all(folder); }
-};
-
-Largest& largest() {
-    static Largest l;
-    return l;
-}
 
 /// An editor holding the largest data set.
 struct Editor {
@@ -180,11 +169,4 @@ BENCHMARK(BM_WindowFindPlayers)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }

@@ -1,11 +1,14 @@
 // Opening the largest data set in the database editor: the core alone (tables, sorted lists, first records
 // shown in the page states) next to the whole window (list models filled, widgets showing the first records).
 #include "Fixtures.h"
+#include "LargestDataSet.h"
 #include "ScriptedMessages.h"
 
 #include "dbeditor/core/DataEditor.h"
 #include "dbeditor/core/LoadDialog.h"
 #include "dbeditor/ui/TMainForm.h"
+
+#include "QtBenchMain.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -21,20 +24,6 @@ public:
     std::optional<dbeditor::LoadedKinds> choose(const dbeditor::LoadedKinds& available) override { return available; }
 };
 
-struct Largest {
-    fs::path folder = fs::temp_directory_path() / ("tq-bench-editor-" + std::to_string(::getpid()));
-    std::string text;
-    Largest() {
-        fixtures::writeDataSet(folder, fixtures::largestDataSet());
-        text = folder.string() + "/";
-    }
-    ~Largest() { fs::remove_all(folder); }
-};
-
-Largest& largest() {
-    static Largest l;
-    return l;
-}
 
 void BM_CoreOpen(benchmark::State& state) {
     fixtures::ScriptedMessages messages;
@@ -66,11 +55,4 @@ void BM_WindowOpen(benchmark::State& state) {
 BENCHMARK(BM_CoreOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowOpen)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }

@@ -13,6 +13,8 @@
 
 #include "gamedata/HistoryFile.h"
 
+#include "QtBenchMain.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -166,11 +168,4 @@ BENCHMARK(BM_SearchHistories)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplaceHistoryBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveHistory)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }

@@ -11,6 +11,8 @@
 
 #include "savegame/core/Savegame.h"
 
+#include "QtBenchMain.h"
+
 #include <QApplication>
 #include <QListView>
 #include <benchmark/benchmark.h>
@@ -72,11 +74,4 @@ void BM_WindowSearchAllPlayers(benchmark::State& state) {
 BENCHMARK(BM_CoreSearchAllPlayers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowSearchAllPlayers)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }
