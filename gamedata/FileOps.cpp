@@ -298,6 +298,9 @@ class NativeOps final : public FileOps {
     std::error_code flush(Handle file) override {
         return ::fsync(fdOf(file)) == 0 ? std::error_code() : lastError();
     }
+#if defined(__linux__)
+    void startFlush(Handle file) override { ::sync_file_range(fdOf(file), 0, 0, SYNC_FILE_RANGE_WRITE); }
+#endif
     std::error_code close(Handle file) override {
         return ::close(fdOf(file)) == 0 ? std::error_code() : lastError();
     }

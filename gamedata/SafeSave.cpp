@@ -8,6 +8,8 @@
 #include <ostream>
 #include <set>
 #include <streambuf>
+#include <utility>
+#include <vector>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -124,6 +126,11 @@ class HandleBuffer final : public std::streambuf {
         if (n && !error_) {
             error_ = ops_.write(h_, std::as_bytes(std::span(pbase(), n)));
             if (!error_) written_ += n;
+            // The disk takes what is written while the rest is being made, instead of all of it at the flush.
+            if (!error_ && written_ - started_ >= kFlushStep) {
+                ops_.startFlush(h_);
+                started_ = written_;
+            }
         }
         setp(buffer_.data(), buffer_.data() + buffer_.size());
         return !error_;
@@ -131,9 +138,10 @@ class HandleBuffer final : public std::streambuf {
 
     FileOps& ops_;
     FileOps::Handle h_;
+    static constexpr std::uint64_t kFlushStep = std::uint64_t{2} << 20;
     std::array<char, 1 << 16> buffer_{};
     std::error_code error_;
-    std::uint64_t written_ = 0;
+    std::uint64_t written_ = 0, started_ = 0;
 };
 
 /// Writes what `produce` makes into the open file; the error of the first failed write, or the producer's own
@@ -152,9 +160,10 @@ std::error_code produceInto(FileOps& ops, FileOps::Handle h, const std::function
     return buffer.error();
 }
 
-/// Writes the new contents beside the target with the old file's owner, group and mode, flushed and closed.
-void writeTemp(FileOps& ops, ReplaceEntry& e, const FileInfo& old, const PendingFile& file,
-               const ReplaceOptions& options) {
+/// Writes the new contents beside the target with the old file's owner, group and mode; returns the file
+/// still open, its flush begun, for finishTemp.
+FileOps::Handle writeTemp(FileOps& ops, ReplaceEntry& e, const FileInfo& old, const PendingFile& file,
+                          const ReplaceOptions& options) {
     std::error_code ec;
     const FileOps::Handle h = createCompanion(ops, e.target, e.temp, ec);
     if (e.temp.empty()) failCreate(e, ec);
@@ -187,11 +196,39 @@ void writeTemp(FileOps& ops, ReplaceEntry& e, const FileInfo& old, const Pending
     if ((ec = ops.setMode(h, mode)))
         stop(name(e.shown) + " was not saved: the new file cannot be given the permissions of the old one (" +
              errorText(ec) + ").");
-    if ((ec = ops.flush(h)))
-        stop(name(e.shown) + " was not saved: its new contents cannot be flushed to the disk (" + errorText(ec) + ").");
-    if ((ec = ops.close(h)))
-        throw StepFailed{name(e.shown) + " was not saved: its new contents cannot be written (" + errorText(ec) + ")."};
+    ops.startFlush(h);
+    return h;
 }
+
+/// The temporary files of a save that are still open; closed when the save stops early.
+class OpenTemps {
+public:
+    explicit OpenTemps(FileOps& ops) : ops_(ops) {}
+    ~OpenTemps() {
+        for (FileOps::Handle h : handles_)
+            if (h != -1) ops_.close(h);
+    }
+    OpenTemps(const OpenTemps&) = delete;
+    OpenTemps& operator=(const OpenTemps&) = delete;
+    void add(FileOps::Handle h) { handles_.push_back(h); }
+    /// Waits until file `i` is on the disk, then closes it.
+    void finish(std::size_t i, const ReplaceEntry& e) {
+        const FileOps::Handle h = std::exchange(handles_[i], -1);
+        std::error_code ec;
+        if ((ec = ops_.flush(h))) {
+            ops_.close(h);
+            throw StepFailed{name(e.shown) + " was not saved: its new contents cannot be flushed to the disk (" +
+                             errorText(ec) + ")."};
+        }
+        if ((ec = ops_.close(h)))
+            throw StepFailed{name(e.shown) + " was not saved: its new contents cannot be written (" +
+                             errorText(ec) + ")."};
+    }
+
+private:
+    FileOps& ops_;
+    std::vector<FileOps::Handle> handles_;
+};
 
 /// Keeps the old file reachable under a second name until the save is over: a hard link, or, where the volume
 /// has none, a rename just before the new file goes in.
@@ -345,7 +382,12 @@ void replaceLocked(FileOps& ops, const fs::path& folder, std::span<const Pending
     }
     bool journalWritten = false;
     try {
-        for (std::size_t i = 0; i < files.size(); ++i) writeTemp(ops, entries[i], olds[i], files[i], options);
+        {
+            // Every file is written before any is waited for: the disk takes one while the next is made.
+            OpenTemps temps(ops);
+            for (std::size_t i = 0; i < files.size(); ++i) temps.add(writeTemp(ops, entries[i], olds[i], files[i], options));
+            for (std::size_t i = 0; i < files.size(); ++i) temps.finish(i, entries[i]);
+        }
         if (useJournal) {
             for (std::size_t i = 0; i < files.size(); ++i)
                 if (exists(olds[i])) {

@@ -59,17 +59,18 @@ std::vector<gamedata::PendingFile> Savegame::encodeSlot() const {
     auto file = [&](SlotFile f) { return files_[static_cast<std::size_t>(f)]; };
     std::vector<gamedata::PendingFile> out;
     out.reserve(kSlotFileCount);
-    for (SlotFile f : {SlotFile::Players, SlotFile::Teams, SlotFile::Rules, SlotFile::Managers}) {
-        const std::string name = gamedata::displayName(file(f));
-        gamedata::Bytes bytes;
-        switch (f) {
-        case SlotFile::Players: bytes = encode(tables_.players, name); break;
-        case SlotFile::Teams: bytes = encode(tables_.teams, name); break;
-        case SlotFile::Rules: bytes = encode(tables_.rules, name); break;
-        case SlotFile::Managers: bytes = encode(tables_.managers, name); break;
-        }
-        out.push_back({file(f), std::move(bytes)});
-    }
+    // Each file is checked here, before any is written, and then written as it is encoded.
+    auto add = [&](SlotFile f, const auto& table) {
+        std::string name = gamedata::displayName(file(f));
+        encodedSize(table, name);
+        gamedata::PendingFile pending{file(f), {}};
+        pending.produce = [&table, name = std::move(name)](std::ostream& os) { encode(table, name, os); };
+        out.push_back(std::move(pending));
+    };
+    add(SlotFile::Players, tables_.players);
+    add(SlotFile::Teams, tables_.teams);
+    add(SlotFile::Rules, tables_.rules);
+    add(SlotFile::Managers, tables_.managers);
     return out;
 }
 

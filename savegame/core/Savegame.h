@@ -68,7 +68,8 @@ public:
                            std::array<std::filesystem::path, kSlotFileCount>* files = nullptr);
 
     /// The four files' new contents, in save order (players, teams, match types, managers), written to the
-    /// files the slot was loaded from. Throws gamedata::DataError before anything is written.
+    /// files the slot was loaded from, each encoded as it is written from the tables, which must outlive the
+    /// returned files. Throws gamedata::DataError before anything is written.
     std::vector<gamedata::PendingFile> encodeSlot() const;
     /// Writes the open slot's four data files, all or none, and clears the changed flag. Before the run first
     /// replaces a file, backups() keeps it as FILE.bak (unless one is there). Nothing else is written

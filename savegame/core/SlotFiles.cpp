@@ -3,7 +3,9 @@
 #include "gamedata/DataError.h"
 #include "gamedata/FreshMemory.h"
 
+#include <array>
 #include <cstring>
+#include <ostream>
 
 namespace savegame {
 
@@ -89,12 +91,8 @@ SlotFileContents<Record> decodeFile(std::span<const std::byte> file, const std::
     return out;
 }
 
-void putWord(Bytes& out, std::size_t value) {
-    out.push_back(static_cast<std::byte>(value & 0xFF));
-    out.push_back(static_cast<std::byte>((value >> 8) & 0xFF));
-}
-
-template <class Record> Bytes encodeFile(const SlotFileContents<Record>& contents, const std::string& name) {
+/// The file's size; throws for what its 16-bit counts and lengths cannot hold, before anything is written.
+template <class Record> std::size_t checkedSize(const SlotFileContents<Record>& contents, const std::string& name) {
     if (contents.records.size() > 65535)
         throw DataError(name + ": " + std::to_string(contents.records.size()) +
                         " records do not fit the 16-bit record count.");
@@ -108,21 +106,57 @@ template <class Record> Bytes encodeFile(const SlotFileContents<Record>& content
             size += 2 + s.size();
         }
     }
-    Bytes out;
-    gamedata::reserveFresh(out, size);
-    putWord(out, contents.records.size());
+    return size;
+}
+
+/// Hands the file's bytes to `put(data, count)` front to back; the contents were checked by checkedSize.
+template <class Record, class Put> void encodeInto(const SlotFileContents<Record>& contents, Put&& put) {
+    auto word = [&](std::size_t value) {
+        const std::byte w[2] = {static_cast<std::byte>(value & 0xFF), static_cast<std::byte>((value >> 8) & 0xFF)};
+        put(w, 2);
+    };
+    word(contents.records.size());
     for (const Record& r : contents.records) {
         for (const std::string& s : r.strings) {
-            putWord(out, s.size());
-            const auto* p = reinterpret_cast<const std::byte*>(s.data());
-            out.insert(out.end(), p, p + s.size());
+            word(s.size());
+            put(reinterpret_cast<const std::byte*>(s.data()), s.size());
         }
-        const auto* b = reinterpret_cast<const std::byte*>(r.block.bytes.data());
-        out.insert(out.end(), b, b + Record::kBlock);
+        put(reinterpret_cast<const std::byte*>(r.block.bytes.data()), Record::kBlock);
     }
-    out.insert(out.end(), contents.tail.begin(), contents.tail.end());
+    put(contents.tail.data(), contents.tail.size());
+}
+
+template <class Record> Bytes encodeFile(const SlotFileContents<Record>& contents, const std::string& name) {
+    Bytes out;
+    gamedata::reserveFresh(out, checkedSize(contents, name));
+    encodeInto(contents, [&](const std::byte* p, std::size_t n) { out.insert(out.end(), p, p + n); });
     return out;
 }
+
+/// Collects the small pieces of records into one chunk, so that the stream sees few large writes and no
+/// buffer the size of the file is ever taken: fresh memory costs more than the encoding itself.
+class ChunkedOut {
+public:
+    explicit ChunkedOut(std::ostream& out) : out_(out) {}
+    void operator()(const std::byte* p, std::size_t n) {
+        if (n > chunk_.size() - used_) drain();
+        if (n >= chunk_.size()) {
+            out_.write(reinterpret_cast<const char*>(p), static_cast<std::streamsize>(n));
+            return;
+        }
+        std::memcpy(chunk_.data() + used_, p, n);
+        used_ += n;
+    }
+    void drain() {
+        out_.write(chunk_.data(), static_cast<std::streamsize>(used_));
+        used_ = 0;
+    }
+
+private:
+    std::ostream& out_;
+    std::array<char, 1 << 16> chunk_;
+    std::size_t used_ = 0;
+};
 
 } // namespace
 
@@ -171,5 +205,26 @@ Bytes encode(const SlotFileContents<TPlayer>& c, const std::string& n) { return 
 Bytes encode(const SlotFileContents<TTeam>& c, const std::string& n) { return encodeFile(c, n); }
 Bytes encode(const SlotFileContents<TManager>& c, const std::string& n) { return encodeFile(c, n); }
 Bytes encode(const SlotFileContents<TRule>& c, const std::string& n) { return encodeFile(c, n); }
+
+template <class Record> std::size_t encodedSize(const SlotFileContents<Record>& contents, const std::string& fileName) {
+    return checkedSize(contents, fileName);
+}
+
+template <class Record>
+void encode(const SlotFileContents<Record>& contents, const std::string& fileName, std::ostream& out) {
+    checkedSize(contents, fileName);
+    ChunkedOut chunks(out);
+    encodeInto(contents, chunks);
+    chunks.drain();
+}
+
+template std::size_t encodedSize(const SlotFileContents<TPlayer>&, const std::string&);
+template std::size_t encodedSize(const SlotFileContents<TTeam>&, const std::string&);
+template std::size_t encodedSize(const SlotFileContents<TManager>&, const std::string&);
+template std::size_t encodedSize(const SlotFileContents<TRule>&, const std::string&);
+template void encode(const SlotFileContents<TPlayer>&, const std::string&, std::ostream&);
+template void encode(const SlotFileContents<TTeam>&, const std::string&, std::ostream&);
+template void encode(const SlotFileContents<TManager>&, const std::string&, std::ostream&);
+template void encode(const SlotFileContents<TRule>&, const std::string&, std::ostream&);
 
 } // namespace savegame

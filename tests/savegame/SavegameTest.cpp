@@ -171,6 +171,33 @@ TEST(Savegame, AFailureAtAnyFileOfASaveLeavesAllFourAsTheyWere) {
     }
 }
 
+TEST(Savegame, ATextTooLongForItsFileStopsTheSaveBeforeAnyFileIsWritten) {
+    // Files are encoded as they are written; the last one written must still be refused before the first.
+    const std::string tooLong(70000, 'x');
+    const std::pair<const char*, void (*)(Savegame&, const std::string&)> cases[] = {
+        {"pldata1.s16", [](Savegame& s, const std::string& t) { s.players().back().strings[0] = t; }},
+        {"tmdata1.s16", [](Savegame& s, const std::string& t) { s.teams().back().strings[6] = t; }},
+        {"cpdata1.s16", [](Savegame& s, const std::string& t) { s.rules().back().strings[3] = t; }},
+        {"mgdata1.s16", [](Savegame& s, const std::string& t) { s.managers().back().strings[1] = t; }},
+    };
+    for (const auto& [name, lengthen] : cases) {
+        GameFolder game;
+        Savegame s;
+        s.setGameFolder(game.dir.path());
+        s.open(1);
+        for (auto& p : s.players()) p.strings[1] = "Changed";
+        lengthen(s, tooLong);
+        s.markChanged();
+        const auto before = snapshot(game.dir.path());
+        ScriptedMessages messages;
+        EXPECT_FALSE(s.saveCommand(messages)) << name;
+        EXPECT_NE(messages.last().text.find(name), std::string::npos) << messages.last().text;
+        EXPECT_NE(messages.last().text.find("70000 characters"), std::string::npos) << messages.last().text;
+        EXPECT_EQ(snapshot(game.dir.path()), before) << name;
+        EXPECT_TRUE(s.changed()) << name;
+    }
+}
+
 TEST(Savegame, CommandsAskBeforeLosingChanges) {
     GameFolder game;
     Savegame s;

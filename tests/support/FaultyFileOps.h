@@ -76,6 +76,7 @@ class FaultyFileOps final : public gamedata::FileOps {
     std::error_code flush(Handle h) override {
         return call("flush", {}, [&] { return native().flush(h); });
     }
+    void startFlush(Handle h) override { native().startFlush(h); }
     std::error_code close(Handle h) override {
         // A dead process's files are closed by the system all the same, and a close that reports an error has
         // let go of the file too (POSIX close and Windows' CloseHandle alike).
