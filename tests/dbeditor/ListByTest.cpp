@@ -177,7 +177,7 @@ TEST_F(ListBy, ManagersAndHistoriesAreListedByNationToo) {
     setText(b.ManagerSecondName, "Mourinho");
     setText(b.ManagerNation, "Portugal");
     gamedata::HistoryRecord h;
-    setText(h.HistoryName, "Larsson,Henrik");
+    setText(h.HistoryName, "Lindqvist,Henrik");
     setText(h.HistoryNation, "SWEDEN");
     m.load(dbtest::OwnRecords{
         .teams = {team("Sweden", "Sweden", "Europe")}, .managers = {a, b}, .histories = {h}});
@@ -185,7 +185,7 @@ TEST_F(ListBy, ManagersAndHistoriesAreListedByNationToo) {
     m.editor.listBy(Page::Managers, ListByCommand::Nation, picker);
     EXPECT_EQ(listed(m.editor, Page::Managers), (std::set<std::string>{"Eriksson, "}));
     m.editor.listBy(Page::Histories, ListByCommand::Nation, picker);
-    EXPECT_EQ(listed(m.editor, Page::Histories), (std::set<std::string>{"Larsson,Henrik"}));
+    EXPECT_EQ(listed(m.editor, Page::Histories), (std::set<std::string>{"Lindqvist,Henrik"}));
 }
 
 } // namespace

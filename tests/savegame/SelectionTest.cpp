@@ -104,10 +104,10 @@ TEST(TeamSearch, NationalTeamsAreTheirOwnCountry) {
 TEST(ManagerSearch, ClubsAndNationalities) {
     auto game = fixtures::slotGame(fixtures::smallSlot());
     auto& managers = game->managers();
-    managers[1].strings = {"Ruud", "Koller"};
-    const auto rows = searchManagers(*game, "koll", "", "");
+    managers[1].strings = {"Ruud", "Kranzl"};
+    const auto rows = searchManagers(*game, "kranz", "", "");
     ASSERT_EQ(records(rows), std::vector<int>{1});
-    EXPECT_EQ(rows[0].text.substr(0, 42), "Ruud Koller              FC Dortmund      ");
+    EXPECT_EQ(rows[0].text.substr(0, 42), "Ruud Kranzl              FC Dortmund      ");
     // Manager 0 manages a country, not a club: his club column is empty, and "Country name" is his nationality.
     const auto zero = searchManagers(*game, managers[0].displayText(), "", "");
     EXPECT_EQ(zero.at(0).text.substr(25, 15), std::string(15, ' '));

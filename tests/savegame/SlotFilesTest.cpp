@@ -52,7 +52,7 @@ TEST(SlotFiles, EveryKindComesBackByteForByte) {
                               .text("A").text("").fill(360, 3).fill(5, 9).bytes;
     const Bytes teams = FileBuilder{}.word(1).text("FC Braga").text("").text("").text("").text("").text("Minho")
                             .text("Municipal").fill(1466, 4).fill(4625, 5).fill(3, 6).bytes;
-    const Bytes managers = FileBuilder{}.word(2).text("Ruud").text("Koller").fill(39, 7).text("").text("").fill(39, 8)
+    const Bytes managers = FileBuilder{}.word(2).text("Ruud").text("Kranzl").fill(39, 7).text("").text("").fill(39, 8)
                                .fill(73649, 9).bytes;
     const Bytes rules = FileBuilder{}.word(1).text("a").text("b").text("c").text("Premier Division").text("e")
                             .fill(2004, 10).fill(132720, 11).fill(1, 12).bytes;

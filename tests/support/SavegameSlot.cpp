@@ -20,8 +20,9 @@ constexpr std::array<const char*, 20> kGiven = {
     "Lu\xEDs",   "Mat\xED" "as", "Henrik",  "J\xF6rg", "Ferenc",  "Paolo",    "Ste\xEFn", "Ga\xEBl",   "Iker",   "Jan",
     "Kre\x9Aimir", "Micha\xEBl", "Ruud", "Jo\xE3o", "Dietmar", "Ole Gunnar", "Ryan", "Krzysztof", "Ivan", "Fabien"};
 constexpr std::array<const char*, 20> kFamily = {
-    "Figo",      "Ortega",    "Larsson", "Poborsk\xFD", "Bene",      "Maldini", "Vanhoutte", "Lebeuf", "Etxeberria", "Koller",
-    "Jarni",     "Boateng",   "van Dijk", "Pinto",     "Ha\xDF" "ler", "Solskj\xE6r", "O'Neill",  "Nowak",  "Zamorano",  "Barthez"};
+    "Ferrada",  "Olmedo",     "Lindqvist",      "Hrabsk\xFD", "Kerekes",      "Castellari", "Vandermeulen", "Lemarchal",
+    "Arrizabal", "Kranzl",    "Juri\x9A" "a",  "Mensah",      "van Oosterwijk", "Quaresmo", "Gro\xDF" "mann", "Fj\xE6rvik",
+    "O'Dowda",  "Wr\xF3blewicz", "Villagr\xE1n", "Lacombe"};
 constexpr std::array<const char*, 16> kTowns = {
     "Dortmund", "Bordeaux", "Genova",  "G\xF6teborg", "Bilbao", "Brugge", "Krak\xF3w", "Aarhus",
     "Braga",    "Lyon",     "Leeds",   "Napoli",      "K\xF6ln", "Sion",   "Graz",      "Utrecht"};
