@@ -109,7 +109,7 @@ TEST(ManagerSearch, ClubsAndNationalities) {
     ASSERT_EQ(records(rows), std::vector<int>{1});
     EXPECT_EQ(rows[0].text.substr(0, 42), "Ruud Kranzl              FC Dortmund      ");
     // Manager 0 manages a country, not a club: his club column is empty, and "Country name" is his nationality.
-    const auto zero = searchManagers(*game, managers[0].displayText(), "", "");
+    const auto zero = searchManagers(*game, gamedata::cp1252ToUtf8(managers[0].displayText()), "", "");
     EXPECT_EQ(zero.at(0).text.substr(25, 15), std::string(15, ' '));
     EXPECT_EQ(searchManagers(*game, "", "", "portugal").size(), 3u);
     EXPECT_TRUE(searchManagers(*game, "", "dortmund", "nowhere").empty());
