@@ -7,9 +7,9 @@ namespace savegame {
 void Editor::loadMoney(EditorState& state, std::span<const NumberBox> boxes, std::string_view control,
                        std::int64_t stored, std::int64_t scale) {
     detail::loadBox(state, boxes, control, stored / scale);
-    const int shown = state.values.at(std::string(control));
+    const std::int64_t shown = state.values.at(std::string(control));
     loadedMoney_.insert_or_assign(std::string(control),
-                                  LoadedMoney{shown, stored, scale, std::int64_t{shown} * scale == stored});
+                                  LoadedMoney{shown, stored, scale, shown * scale == stored});
 }
 
 bool Editor::moneyUntouched(std::span<const NumberBox> boxes, std::string_view control) const {

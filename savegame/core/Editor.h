@@ -30,7 +30,9 @@ protected:
 
     /// Loads money box `control` of `state` with the stored amount divided by `scale` (1000 for a box in
     /// thousands, -1 for an expenditure shown negative), pulled into the box's range, and remembers what it
-    /// showed: a box's range and unit may not reach every amount the field stores.
+    /// showed: a box's range and unit may not reach every amount the field stores. Confirm loads its money
+    /// boxes again from what it stored, so that a box shows the amount as the field keeps it (rounded to
+    /// 21 significant bits) and "left as shown" means the amount stored now.
     void loadMoney(EditorState& state, std::span<const NumberBox> boxes, std::string_view control,
                    std::int64_t stored, std::int64_t scale = 1);
     /// Whether money box `control` still shows what loadMoney put in it; Confirm then leaves the stored
@@ -47,7 +49,7 @@ protected:
 
 private:
     struct LoadedMoney {
-        int shown;
+        std::int64_t shown;
         std::int64_t stored, scale;
         bool exact; ///< the box shows the stored amount itself
     };

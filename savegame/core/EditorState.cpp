@@ -10,8 +10,8 @@ const NumberBox& boxNamed(std::span<const NumberBox> boxes, std::string_view nam
     return *it;
 }
 
-int pullInto(const NumberBox& box, long long value) {
-    return static_cast<int>(std::clamp<long long>(value, box.min, box.max));
+std::int64_t pullInto(const NumberBox& box, std::int64_t value) {
+    return std::clamp(value, box.min, box.max);
 }
 
 } // namespace savegame

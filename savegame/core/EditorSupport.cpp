@@ -29,17 +29,18 @@ bool storableMoney(std::int64_t value, std::string_view caption, platform::Messa
     return false;
 }
 
-int boxValue(const EditorState& state, std::span<const NumberBox> boxes, std::string_view control) {
+std::int64_t boxValue(const EditorState& state, std::span<const NumberBox> boxes, std::string_view control) {
     const NumberBox& box = boxNamed(boxes, control);
     const auto it = state.values.find(control);
     return pullInto(box, it == state.values.end() ? box.min : it->second);
 }
 
-void loadBox(EditorState& state, std::span<const NumberBox> boxes, std::string_view control, long long value) {
+void loadBox(EditorState& state, std::span<const NumberBox> boxes, std::string_view control,
+             std::int64_t value) {
     state.values[std::string(control)] = pullInto(boxNamed(boxes, control), value);
 }
 
-int valueOr(const EditorState& state, std::string_view control, int fallback) {
+std::int64_t valueOr(const EditorState& state, std::string_view control, std::int64_t fallback) {
     const auto it = state.values.find(control);
     return it == state.values.end() ? fallback : it->second;
 }

@@ -22,12 +22,13 @@ std::optional<std::string> storableName(const EditorState& state, std::string_vi
 bool storableMoney(std::int64_t value, std::string_view caption, platform::MessageService& messages);
 
 /// The value of box `control`, pulled into its range (the state may hold anything).
-int boxValue(const EditorState& state, std::span<const NumberBox> boxes, std::string_view control);
+std::int64_t boxValue(const EditorState& state, std::span<const NumberBox> boxes, std::string_view control);
 
 /// Sets box `control` to `value` pulled into its range.
-void loadBox(EditorState& state, std::span<const NumberBox> boxes, std::string_view control, long long value);
+void loadBox(EditorState& state, std::span<const NumberBox> boxes, std::string_view control,
+             std::int64_t value);
 
 /// A drop-down's or check box's value; `fallback` when the state lacks it.
-int valueOr(const EditorState& state, std::string_view control, int fallback);
+std::int64_t valueOr(const EditorState& state, std::string_view control, std::int64_t fallback);
 
 } // namespace savegame::detail

@@ -22,7 +22,7 @@ constexpr NumberBox kBoxes[] = {
 unsigned chosenLink(const EditorState& s, std::string_view tick, std::string_view box,
                     const std::vector<TeamChoice>& list, unsigned stored) {
     if (valueOr(s, tick, 0) == 0) return kNone;
-    const int chosen = valueOr(s, box, -1);
+    const std::int64_t chosen = valueOr(s, box, -1);
     return chosen >= 0 && static_cast<std::size_t>(chosen) < list.size() ? list[static_cast<std::size_t>(chosen)].team
                                                                          : stored;
 }
@@ -60,7 +60,8 @@ bool ManagerEditor::confirm() {
     const auto last = detail::storableName(state_, "eb_name2", "Last name", messages_);
     if (!last) return false;
     m->strings = {*first, *last};
-    if (const int nation = valueOr(state_, "cbx_nation", -1); nation >= 0 && static_cast<std::size_t>(nation) < nations_.size())
+    if (const std::int64_t nation = valueOr(state_, "cbx_nation", -1);
+        nation >= 0 && static_cast<std::size_t>(nation) < nations_.size())
         m->block.setWord(Nationality, nations_[static_cast<std::size_t>(nation)].team);
     relinkManager(game_, current_, Club, chosenLink(state_, "cb_Team1", "cbx_Team1", clubs_, m->block.word(Club)));
     relinkManager(game_, current_, Country,

@@ -4,6 +4,7 @@
 #include "savegame/core/EditorSupport.h"
 #include "savegame/core/PlayerLists.h"
 
+#include <algorithm>
 #include <array>
 
 namespace savegame {
@@ -163,19 +164,21 @@ bool PlayerEditor::confirm() {
     if (!last) return false;
     // A money box left as shown keeps the stored amount, which its range or unit may not reach.
     const bool keepWages = moneyUntouched(kBoxes, "wages"), keepValue = moneyUntouched(kBoxes, "se_value");
-    const int wages = boxValue(state_, kBoxes, "wages");
+    const std::int64_t wages = boxValue(state_, kBoxes, "wages");
     if (!keepWages && !detail::storableMoney(wages, "Wages", messages_)) return false;
 
     auto& b = p->block;
     p->strings = {*first, *last};
-    const int nation = valueOr(state_, "cbx_nation", -1);
-    if (nation >= 0 && static_cast<std::size_t>(nation) < nations_.size()) b.setWord(Nationality, nations_[nation].team);
+    const std::int64_t nation = valueOr(state_, "cbx_nation", -1);
+    if (nation >= 0 && static_cast<std::size_t>(nation) < nations_.size())
+        b.setWord(Nationality, nations_[static_cast<std::size_t>(nation)].team);
     b.setByte(Caps, static_cast<unsigned>(boxValue(state_, kBoxes, "se_Caps")));
     b.setByte(InternationalGoals, static_cast<unsigned>(boxValue(state_, kBoxes, "se_Goals")));
 
-    const int club = valueOr(state_, "cbx_Team", -1);
-    if (club >= 0 && static_cast<std::size_t>(club) < clubs_.size() && clubs_[club].team != b.word(Club)) {
-        const unsigned to = clubs_[club].team;
+    const std::int64_t club = valueOr(state_, "cbx_Team", -1);
+    if (club >= 0 && static_cast<std::size_t>(club) < clubs_.size() &&
+        clubs_[static_cast<std::size_t>(club)].team != b.word(Club)) {
+        const unsigned to = clubs_[static_cast<std::size_t>(club)].team;
         if (!moveToClub(game_, current_, to)) {
             messages_.information(fullSquadMessage(to));
             state_.values["cbx_Team"] = choiceOf(clubs_, b.word(Club));
@@ -188,16 +191,20 @@ bool PlayerEditor::confirm() {
         b.setByte(d.offset + 2, static_cast<unsigned>(boxValue(state_, kBoxes, d.names[2]) - 1900));
     }
     std::array<int, kPositionCount> ratings{};
-    for (int i = 0; i < kPositionCount; ++i)
-        ratings[static_cast<std::size_t>(i)] = valueOr(state_, kRatingGroups[static_cast<std::size_t>(i)], 0);
+    for (std::size_t i = 0; i < ratings.size(); ++i)
+        ratings[i] = static_cast<int>(std::clamp<std::int64_t>(valueOr(state_, kRatingGroups[i], 0), 0, 2));
     setRatings(*p, ratings);
     for (const auto& [name, o] : kByteBoxes) b.setByte(o, static_cast<unsigned>(boxValue(state_, kBoxes, name)));
     if (!keepWages) b.setMoney(Wages, wages);
     for (const auto& [name, o] : kFlags) b.setFlag(o, valueOr(state_, name, 0) != 0);
-    if (!keepValue) b.setMoney(Value, std::int64_t{boxValue(state_, kBoxes, "se_value")} * 1000);
-    if (const int status = valueOr(state_, "ComboBox2", -1); status >= 0 && status < int(kTransferStatuses.size()))
+    if (!keepValue) b.setMoney(Value, boxValue(state_, kBoxes, "se_value") * 1000);
+    loadMoney(state_, kBoxes, "wages", b.money(Wages));
+    loadMoney(state_, kBoxes, "se_value", b.money(Value), 1000);
+    if (const std::int64_t status = valueOr(state_, "ComboBox2", -1);
+        status >= 0 && static_cast<std::size_t>(status) < kTransferStatuses.size())
         b.setByte(TransferStatus, static_cast<unsigned>(status));
-    if (const int injury = valueOr(state_, "ComboBox1", -1); injury >= 0 && injury < int(kInjuries.size()))
+    if (const std::int64_t injury = valueOr(state_, "ComboBox1", -1);
+        injury >= 0 && static_cast<std::size_t>(injury) < kInjuries.size())
         b.setByte(Injury, static_cast<unsigned>(injury));
     b.setWord(PeriodOut, static_cast<unsigned>(boxValue(state_, kBoxes, "periodout")));
     for (int k = 0; k < kSkillCount; ++k)
@@ -206,7 +213,7 @@ bool PlayerEditor::confirm() {
         for (std::size_t c = 0; c < row.counts.size(); ++c)
             if (!row.counts[c].empty())
                 b.setByte(row.offset + kCountOffsets[c], static_cast<unsigned>(boxValue(state_, kBoxes, row.counts[c])));
-        const int apps = boxValue(state_, kBoxes, row.counts[0]);
+        const std::int64_t apps = boxValue(state_, kBoxes, row.counts[0]);
         b.setWord(row.offset + stats::RatingSum, static_cast<unsigned>(boxValue(state_, kBoxes, row.average) * apps / 100));
     }
     game_.markChanged();

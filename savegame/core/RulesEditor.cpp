@@ -1,9 +1,9 @@
 #include "savegame/core/RulesEditor.h"
 
 #include "savegame/core/EditorSupport.h"
+#include "savegame/core/Money.h"
 
 #include <array>
-#include <limits>
 
 namespace savegame {
 
@@ -13,16 +13,16 @@ using detail::loadBox;
 
 namespace {
 
-constexpr int kMaxBonus = std::numeric_limits<int>::max();
+// A bonus box reaches every amount a money field holds; the arrows move it in thousands.
 constexpr NumberBox kBoxes[] = {
     {"se1", "Subs that may be named", 0, 5},
     {"se2", "Subs that may be used", 0, 5},
     {"se3", "Foreigners that may be named", 0, 16},
     {"se4", "Foreigners that may be used", 0, 16},
-    {"se5", "Qualifying for next round", 0, kMaxBonus},
-    {"se6", "Winning a match", 0, kMaxBonus},
-    {"se7", "Ending in position", 0, kMaxBonus},
-    {"se8", "Winning the cup", 0, kMaxBonus},
+    {"se5", "Qualifying for next round", 0, kMoneyMax, 1000},
+    {"se6", "Winning a match", 0, kMoneyMax, 1000},
+    {"se7", "Ending in position", 0, kMoneyMax, 1000},
+    {"se8", "Winning the cup", 0, kMoneyMax, 1000},
 };
 constexpr std::array<std::pair<std::string_view, std::size_t>, 4> kBytes = {
     {{"se1", SubsNamed}, {"se2", SubsUsed}, {"se3", ForeignersNamed}, {"se4", ForeignersUsed}}};
@@ -53,8 +53,10 @@ bool RulesEditor::confirm() {
             return false;
     auto& b = game_.rules()[current_].block;
     for (const auto& [name, o] : kBytes) b.setByte(o, static_cast<unsigned>(boxValue(state_, kBoxes, name)));
-    for (const auto& [name, o] : kBonuses)
+    for (const auto& [name, o] : kBonuses) {
         if (!moneyUntouched(kBoxes, name)) b.setMoney(o, boxValue(state_, kBoxes, name));
+        loadMoney(state_, kBoxes, name, b.money(o));
+    }
     game_.markChanged();
     return true;
 }

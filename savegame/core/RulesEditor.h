@@ -7,7 +7,7 @@
 namespace savegame {
 
 /// State names: number boxes se1 to se8 (boxes()): subs named and used (0-5), foreigners named and used
-/// (0-16), the four bonuses (money, 0 to 2147483647).
+/// (0-16), the four bonuses (money, 0 to kMoneyMax, stepping by 1000).
 class RulesEditor : public Editor {
 public:
     RulesEditor(Savegame& game, platform::MessageService& messages) : Editor(game, messages) {}
@@ -18,7 +18,8 @@ public:
     bool show(unsigned number);
 
     /// Confirm: a bonus the money field cannot hold (1 to 16) is refused naming the field, and nothing is
-    /// stored (false); otherwise stores all eight and sets the changed flag.
+    /// stored (false); otherwise stores all eight, shows the bonuses as stored (an amount above 2097151 keeps
+    /// its top 21 significant bits) and sets the changed flag.
     bool confirm();
 };
 

@@ -6,6 +6,7 @@
 #include "savegame/core/Messages.h"
 #include "savegame/core/PlayerEditor.h"
 
+#include <algorithm>
 #include <array>
 
 namespace savegame {
@@ -17,22 +18,23 @@ using detail::valueOr;
 
 namespace {
 
+// Stadium and seaters move in hundreds with the arrows, amounts in thousands; any value can be typed.
 constexpr NumberBox kBoxes[] = {
     {"se_pop", "Popularity", 1, 20},
     {"se_flex", "Flexibility", 1, 20},
     {"se_sup", "Supporters", 1, 255},
-    {"se_std", "Stadium", 0, 16000000},
-    {"se_sit", "Seaters", 0, 16000000},
-    {"se_money1", "Starting balance", -1000000000, 1000000000},
-    {"se_incom1", "Season tickets", 0, 100000000},
-    {"se_incom2", "Gate receipts", 0, 100000000},
-    {"se_incom3", "TV / prizes", 0, 100000000},
-    {"se_incom4", "Player Sales", 0, 100000000},
-    {"se_incom5", "Other income", 0, 100000000},
-    {"se_expend1", "P. wages", -100000000, 0},
-    {"se_expend2", "P. Bonuses", -100000000, 0},
-    {"se_expend3", "P. purchases", -100000000, 0},
-    {"se_expend4", "Other costs", -100000000, 0},
+    {"se_std", "Stadium", 0, 16000000, 100},
+    {"se_sit", "Seaters", 0, 16000000, 100},
+    {"se_money1", "Starting balance", -1000000000, 1000000000, 1000},
+    {"se_incom1", "Season tickets", 0, 100000000, 1000},
+    {"se_incom2", "Gate receipts", 0, 100000000, 1000},
+    {"se_incom3", "TV / prizes", 0, 100000000, 1000},
+    {"se_incom4", "Player Sales", 0, 100000000, 1000},
+    {"se_incom5", "Other income", 0, 100000000, 1000},
+    {"se_expend1", "P. wages", -100000000, 0, 1000},
+    {"se_expend2", "P. Bonuses", -100000000, 0, 1000},
+    {"se_expend3", "P. purchases", -100000000, 0, 1000},
+    {"se_expend4", "Other costs", -100000000, 0, 1000},
 };
 constexpr std::array<std::string_view, 5> kIncomes = {"se_incom1", "se_incom2", "se_incom3", "se_incom4", "se_incom5"};
 constexpr std::array<std::string_view, 4> kExpenditures = {"se_expend1", "se_expend2", "se_expend3", "se_expend4"};
@@ -103,11 +105,15 @@ void TeamEditor::calculate() {
 
 void TeamEditor::copyCapacityToSeaters() { state_.values["se_sit"] = boxValue(state_, kBoxes, "se_std"); }
 
+int TeamEditor::kitCode(std::string_view button) const {
+    return static_cast<int>(std::clamp<std::int64_t>(valueOr(state_, button, 0), -127, 128));
+}
+
 void TeamEditor::kitUp(std::string_view button) {
-    state_.values[std::string(button)] = nextKitCode(valueOr(state_, button, 0));
+    state_.values[std::string(button)] = nextKitCode(kitCode(button));
 }
 void TeamEditor::kitDown(std::string_view button) {
-    state_.values[std::string(button)] = previousKitCode(valueOr(state_, button, 0));
+    state_.values[std::string(button)] = previousKitCode(kitCode(button));
 }
 
 std::optional<unsigned> TeamEditor::editSquadPlayer(int row) {
@@ -156,22 +162,24 @@ bool TeamEditor::confirm() {
     auto& b = t->block;
     t->strings = std::move(names);
     for (const auto& [name, o] : kKits)
-        if (const int code = valueOr(state_, name, 0); kitColour(code)) b.setByte(o, static_cast<unsigned>(code + 127));
+        if (const int code = kitCode(name); kitColour(code)) b.setByte(o, static_cast<unsigned>(code + 127));
     for (const auto& [name, o] : kByteBoxes) b.setByte(o, static_cast<unsigned>(boxValue(state_, kBoxes, name)));
     b.setU24(Capacity, static_cast<std::uint32_t>(boxValue(state_, kBoxes, "se_std")));
     b.setU24(Seaters, static_cast<std::uint32_t>(boxValue(state_, kBoxes, "se_sit")));
-    calculate();
     if (valueOr(state_, "cb_bteam", 0) == 0) {
         b.setWord(BTeam, kNone);
-    } else if (const int chosen = valueOr(state_, "cbx_bteam", -1); chosen >= 0 && static_cast<std::size_t>(chosen) < bTeams_.size()) {
+    } else if (const std::int64_t chosen = valueOr(state_, "cbx_bteam", -1);
+               chosen >= 0 && static_cast<std::size_t>(chosen) < bTeams_.size()) {
         b.setWord(BTeam, bTeams_[static_cast<std::size_t>(chosen)].team);
     }
     auto store = [&](std::string_view name, std::size_t offset, std::int64_t sign) {
         if (!moneyUntouched(kBoxes, name)) b.setMoney(offset, sign * boxValue(state_, kBoxes, name));
+        loadMoney(state_, kBoxes, name, b.money(offset), sign);
     };
     store("se_money1", StartingBalance, 1);
     for (std::size_t k = 0; k < kIncomes.size(); ++k) store(kIncomes[k], Incomes[k], 1);
     for (std::size_t k = 0; k < kExpenditures.size(); ++k) store(kExpenditures[k], Expenditures[k], -1);
+    calculate();
     game_.markChanged();
     return true;
 }

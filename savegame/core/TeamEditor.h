@@ -50,6 +50,8 @@ public:
     void calculate();
     /// sb_equal: seaters = stadium capacity.
     void copyCapacityToSeaters();
+    /// A kit button's code (sb_Home1, sb_Home2, sb_Away1, sb_Away2): a stored byte - 127, so -127 to 128.
+    int kitCode(std::string_view button) const;
     /// A kit button's up or down click (button: sb_Home1, sb_Home2, sb_Away1, sb_Away2).
     void kitUp(std::string_view button);
     void kitDown(std::string_view button);
@@ -65,8 +67,9 @@ public:
     /// Confirm. First checks names (at most 255 characters, code page 1252) and every money box (0, or 17
     /// and more; the expenditure boxes negated); on a refusal shows the message naming the field and stores
     /// nothing (false). Otherwise stores the seven strings, the kit bytes, popularity, flexibility, stadium,
-    /// seaters, supporters, runs Calculate, the B-team word (65535 unticked; kept when ticked with no club
-    /// chosen), the starting balance, incomes and expenditures; sets the changed flag; true.
+    /// seaters, supporters, the B-team word (65535 unticked; kept when ticked with no club chosen), the
+    /// starting balance, incomes and expenditures; shows the money boxes as stored and runs Calculate; sets
+    /// the changed flag; true.
     bool confirm();
 
 private:

@@ -1,6 +1,7 @@
 #include "savegame/ui/EditorKit.h"
 
 #include "savegame/ui/FormKit.h"
+#include "savegame/ui/WideSpinBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,6 +13,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace savegame {
 
@@ -37,15 +42,19 @@ void setRating(QGroupBox* group, int rating) {
 
 } // namespace
 
-QSpinBox* numberBox(std::span<const NumberBox> ranges, const char* name, QWidget* parent) {
+QAbstractSpinBox* numberBox(std::span<const NumberBox> ranges, const char* name, QWidget* parent) {
     const NumberBox& box = boxNamed(ranges, name);
-    return spinBox(name, box.min, box.max, parent, nullptr, box.step);
+    using Int = std::numeric_limits<int>;
+    if (box.min >= Int::min() && box.max <= Int::max() && box.step <= Int::max())
+        return spinBox(name, static_cast<int>(box.min), static_cast<int>(box.max), parent, nullptr,
+                       static_cast<int>(box.step));
+    return wideSpinBox(name, box.min, box.max, parent, nullptr, box.step);
 }
 
 void addNumberRows(QWidget* parent, QGridLayout* grid, int row, int column, std::span<const NumberBox> ranges,
                    std::span<const BoxPlace> places) {
     for (const BoxPlace& place : places) {
-        QSpinBox* box = numberBox(ranges, place.name, parent);
+        QAbstractSpinBox* box = numberBox(ranges, place.name, parent);
         grid->addWidget(labelFor(QString::fromUtf8(place.caption), box, parent), row, column);
         grid->addWidget(box, row, column + 1, Qt::AlignLeft);
         ++row;
@@ -58,9 +67,9 @@ void addDateRow(QWidget* parent, QGridLayout* grid, int row, int column, std::sp
     const char* parts[3] = {"day", "month", "year"};
     auto* boxes = new QHBoxLayout;
     boxes->setSpacing(4);
-    QSpinBox* first = nullptr;
+    QAbstractSpinBox* first = nullptr;
     for (int i = 0; i < 3; ++i) {
-        QSpinBox* box = numberBox(ranges, date.names[i], parent);
+        QAbstractSpinBox* box = numberBox(ranges, date.names[i], parent);
         box->setAccessibleName(caption + " " + parts[i]);
         box->setToolTip(QString::fromLatin1(parts[i]));
         boxes->addWidget(box);
@@ -98,20 +107,23 @@ void showState(QWidget* form, const EditorState& state) {
     for (const auto& [name, value] : state.values) {
         QWidget* w = control(form, name);
         if (auto* spin = qobject_cast<QSpinBox*>(w))
-            spin->setValue(value);
+            spin->setValue(
+                static_cast<int>(std::clamp<std::int64_t>(value, spin->minimum(), spin->maximum())));
+        else if (auto* wide = qobject_cast<WideSpinBox*>(w))
+            wide->setValue(value);
         else if (auto* check = qobject_cast<QCheckBox*>(w))
             check->setChecked(value != 0);
         else if (auto* combo = qobject_cast<QComboBox*>(w))
-            combo->setCurrentIndex(value);
+            combo->setCurrentIndex(value >= 0 && value < combo->count() ? static_cast<int>(value) : -1);
         else if (auto* group = qobject_cast<QGroupBox*>(w))
-            setRating(group, value);
+            setRating(group, value >= 0 && value <= 2 ? static_cast<int>(value) : -1);
     }
 }
 
 void showState(QWidget* form, const Editor& editor) {
     showState(form, editor.state());
     for (const auto& [name, value] : editor.state().values) {
-        auto* spin = qobject_cast<QSpinBox*>(control(form, name));
+        auto* spin = qobject_cast<QAbstractSpinBox*>(control(form, name));
         if (!spin) continue;
         // The box's own hint is kept aside while a note stands in its place.
         if (!spin->property("plainHint").isValid()) spin->setProperty("plainHint", spin->toolTip());
@@ -128,6 +140,8 @@ void readState(const QWidget* form, EditorState& state) {
         const QWidget* w = control(form, name);
         if (auto* spin = qobject_cast<const QSpinBox*>(w))
             value = spin->value();
+        else if (auto* wide = qobject_cast<const WideSpinBox*>(w))
+            value = wide->value();
         else if (auto* check = qobject_cast<const QCheckBox*>(w))
             value = check->isChecked() ? 1 : 0;
         else if (auto* combo = qobject_cast<const QComboBox*>(w))

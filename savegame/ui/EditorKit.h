@@ -10,7 +10,7 @@
 
 class QGridLayout;
 class QGroupBox;
-class QSpinBox;
+class QAbstractSpinBox;
 class QWidget;
 
 namespace savegame {
@@ -21,8 +21,9 @@ struct BoxPlace {
     const char* caption;
 };
 
-/// The spin box of the core's box `name` (range and step from `ranges`).
-QSpinBox* numberBox(std::span<const NumberBox> ranges, const char* name, QWidget* parent);
+/// The spin box of the core's box `name` (range and step from `ranges`): a QSpinBox when the range fits int,
+/// else a WideSpinBox.
+QAbstractSpinBox* numberBox(std::span<const NumberBox> ranges, const char* name, QWidget* parent);
 
 /// Adds one label + box row per place to `grid` at `column` (label) and `column` + 1 (box), from `row` on.
 void addNumberRows(QWidget* parent, QGridLayout* grid, int row, int column, std::span<const NumberBox> ranges,
@@ -39,8 +40,9 @@ void addDateRow(QWidget* parent, QGridLayout* grid, int row, int column, std::sp
 /// A group titled `caption` (objectName `name`) offering the choices "0", "1", "2" side by side.
 QGroupBox* ratingGroup(const char* name, const char* caption, QWidget* parent);
 
-/// Shows `state` in the controls of `form` named by its keys: edit boxes (texts), spin boxes, check
-/// boxes (0/1), drop-downs (the position, -1 none) and rating groups (0-2).
+/// Shows `state` in the controls of `form` named by its keys: edit boxes (texts), spin boxes (a QSpinBox's
+/// value pulled into its range), check boxes (0/1), drop-downs (the position, -1 none) and rating groups
+/// (0-2).
 void showState(QWidget* form, const EditorState& state);
 /// The editor's state, and on each money box whose stored amount the box cannot show, a hint saying so.
 void showState(QWidget* form, const Editor& editor);

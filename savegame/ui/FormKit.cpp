@@ -3,6 +3,7 @@
 #include "gamedata/Cp1252.h"
 #include "platform/MessageService.h"
 #include "savegame/core/Messages.h"
+#include "savegame/ui/WideSpinBox.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -47,6 +48,19 @@ QSpinBox* spinBox(const char* name, int min, int max, QWidget* parent, const cha
         std::max({metrics.horizontalAdvance(QString::number(min)),
                   metrics.horizontalAdvance(QString::number(max)), metrics.horizontalAdvance("000")});
     box->setMinimumWidth(digits + 44);
+    return box;
+}
+
+WideSpinBox* wideSpinBox(const char* name, qint64 min, qint64 max, QWidget* parent, const char* spoken,
+                         qint64 step) {
+    auto* box = new WideSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(min, max);
+    box->setSingleStep(step);
+    box->setAccelerated(true);
+    if (spoken) box->setAccessibleName(QString::fromUtf8(spoken));
+    // As spinBox; the box's size hint already leaves room for group separators.
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(box->textFromValue(max)) + 44);
     return box;
 }
 

@@ -2,6 +2,7 @@
 // What the forms of TQX share: boxes made from a row of a table, the 1252 edge of the text boxes, the
 // fixed-pitch lists and the way a form is shown modally.
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ class MessageService;
 
 namespace savegame {
 
+class WideSpinBox;
+
 /// Raw 1252 bytes as a widget shows them.
 QString fromGame(std::string_view bytes);
 
@@ -35,6 +38,10 @@ std::optional<std::string> toGame(const QString& text, const QString& caption,
 /// readers when no label of its own does.
 QSpinBox* spinBox(const char* name, int min, int max, QWidget* parent, const char* spoken = nullptr,
                   int step = 1);
+
+/// As spinBox, for a range that goes past int (a money field reaches 2^33 - 1).
+WideSpinBox* wideSpinBox(const char* name, qint64 min, qint64 max, QWidget* parent,
+                         const char* spoken = nullptr, qint64 step = 1);
 
 /// A one-line text box for a savegame string: the game keeps at most kMaxNameLength characters of a name.
 QLineEdit* textBox(const char* name, QWidget* parent, const char* spoken = nullptr);

@@ -10,7 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
+class QAbstractSpinBox;
 
 namespace platform {
 class MessageService;
@@ -49,8 +49,8 @@ class Tfrm_M_Edit final : public QDialog {
     QComboBox* cbx_Team1_ = nullptr;
     QCheckBox* cb_Team2_ = nullptr;
     QComboBox* cbx_Team2_ = nullptr;
-    QSpinBox* se_Years_ = nullptr;
-    QSpinBox* se_Reputation_ = nullptr;
+    QAbstractSpinBox* se_Years_ = nullptr;
+    QAbstractSpinBox* se_Reputation_ = nullptr;
     QPushButton* bt_confirm_ = nullptr;
 };
 

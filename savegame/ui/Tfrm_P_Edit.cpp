@@ -169,7 +169,7 @@ QWidget* Tfrm_P_Edit::skillsPage() {
         const int n = kSkillPlaces[place];
         const int column = static_cast<int>(place / 8) * 3;
         const int row = static_cast<int>(place % 8);
-        QSpinBox* box = numberBox(PlayerEditor::boxes(), qPrintable(QString("SpinEdit%1").arg(n)), w);
+        QAbstractSpinBox* box = numberBox(PlayerEditor::boxes(), qPrintable(QString("SpinEdit%1").arg(n)), w);
         const std::string_view caption = kSkillLabels[static_cast<std::size_t>(n - 1)];
         grid->addWidget(
             labelFor(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), box, w), row,
@@ -278,11 +278,11 @@ QWidget* Tfrm_P_Edit::statsPage() {
         grid->addWidget(new QLabel(caption, w), row, 0);
         for (std::size_t c = 0; c < r.boxes.size(); ++c) {
             if (!r.boxes[c]) continue;
-            QSpinBox* box = numberBox(PlayerEditor::boxes(), r.boxes[c], w);
+            QAbstractSpinBox* box = numberBox(PlayerEditor::boxes(), r.boxes[c], w);
             box->setAccessibleName(caption + " " + QString::fromUtf8(kStatsColumns[c]));
             grid->addWidget(box, row, static_cast<int>(c) + 1);
         }
-        QSpinBox* average = numberBox(PlayerEditor::boxes(), r.average, w);
+        QAbstractSpinBox* average = numberBox(PlayerEditor::boxes(), r.average, w);
         average->setAccessibleName(caption + " average x100");
         average->setToolTip("The average match rating times 100");
         grid->addWidget(average, row, 9);

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace savegame {
@@ -44,8 +43,6 @@ Tfrm_R_Edit::Tfrm_R_Edit(Savegame& savegame, platform::MessageService& messages,
         {"se8", "Winning the cup"},
     };
     addNumberRows(bonus, bonusGrid, 0, 0, ranges, bonuses);
-    for (QSpinBox* box : bonus->findChildren<QSpinBox*>())
-        box->setSingleStep(1000);
     bonusGrid->setColumnStretch(2, 1);
 
     auto* confirmButton = button("bt_Confirm", "&Confirm", this);
@@ -71,7 +68,7 @@ void Tfrm_R_Edit::prepare(int number) {
     if (number < 0 || !editor_.show(static_cast<unsigned>(number))) return;
     showState(this, editor_);
     title_->setText(fromGame(savegame_.rules()[editor_.current()].displayText()));
-    findChild<QSpinBox*>("se1")->setFocus();
+    findChild<QWidget*>("se1")->setFocus();
 }
 
 bool Tfrm_R_Edit::confirm() {

@@ -114,7 +114,7 @@ QWidget* Tfrm_T_Edit::generalPage() {
         club->findChild<QSpinBox*>(r.name)->setToolTip(
             QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())));
     }
-    QSpinBox* stadium = numberBox(ranges, "se_std", club);
+    QAbstractSpinBox* stadium = numberBox(ranges, "se_std", club);
     stadium->setAccessibleName("Stadium capacity");
     auto* equal = new QToolButton(club);
     equal->setObjectName("sb_equal");
@@ -122,9 +122,7 @@ QWidget* Tfrm_T_Edit::generalPage() {
     equal->setAccessibleName("Seaters as many as the stadium holds");
     equal->setToolTip("Makes the seaters equal to the stadium capacity");
     equal->setFocusPolicy(Qt::StrongFocus);
-    QSpinBox* seaters = numberBox(ranges, "se_sit", club);
-    stadium->setSingleStep(100);
-    seaters->setSingleStep(100);
+    QAbstractSpinBox* seaters = numberBox(ranges, "se_sit", club);
     grid->addWidget(labelFor("Stadium", stadium, club), 3, 0);
     grid->addWidget(stadium, 3, 1, Qt::AlignLeft);
     grid->addWidget(equal, 4, 1, Qt::AlignLeft);
@@ -211,10 +209,6 @@ QWidget* Tfrm_T_Edit::financialPage() {
     };
     addNumberRows(expenditure, expenditureGrid, 0, 0, ranges, expenditures);
     expenditureGrid->setRowStretch(4, 1);
-
-    // Amounts move in thousands with the arrows; any amount can be typed.
-    for (QSpinBox* box : w->findChildren<QSpinBox*>())
-        box->setSingleStep(1000);
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(income);
@@ -310,9 +304,8 @@ void Tfrm_T_Edit::fillSquad() {
 }
 
 void Tfrm_T_Edit::showKits() {
-    const EditorState& state = editor_.state();
-    img_TsHome_->setCodes(state.value("sb_Home1"), state.value("sb_Home2"));
-    img_TsAway_->setCodes(state.value("sb_Away1"), state.value("sb_Away2"));
+    img_TsHome_->setCodes(editor_.kitCode("sb_Home1"), editor_.kitCode("sb_Home2"));
+    img_TsAway_->setCodes(editor_.kitCode("sb_Away1"), editor_.kitCode("sb_Away2"));
 }
 
 bool Tfrm_T_Edit::confirm() {

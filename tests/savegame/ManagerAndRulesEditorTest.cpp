@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 using namespace savegame;
@@ -21,7 +24,7 @@ struct Editor {
     unsigned teamManager(unsigned t) { return game->teams()[t].block.word(teamField::Manager); }
     unsigned club(unsigned m) { return manager(m).block.word(managerField::Club); }
     unsigned country(unsigned m) { return manager(m).block.word(managerField::Country); }
-    int& value(const char* control) { return editor.state().values.at(control); }
+    std::int64_t& value(const char* control) { return editor.state().values.at(control); }
 };
 
 TEST(ManagerEditor, RelinksClubsAndCountriesBothWays) {
@@ -147,6 +150,73 @@ TEST(RulesEditor, LimitsAndBonuses) {
     for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(b.bytes[ruleField::QualifyBonus + k], 0); // 0 is four zero bytes
     EXPECT_TRUE(e.game->changed());
     EXPECT_FALSE(rules.show(2));
+}
+
+// A bonus reaches every amount a money field holds (up to 2^33 - 1): what Confirm stores is the amount with
+// its top 21 significant bits, and the box then shows what was stored.
+TEST(RulesEditor, BonusesReachTheWholeMoneyRange) {
+    using Bytes = std::array<std::uint8_t, 4>;
+    struct Case {
+        const char* name;
+        const char* control;
+        std::size_t offset;
+        std::optional<Bytes> before;        ///< the field's bytes in the file, if set
+        std::optional<std::int64_t> typed;  ///< nullopt: the box is left as shown
+        std::optional<std::int64_t> stored; ///< nullopt: refused, nothing written
+    };
+    const Bytes oneAsDouble = {0x00, 0x00, 0xF0, 0x3F}; // reads as 0
+    const Bytes threeTimes2To31 = *encodeMoney(std::int64_t{3} << 31);
+    // clang-format off
+    const Case cases[] = {
+        {"2^31 - 1 keeps its top 21 bits",       "se6", ruleField::WinBonus, {}, 2147483647, 2147482624},
+        {"2^31 is exact",                        "se6", ruleField::WinBonus, {}, 2147483648, 2147483648},
+        {"2^33 - 1 keeps its top 21 bits",       "se8", ruleField::CupBonus, {}, kMoneyMax, 8589930496},
+        {"past 2^33 - 1 is pulled to the top",   "se8", ruleField::CupBonus, {}, kMoneyMax + 1, 8589930496},
+        {"21 bits are exact",                    "se5", ruleField::QualifyBonus, {}, 2097151, 2097151},
+        {"17 is the smallest amount",            "se7", ruleField::PositionBonus, {}, 17, 17},
+        {"16 is refused",                        "se7", ruleField::PositionBonus, {}, 16, std::nullopt},
+        {"1 is refused",                         "se5", ruleField::QualifyBonus, {}, 1, std::nullopt},
+        {"a large stored amount shows as is",    "se8", ruleField::CupBonus, threeTimes2To31, std::nullopt, 6442450944},
+        {"bytes reading as 0 are kept untouched", "se5", ruleField::QualifyBonus, oneAsDouble, std::nullopt, 0},
+    };
+    const char* captions[] = {"Qualifying for next round", "Winning a match", "Ending in position", "Winning the cup"};
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor e;
+        RulesEditor rules(*e.game, e.messages);
+        auto& b = e.game->rules()[1].block;
+        if (c.before) std::copy(c.before->begin(), c.before->end(), b.bytes.begin() + c.offset);
+        const auto before = b.bytes;
+        ASSERT_TRUE(rules.show(1));
+        EXPECT_EQ(rules.state().value(c.control), b.money(c.offset));
+        EXPECT_FALSE(rules.moneyNote(c.control)); // every amount a field holds fits the box
+        if (c.typed) rules.state().values.at(c.control) = *c.typed;
+        if (!c.stored) {
+            EXPECT_FALSE(rules.confirm());
+            const std::string caption = captions[c.control[2] - '5'];
+            EXPECT_EQ(e.messages.last().text,
+                      caption + ": " + std::to_string(*c.typed) +
+                          " cannot be stored as an amount of money; an amount is 0 or from 17 up.");
+            EXPECT_EQ(b.bytes, before);
+            EXPECT_FALSE(e.game->changed());
+            continue;
+        }
+        ASSERT_TRUE(rules.confirm());
+        EXPECT_EQ(b.money(c.offset), *c.stored);
+        if (c.typed) {
+            const Bytes written = *encodeMoney(*c.typed > kMoneyMax ? kMoneyMax : *c.typed);
+            EXPECT_TRUE(std::equal(written.begin(), written.end(), b.bytes.begin() + c.offset));
+        } else {
+            EXPECT_EQ(b.bytes, before); // left as shown: the stored bytes stay, byte for byte
+        }
+        EXPECT_EQ(rules.state().value(c.control), *c.stored); // the box shows what was stored
+        EXPECT_TRUE(e.game->changed());
+        // A second Confirm with the box as Confirm left it changes nothing.
+        const auto stored = b.bytes;
+        ASSERT_TRUE(rules.confirm());
+        EXPECT_EQ(b.bytes, stored);
+    }
 }
 
 } // namespace

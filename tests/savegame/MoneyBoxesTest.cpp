@@ -16,7 +16,8 @@ namespace {
 
 using namespace savegame;
 
-/// The largest amount a money field holds exactly (far above what a spin box reaches).
+/// The largest amount a money field holds exactly (far above what the player and team boxes reach; the
+/// match rules' bonus boxes reach it, see RulesEditor.BonusesReachTheWholeMoneyRange).
 const std::int64_t kLargest = readMoney(*encodeMoney(kMoneyMax));
 
 struct Case {
@@ -62,10 +63,6 @@ TEST(MoneyBoxes, ABoxLeftAsShownKeepsTheStoredAmountAndAChangedOneStoresItsValue
         {"income beyond the box", "se_incom1", teamField::Incomes[0], kLargest, 20000, 20000},
         {"expenditure beyond the box", "se_expend4", teamField::Expenditures[3], kLargest, -20000, 20000},
     };
-    const Case rules[] = {
-        {"bonus above 2147483647", "se8", ruleField::CupBonus, kLargest, 2000000000, 2000000000},
-        {"bonus just above 2^31", "se5", ruleField::QualifyBonus, std::int64_t{1} << 31, 17, 17},
-    };
     // clang-format on
     for (const Case& c : players) {
         SCOPED_TRACE(c.name);
@@ -79,12 +76,29 @@ TEST(MoneyBoxes, ABoxLeftAsShownKeepsTheStoredAmountAndAChangedOneStoresItsValue
         fixtures::ScriptedMessages messages;
         run<TeamEditor>(c, *game, 1, game->teams()[1].block, messages);
     }
-    for (const Case& c : rules) {
-        SCOPED_TRACE(c.name);
-        auto game = fixtures::slotGame(fixtures::smallSlot());
-        fixtures::ScriptedMessages messages;
-        run<RulesEditor>(c, *game, 0, game->rules()[0].block, messages);
-    }
+}
+
+// After a Confirm, "left as shown" means the amount Confirm stored: typing the earlier amount back stores
+// it again rather than keeping the newer one.
+TEST(MoneyBoxes, ConfirmRemembersWhatItStored) {
+    auto check = [](auto& editor, unsigned record, auto& block, const char* control, std::size_t offset) {
+        ASSERT_TRUE(block.setMoney(offset, 5000));
+        ASSERT_TRUE(editor.show(record));
+        editor.state().values.at(control) = 9000;
+        ASSERT_TRUE(editor.confirm());
+        EXPECT_EQ(block.money(offset), 9000);
+        editor.state().values.at(control) = 5000;
+        ASSERT_TRUE(editor.confirm());
+        EXPECT_EQ(block.money(offset), 5000) << control;
+    };
+    auto game = fixtures::slotGame(fixtures::smallSlot());
+    fixtures::ScriptedMessages messages;
+    PlayerEditor players(*game, messages);
+    check(players, 1, game->players()[1].block, "wages", playerField::Wages);
+    TeamEditor teams(*game, messages);
+    check(teams, 1, game->teams()[1].block, "se_incom2", teamField::Incomes[1]);
+    RulesEditor rules(*game, messages);
+    check(rules, 0, game->rules()[0].block, "se6", ruleField::WinBonus);
 }
 
 TEST(MoneyBoxes, TheTeamsBalanceCountsTheStoredAmountsOfBoxesLeftAsShown) {

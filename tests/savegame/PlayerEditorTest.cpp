@@ -24,7 +24,7 @@ struct Editor {
     PlayerEditor editor{*game, messages};
     TPlayer& player(unsigned n) { return game->players()[n]; }
     TTeam& team(unsigned n) { return game->teams()[n]; }
-    int& value(const char* control) { return editor.state().values.at(control); }
+    std::int64_t& value(const char* control) { return editor.state().values.at(control); }
     void chooseClub(unsigned team) { value("cbx_Team") = choiceOf(editor.clubs(), team); }
 };
 

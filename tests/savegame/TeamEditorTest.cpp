@@ -19,7 +19,7 @@ struct Editor {
     ScriptedMessages messages;
     TeamEditor editor{*game, messages};
     TTeam& team(unsigned n) { return game->teams()[n]; }
-    int& value(const char* control) { return editor.state().values.at(control); }
+    std::int64_t& value(const char* control) { return editor.state().values.at(control); }
     std::vector<unsigned> squadRows() const {
         std::vector<unsigned> out;
         for (const auto& r : editor.squad()) out.push_back(r.player);
@@ -53,7 +53,7 @@ TEST(TeamEditor, KitButtonsWrapRoundTheColourTable) {
     Editor e;
     e.team(1).block.setByte(teamField::HomeShirt, 7);
     ASSERT_TRUE(e.editor.show(1));
-    EXPECT_FALSE(kitColour(e.value("sb_Home1")));
+    EXPECT_FALSE(kitColour(e.editor.kitCode("sb_Home1")));
     ASSERT_TRUE(e.editor.confirm());
     EXPECT_EQ(e.team(1).block.byte(teamField::HomeShirt), 7);
     EXPECT_EQ(kitColour(2), 0xFFFFFFu);

@@ -12,9 +12,11 @@
 #include "savegame/ui/Tfrm_R_Selection.h"
 #include "savegame/ui/Tfrm_T_Edit.h"
 #include "savegame/ui/Tfrm_T_Selection.h"
+#include "savegame/ui/WideSpinBox.h"
 
 #include "gamedata/Cp1252.h"
 #include "savegame/core/Messages.h"
+#include "savegame/core/Money.h"
 #include "savegame/core/Records.h"
 #include "savegame/core/Savegame.h"
 
@@ -338,40 +340,82 @@ class TqxEditors : public QObject {
         QVERIFY(editor->isVisible());
         const auto before = s.rules()[1].block.bytes;
         child<QSpinBox>(editor, "se1")->setValue(4);
-        child<QSpinBox>(editor, "se6")->setValue(5);
+        child<WideSpinBox>(editor, "se6")->setValue(5);
         click(child<QPushButton>(editor, "bt_Confirm"));
         QCOMPARE_EQ(t.messages.last().kind, Kind::Error);
         QVERIFY(t.messages.last().text.find("Winning a match") != std::string::npos);
         QVERIFY(s.rules()[1].block.bytes == before);
         QVERIFY(!s.changed());
 
-        child<QSpinBox>(editor, "se6")->setValue(25000);
+        child<WideSpinBox>(editor, "se6")->setValue(25000);
         click(child<QPushButton>(editor, "bt_Confirm"));
         QCOMPARE_EQ(int(s.rules()[1].block.byte(ruleField::SubsNamed)), 4);
         QCOMPARE_EQ(s.rules()[1].block.money(ruleField::WinBonus), 25000);
         QVERIFY(s.changed());
     }
 
-    // A bonus stored beyond what its box can show is kept by a Confirm that leaves the box alone, and the
-    // box's hint says what the file holds.
-    void rulesEditorKeepsAnAmountItsBoxCannotShow() {
+    // A bonus takes any amount a money field holds, past 2^31: typed into the box, stored as the field keeps
+    // it (its top 21 significant bits), shown so after Confirm, after reopening the editor and after a save
+    // and a reopening of the slot. A large stored amount shows as it is and is kept when left alone.
+    void rulesEditorTakesBonusesPast2To31() {
         Tqx t;
         QVERIFY(t.openSlot(1));
-        Savegame& s = t.main->savegame();
-        const std::int64_t large = std::int64_t{3} << 31; // 6442450944, above the box's 2147483647
-        QVERIFY(s.rules()[1].block.setMoney(ruleField::CupBonus, large));
-        t.main->action("RulesEdit1")->trigger();
-        Tfrm_R_Selection* selection = t.main->rulesSelection();
-        choose(selection->list(), 1);
-        click(child<QPushButton>(selection, "Button1"));
-        Tfrm_R_Edit* editor = t.main->rulesEditor();
-        auto* box = child<QSpinBox>(editor, "se8");
-        QCOMPARE_EQ(box->value(), 2147483647);
-        QVERIFY(box->toolTip().contains("The file holds 6442450944"));
-        child<QSpinBox>(editor, "se1")->setValue(3);
+        Savegame* s = &t.main->savegame();
+        const std::int64_t large = std::int64_t{3} << 31; // 6442450944
+        QVERIFY(s->rules()[1].block.setMoney(ruleField::CupBonus, large));
+        auto openEditor = [&] {
+            t.main->action("RulesEdit1")->trigger();
+            Tfrm_R_Selection* selection = t.main->rulesSelection();
+            choose(selection->list(), 1);
+            click(child<QPushButton>(selection, "Button1"));
+            return t.main->rulesEditor();
+        };
+        Tfrm_R_Edit* editor = openEditor();
+        QVERIFY(editor->isVisible());
+        auto* cup = child<WideSpinBox>(editor, "se8");
+        QCOMPARE_EQ(cup->value(), large);
+        QCOMPARE_EQ(cup->text(), QString("6442450944"));
+        QVERIFY(!cup->toolTip().contains("The file holds"));
+
+        auto* qualify = child<WideSpinBox>(editor, "se5");
+        qualify->setValue(0);
+        qualify->setFocus();
+        QTest::keyClick(qualify, Qt::Key_Up);
+        QCOMPARE_EQ(qualify->value(), 1000);
+        QTest::keyClick(qualify, Qt::Key_Down);
+        QCOMPARE_EQ(qualify->value(), 0);
+
+        const std::int64_t typed = 5000000000;
+        const std::int64_t kept = readMoney(*encodeMoney(typed));
+        QVERIFY(kept < typed); // 5000000000 has more than 21 significant bits
+        auto* win = child<WideSpinBox>(editor, "se6");
+        win->setFocus();
+        win->selectAll();
+        QTest::keyClicks(win, "5000000000");
+        QCOMPARE_EQ(win->value(), typed);
+        QTest::keyClick(win, Qt::Key_9); // 50000000009 is past what a money field holds: refused as typed
+        QCOMPARE_EQ(win->text(), QString("5000000000"));
+        QCOMPARE_EQ(win->value(), typed);
         click(child<QPushButton>(editor, "bt_Confirm"));
-        QCOMPARE_EQ(s.rules()[1].block.money(ruleField::CupBonus), large);
-        QCOMPARE_EQ(int(s.rules()[1].block.byte(ruleField::SubsNamed)), 3);
+        QCOMPARE_EQ(s->rules()[1].block.money(ruleField::WinBonus), kept);
+        QCOMPARE_EQ(s->rules()[1].block.money(ruleField::CupBonus), large);
+        QCOMPARE_EQ(win->value(), kept);
+        QCOMPARE_EQ(win->text(), QString::number(kept));
+        QVERIFY(s->changed());
+
+        editor->close();
+        editor = openEditor();
+        QCOMPARE_EQ(child<WideSpinBox>(editor, "se6")->value(), kept);
+        editor->close();
+        t.main->action("Savesavegame1")->trigger();
+        QVERIFY(!s->changed());
+        QVERIFY(t.openSlot(2));
+        QVERIFY(t.openSlot(1));
+        s = &t.main->savegame();
+        QCOMPARE_EQ(s->rules()[1].block.money(ruleField::WinBonus), kept);
+        editor = openEditor();
+        QCOMPARE_EQ(child<WideSpinBox>(editor, "se6")->value(), kept);
+        QCOMPARE_EQ(child<WideSpinBox>(editor, "se8")->value(), large);
     }
 };
 
