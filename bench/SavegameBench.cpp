@@ -12,7 +12,9 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <unistd.h>
 
 using namespace savegame;
@@ -99,9 +101,30 @@ void BM_SlotSave(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * totalBytes());
 }
 
+/// Counts what it is given and keeps none of it: the encoding alone, without a file.
+class Discard final : public std::streambuf {
+public:
+    std::uint64_t count = 0;
+
+protected:
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        count += static_cast<std::uint64_t>(n);
+        return n;
+    }
+    int_type overflow(int_type c) override {
+        count += traits_type::eq_int_type(c, traits_type::eof()) ? 0 : 1;
+        return traits_type::not_eof(c);
+    }
+};
+
 void BM_SlotEncode(benchmark::State& state) {
     Savegame& game = opened();
-    for (auto _ : state) benchmark::DoNotOptimize(game.encodeSlot());
+    for (auto _ : state) {
+        Discard sink;
+        std::ostream out(&sink);
+        for (const auto& file : game.encodeSlot()) file.produce(out);
+        benchmark::DoNotOptimize(sink.count);
+    }
     state.SetBytesProcessed(state.iterations() * totalBytes());
 }
 
