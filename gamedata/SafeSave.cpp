@@ -119,6 +119,16 @@ class HandleBuffer final : public std::streambuf {
         return traits_type::not_eof(c);
     }
     int sync() override { return drain() ? 0 : -1; }
+    // A piece as large as the buffer goes straight to the file rather than being copied in bit by bit.
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        if (n < static_cast<std::streamsize>(buffer_.size())) return std::streambuf::xsputn(s, n);
+        if (!drain()) return 0;
+        error_ = ops_.write(h_, std::as_bytes(std::span(s, static_cast<std::size_t>(n))));
+        if (error_) return 0;
+        written_ += static_cast<std::uint64_t>(n);
+        startFlushEveryStep();
+        return n;
+    }
 
   private:
     bool drain() {
@@ -126,14 +136,17 @@ class HandleBuffer final : public std::streambuf {
         if (n && !error_) {
             error_ = ops_.write(h_, std::as_bytes(std::span(pbase(), n)));
             if (!error_) written_ += n;
-            // The disk takes what is written while the rest is being made, instead of all of it at the flush.
-            if (!error_ && written_ - started_ >= kFlushStep) {
-                ops_.startFlush(h_);
-                started_ = written_;
-            }
+            if (!error_) startFlushEveryStep();
         }
         setp(buffer_.data(), buffer_.data() + buffer_.size());
         return !error_;
+    }
+
+    // The disk takes what is written while the rest is being made, instead of all of it at the flush.
+    void startFlushEveryStep() {
+        if (written_ - started_ < kFlushStep) return;
+        ops_.startFlush(h_);
+        started_ = written_;
     }
 
     FileOps& ops_;

@@ -3,8 +3,8 @@
 #include "gamedata/DataError.h"
 #include "gamedata/FreshMemory.h"
 
-#include <array>
 #include <cstring>
+#include <memory>
 #include <ostream>
 
 namespace savegame {
@@ -137,24 +137,25 @@ template <class Record> Bytes encodeFile(const SlotFileContents<Record>& content
 /// buffer the size of the file is ever taken: fresh memory costs more than the encoding itself.
 class ChunkedOut {
 public:
-    explicit ChunkedOut(std::ostream& out) : out_(out) {}
+    explicit ChunkedOut(std::ostream& out) : out_(out), chunk_(std::make_unique_for_overwrite<char[]>(kSize)) {}
     void operator()(const std::byte* p, std::size_t n) {
-        if (n > chunk_.size() - used_) drain();
-        if (n >= chunk_.size()) {
+        if (n > kSize - used_) drain();
+        if (n >= kSize) {
             out_.write(reinterpret_cast<const char*>(p), static_cast<std::streamsize>(n));
             return;
         }
-        std::memcpy(chunk_.data() + used_, p, n);
+        std::memcpy(chunk_.get() + used_, p, n);
         used_ += n;
     }
     void drain() {
-        out_.write(chunk_.data(), static_cast<std::streamsize>(used_));
+        out_.write(chunk_.get(), static_cast<std::streamsize>(used_));
         used_ = 0;
     }
 
 private:
+    static constexpr std::size_t kSize = std::size_t{1} << 18; // small enough to stay in the processor's cache
     std::ostream& out_;
-    std::array<char, 1 << 16> chunk_;
+    std::unique_ptr<char[]> chunk_;
     std::size_t used_ = 0;
 };
 
