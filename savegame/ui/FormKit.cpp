@@ -34,13 +34,24 @@ std::optional<std::string> toGame(const QString& text, const QString& caption,
     return bytes;
 }
 
-QSpinBox* spinBox(const char* name, int min, int max, QWidget* parent, const char* spoken, int step) {
-    auto* box = new QSpinBox(parent);
+namespace {
+
+/// What every number box shares: its name, range, step and spoken name.
+template <class Box, class Value>
+Box* numberBoxOf(const char* name, Value min, Value max, QWidget* parent, const char* spoken, Value step) {
+    auto* box = new Box(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setRange(min, max);
     box->setSingleStep(step);
     box->setAccelerated(true);
     if (spoken) box->setAccessibleName(QString::fromUtf8(spoken));
+    return box;
+}
+
+} // namespace
+
+QSpinBox* spinBox(const char* name, int min, int max, QWidget* parent, const char* spoken, int step) {
+    auto* box = numberBoxOf<QSpinBox>(name, min, max, parent, spoken, step);
     // Wide enough for the widest value, so that boxes of one range line up.
     const QFontMetrics metrics = box->fontMetrics();
     // Short ranges still get room for three digits, so that a page's boxes do not all differ.
@@ -53,12 +64,7 @@ QSpinBox* spinBox(const char* name, int min, int max, QWidget* parent, const cha
 
 WideSpinBox* wideSpinBox(const char* name, qint64 min, qint64 max, QWidget* parent, const char* spoken,
                          qint64 step) {
-    auto* box = new WideSpinBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setRange(min, max);
-    box->setSingleStep(step);
-    box->setAccelerated(true);
-    if (spoken) box->setAccessibleName(QString::fromUtf8(spoken));
+    auto* box = numberBoxOf<WideSpinBox>(name, min, max, parent, spoken, step);
     // As spinBox; the box's size hint already leaves room for group separators.
     box->setMinimumWidth(box->fontMetrics().horizontalAdvance(box->textFromValue(max)) + 44);
     return box;
