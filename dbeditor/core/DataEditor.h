@@ -88,7 +88,7 @@ class DataEditor {
     void selectPath(int position);
     void toggleConfirmDelete();
     void toggleAutoApply();
-    /// Options > "Keep &Backups", saved in tq2ed.ini at once.
+    /// Options > "Keep .bak copies of original files", saved in tq2ed.ini at once.
     void toggleBackups();
     /// A working copy for the preferences dialog; acceptPreferences() installs it (OK) and saves the
     /// settings.

@@ -88,7 +88,7 @@ const std::vector<MenuSpec>& menuSpecs() {
         {"OptionsMenu", "&Options",
          {{"ConfirmDeleteMenu", "&Confirm Delete", nullptr, nullptr, true},
           {"AutoApplyMenu", "&AutoApply", nullptr, nullptr, true},
-          {"BackupsMenu", "Keep &Backups", nullptr, nullptr, true},
+          {"BackupsMenu", "Keep .&bak copies of original files", nullptr, nullptr, true},
           {"PreferencesMenu", "&Preferences", nullptr, &TMainForm::preferencesCommand}}},
         {"WindowMenu", "&Window",
          {{"AboutMenu", "About &TQ2ED", "Alt+C"},

@@ -1,4 +1,4 @@
-// Tools > "Check data set" and Options > "Keep &Backups" in the main window.
+// Tools > "Check data set" and Options > "Keep .bak copies of original files" in the main window.
 #include "GuiHarness.h"
 
 #include "dbeditor/core/DataEditor.h"
@@ -97,6 +97,7 @@ private slots:
         TMainForm form(messages, dir / "tq2ed.dat");
         form.show();
         QAction* backups = form.action("BackupsMenu");
+        QCOMPARE(backups->text(), QString("Keep .&bak copies of original files")); // as in the other programs
         QVERIFY(backups->isCheckable());
         QVERIFY(backups->isChecked());
         backups->trigger();
