@@ -66,22 +66,34 @@ std::optional<fs::path> findFile(const fs::path& folder, std::string_view name) 
     return found;
 }
 
-Bytes readFile(const fs::path& path, std::uint64_t maxSize, std::string_view limitText) {
+PieceReader::PieceReader(const fs::path& path, std::uint64_t maxSize, std::string_view limitText) : path_(path) {
     requireRegular(path);
     std::error_code ec;
-    const std::uint64_t size = fs::file_size(path, ec);
+    size_ = fs::file_size(path, ec);
     if (ec) fail(path, "cannot be read (" + ec.message() + ").");
-    if (size > maxSize)
-        fail(path, "the file is " + std::to_string(size) + " bytes long, more than the " + std::to_string(maxSize) +
+    if (size_ > maxSize)
+        fail(path, "the file is " + std::to_string(size_) + " bytes long, more than the " + std::to_string(maxSize) +
                        " bytes it can hold" + (limitText.empty() ? std::string() : " (" + std::string(limitText) + ")") +
                        "; it was not read.");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) fail(path, "cannot be opened for reading.");
+    in_ = std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (!*in_) fail(path, "cannot be opened for reading.");
+}
+
+PieceReader::~PieceReader() = default;
+
+std::size_t PieceReader::read(std::span<std::byte> out) {
+    in_->read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    if (in_->bad()) fail(path_, "cannot be read.");
+    return static_cast<std::size_t>(in_->gcount());
+}
+
+Bytes readFile(const fs::path& path, std::uint64_t maxSize, std::string_view limitText) {
+    PieceReader in(path, maxSize, limitText);
+    const auto size = static_cast<std::size_t>(in.size());
     Bytes bytes;
-    reserveFresh(bytes, static_cast<std::size_t>(size));
-    bytes.resize(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    if (in.bad() || static_cast<std::uint64_t>(in.gcount()) != size) fail(path, "cannot be read.");
+    reserveFresh(bytes, size);
+    bytes.resize(size);
+    if (in.read(bytes) != size) fail(path, "cannot be read.");
     return bytes;
 }
 

@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +27,28 @@ std::optional<std::filesystem::path> findFile(const std::filesystem::path& folde
 /// "the team file holds at most 2300 records").
 Bytes readFile(const std::filesystem::path& path,
                std::uint64_t maxSize = std::numeric_limits<std::uint64_t>::max(), std::string_view limitText = {});
+
+/// A file read front to back in pieces, so that a file decoded as it is read never takes memory of its whole
+/// size; opened with readFile's checks and messages.
+class PieceReader {
+public:
+    explicit PieceReader(const std::filesystem::path& path,
+                         std::uint64_t maxSize = std::numeric_limits<std::uint64_t>::max(),
+                         std::string_view limitText = {});
+    ~PieceReader();
+    PieceReader(const PieceReader&) = delete;
+    PieceReader& operator=(const PieceReader&) = delete;
+    /// The file's length when it was opened.
+    std::uint64_t size() const { return size_; }
+    /// Fills `out` with the next bytes; returns how many there were (fewer only at the end of the file).
+    /// Throws DataError naming the file when it cannot be read.
+    std::size_t read(std::span<std::byte> out);
+
+private:
+    std::filesystem::path path_;
+    std::unique_ptr<std::ifstream> in_;
+    std::uint64_t size_ = 0;
+};
 
 /// At most `count` bytes from the start of the file; throws DataError naming the file.
 Bytes readFilePrefix(const std::filesystem::path& path, std::size_t count);

@@ -32,15 +32,11 @@ SlotTables Savegame::load(const fs::path& folder, int slot, const LoadProgress& 
     }
     auto path = [&](SlotFile f) { return paths[static_cast<std::size_t>(f)]; };
     SlotTables t;
-    // One file's bytes at a time, released once decoded.
-    t.players = decodePlayers(gamedata::readFile(path(SlotFile::Players)),
-                              gamedata::displayName(path(SlotFile::Players)), progress);
-    t.rules = decodeRules(gamedata::readFile(path(SlotFile::Rules)), gamedata::displayName(path(SlotFile::Rules)),
-                          progress);
-    t.managers = decodeManagers(gamedata::readFile(path(SlotFile::Managers)),
-                                gamedata::displayName(path(SlotFile::Managers)), progress);
-    t.teams = decodeTeams(gamedata::readFile(path(SlotFile::Teams)), gamedata::displayName(path(SlotFile::Teams)),
-                          progress);
+    // Each file is decoded as it is read, through a small window: no file's bytes are held whole.
+    t.players = readSlotFile<TPlayer>(path(SlotFile::Players), progress);
+    t.rules = readSlotFile<TRule>(path(SlotFile::Rules), progress);
+    t.managers = readSlotFile<TManager>(path(SlotFile::Managers), progress);
+    t.teams = readSlotFile<TTeam>(path(SlotFile::Teams), progress);
     if (files) *files = paths;
     return t;
 }

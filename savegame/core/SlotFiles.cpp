@@ -3,6 +3,7 @@
 #include "gamedata/DataError.h"
 #include "gamedata/FreshMemory.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <ostream>
@@ -24,6 +25,7 @@ class Reader {
 public:
     Reader(std::span<const std::byte> bytes, const std::string& name) : bytes_(bytes), name_(name) {}
 
+    std::size_t size() const { return bytes_.size(); }
     std::size_t position() const { return pos_; }
     std::size_t left() const { return bytes_.size() - pos_; }
     bool word(std::size_t& out) {
@@ -46,11 +48,55 @@ private:
     std::size_t pos_ = 0;
 };
 
-template <class Record>
-SlotFileContents<Record> decodeFile(std::span<const std::byte> file, const std::string& name,
-                                    const LoadProgress& progress) {
+/// Reader's reads over a file read in pieces through a window that is reused: a large file never takes memory
+/// of its own size, and the window stays in the processor's cache.
+class FileReader {
+public:
+    FileReader(const std::filesystem::path& path, const std::string& name)
+        : file_(path), name_(name), window_(std::make_unique_for_overwrite<std::byte[]>(kWindow)) {}
+
+    std::size_t size() const { return static_cast<std::size_t>(file_.size()); }
+    std::size_t position() const { return pos_; }
+    std::size_t left() const { return size() - pos_; }
+    bool word(std::size_t& out) {
+        std::uint8_t w[2];
+        if (!take(w, 2)) return false;
+        out = std::size_t{w[0]} | std::size_t{w[1]} << 8;
+        return true;
+    }
+    bool take(void* out, std::size_t count) {
+        if (count > left()) return false;
+        auto* to = static_cast<std::byte*>(out);
+        while (count > 0) {
+            if (at_ == filled_) refill();
+            const std::size_t n = std::min(count, filled_ - at_);
+            std::memcpy(to, window_.get() + at_, n);
+            at_ += n;
+            pos_ += n;
+            to += n;
+            count -= n;
+        }
+        return true;
+    }
+    [[noreturn]] void fail(const std::string& what) const { throw DataError(name_ + ": " + what); }
+
+private:
+    static constexpr std::size_t kWindow = std::size_t{1} << 18;
+    void refill() {
+        at_ = 0;
+        filled_ = file_.read(std::span(window_.get(), kWindow));
+        if (filled_ == 0) fail("the file became shorter while it was being read; was it being written meanwhile?");
+    }
+
+    gamedata::PieceReader file_;
+    const std::string& name_;
+    std::unique_ptr<std::byte[]> window_;
+    std::size_t pos_ = 0, at_ = 0, filled_ = 0;
+};
+
+template <class Record, class In>
+SlotFileContents<Record> decodeFrom(In& in, const LoadProgress& progress) {
     constexpr SlotFile kind = kFileOf<Record>;
-    Reader in(file, name);
     std::size_t words = 0;
     if (!in.word(words)) in.fail("the file is shorter than its 2-byte record count.");
     const int count = static_cast<int>(words);
@@ -59,7 +105,7 @@ SlotFileContents<Record> decodeFile(std::span<const std::byte> file, const std::
     // before any memory is taken for it.
     constexpr std::size_t kSmallest = 2 * Record::kStrings + Record::kBlock;
     if (static_cast<std::size_t>(count) * kSmallest + trailing > in.left())
-        in.fail("the file holds " + std::to_string(file.size()) + " bytes, too few for its " +
+        in.fail("the file holds " + std::to_string(in.size()) + " bytes, too few for its " +
                 std::to_string(count) + " records" +
                 (trailing ? " and its " + std::to_string(trailing) + "-byte trailing block." : "."));
     SlotFileContents<Record> out;
@@ -85,10 +131,17 @@ SlotFileContents<Record> decodeFile(std::span<const std::byte> file, const std::
     if (in.left() < trailing)
         in.fail("the file ends inside its " + std::to_string(trailing) + "-byte trailing block (" +
                 std::to_string(in.left()) + " bytes found after the records).");
-    const auto rest = file.subspan(in.position());
-    out.tail.assign(rest.begin(), rest.end());
+    out.tail.resize(in.left());
+    in.take(out.tail.data(), out.tail.size());
     if (progress) progress(kind, count, count);
     return out;
+}
+
+template <class Record>
+SlotFileContents<Record> decodeFile(std::span<const std::byte> file, const std::string& name,
+                                    const LoadProgress& progress) {
+    Reader in(file, name);
+    return decodeFrom<Record>(in, progress);
 }
 
 /// The file's size; throws for what its 16-bit counts and lengths cannot hold, before anything is written.
@@ -219,6 +272,16 @@ void encode(const SlotFileContents<Record>& contents, const std::string& fileNam
     chunks.drain();
 }
 
+template <class Record> SlotFileContents<Record> readSlotFile(const std::filesystem::path& path, const LoadProgress& progress) {
+    const std::string name = gamedata::displayName(path);
+    FileReader in(path, name);
+    return decodeFrom<Record>(in, progress);
+}
+
+template SlotFileContents<TPlayer> readSlotFile(const std::filesystem::path&, const LoadProgress&);
+template SlotFileContents<TTeam> readSlotFile(const std::filesystem::path&, const LoadProgress&);
+template SlotFileContents<TManager> readSlotFile(const std::filesystem::path&, const LoadProgress&);
+template SlotFileContents<TRule> readSlotFile(const std::filesystem::path&, const LoadProgress&);
 template std::size_t encodedSize(const SlotFileContents<TPlayer>&, const std::string&);
 template std::size_t encodedSize(const SlotFileContents<TTeam>&, const std::string&);
 template std::size_t encodedSize(const SlotFileContents<TManager>&, const std::string&);

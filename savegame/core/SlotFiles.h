@@ -6,6 +6,7 @@
 #include "savegame/core/Records.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <span>
@@ -55,6 +56,11 @@ SlotFileContents<TManager> decodeManagers(std::span<const std::byte> file, const
                                           const LoadProgress& progress = {});
 SlotFileContents<TRule> decodeRules(std::span<const std::byte> file, const std::string& fileName,
                                     const LoadProgress& progress = {});
+
+/// Reads and decodes the file at `path` (TPlayer, TTeam, TManager or TRule), in pieces as it is decoded; the
+/// checks and messages of the decoders above, and of gamedata::readFile, name the file.
+template <class Record>
+SlotFileContents<Record> readSlotFile(const std::filesystem::path& path, const LoadProgress& progress = {});
 
 /// The file's bytes. Throws gamedata::DataError beginning with `fileName` when a table has more than 65535
 /// records or a string more than 65535 bytes.

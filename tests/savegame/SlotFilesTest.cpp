@@ -1,4 +1,6 @@
+#include "Fixtures.h"
 #include "SavegameSlot.h"
+#include "TempDir.h"
 
 #include "gamedata/DataError.h"
 #include "savegame/core/SlotFiles.h"
@@ -140,6 +142,35 @@ TEST(SlotFiles, MalformedFilesAreRefusedNamingTheFile) {
     // Long strings that pass the size estimate but then run out of bytes.
     const Bytes longStrings = FileBuilder{}.word(2).text(std::string(400, 'a')).text("").fill(360, 1).text("x").bytes;
     EXPECT_EQ(errorOf([&] { decodePlayers(longStrings, "pldata2.s16"); }), "pldata2.s16: the file ends inside record 1 of 2.");
+}
+
+TEST(SlotFiles, ReadingAFileInPiecesDecodesWhatTheWholeFileDecodes) {
+    // Files several times the reading window, so that strings and blocks straddle its refills.
+    const auto tables = fixtures::makeSlotTables({3000, 400, 300, 40});
+    fixtures::TempDir dir;
+    auto check = [&](const auto& table, SlotFile kind) {
+        const std::string file = slotFileName(kind, 1);
+        const char* name = file.c_str();
+        const Bytes bytes = encode(table, name);
+        fixtures::writeBytes(dir / name, bytes);
+        using Record = typename std::decay_t<decltype(table.records)>::value_type;
+        EXPECT_EQ(encode(readSlotFile<Record>(dir / name), name), bytes) << name;
+        // Cut 100 bytes short: found only after the whole file has gone through the window.
+        fixtures::writeBytes(dir / name, Bytes(bytes.begin(), bytes.end() - 100));
+        const std::size_t trailing = trailingBlockSize(kind);
+        const std::string why = trailing ? "the file ends inside its " + std::to_string(trailing) + "-byte trailing block (" +
+                                               std::to_string(trailing - 100) + " bytes found after the records)."
+                                         : "the file ends inside record " + std::to_string(table.records.size() - 1) +
+                                               " of " + std::to_string(table.records.size()) + ".";
+        EXPECT_EQ(errorOf([&] { readSlotFile<Record>(dir / name); }), (dir / name).string() + ": " + why)
+            << name;
+    };
+    check(tables.players, SlotFile::Players);
+    check(tables.teams, SlotFile::Teams);
+    check(tables.managers, SlotFile::Managers);
+    check(tables.rules, SlotFile::Rules);
+    EXPECT_EQ(errorOf([&] { readSlotFile<TPlayer>(dir / "pldata9.s16"); }),
+              (dir / "pldata9.s16").string() + ": does not exist.");
 }
 
 TEST(SlotFiles, ProgressStepsAboutTwentyTimes) {

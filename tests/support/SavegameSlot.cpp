@@ -22,7 +22,7 @@ constexpr std::array<const char*, 20> kGiven = {
 constexpr std::array<const char*, 20> kFamily = {
     "Ferrada",  "Olmedo",     "Lindqvist",      "Hrabsk\xFD", "Kerekes",      "Castellari", "Vandermeulen", "Lemarchal",
     "Arrizabal", "Kranzl",    "Juri\x9A" "a",  "Mensah",      "van Oosterwijk", "Quaresmo", "Gro\xDF" "mann", "Fj\xE6rvik",
-    "O'Dowda",  "Wr\xF3blewicz", "Villagr\xE1n", "Lacombe"};
+    "O'Dowda",  "Wr\xF3" "blewicz", "Villagr\xE1n", "Lacombe"};
 constexpr std::array<const char*, 16> kTowns = {
     "Dortmund", "Bordeaux", "Genova",  "G\xF6teborg", "Bilbao", "Brugge", "Krak\xF3w", "Aarhus",
     "Braga",    "Lyon",     "Leeds",   "Napoli",      "K\xF6ln", "Sion",   "Graz",      "Utrecht"};
