@@ -103,10 +103,10 @@ void BM_SlotSave(benchmark::State& state) {
 
 /// Counts what it is given and keeps none of it: the encoding alone, without a file.
 class Discard final : public std::streambuf {
-public:
+  public:
     std::uint64_t count = 0;
 
-protected:
+  protected:
     std::streamsize xsputn(const char*, std::streamsize n) override {
         count += static_cast<std::uint64_t>(n);
         return n;
@@ -122,7 +122,8 @@ void BM_SlotEncode(benchmark::State& state) {
     for (auto _ : state) {
         Discard sink;
         std::ostream out(&sink);
-        for (const auto& file : game.encodeSlot()) file.produce(out);
+        for (const auto& file : game.encodeSlot())
+            file.produce(out);
         benchmark::DoNotOptimize(sink.count);
     }
     state.SetBytesProcessed(state.iterations() * totalBytes());

@@ -66,14 +66,16 @@ std::optional<fs::path> findFile(const fs::path& folder, std::string_view name) 
     return found;
 }
 
-PieceReader::PieceReader(const fs::path& path, std::uint64_t maxSize, std::string_view limitText) : path_(path) {
+PieceReader::PieceReader(const fs::path& path, std::uint64_t maxSize, std::string_view limitText)
+    : path_(path) {
     requireRegular(path);
     std::error_code ec;
     size_ = fs::file_size(path, ec);
     if (ec) fail(path, "cannot be read (" + ec.message() + ").");
     if (size_ > maxSize)
-        fail(path, "the file is " + std::to_string(size_) + " bytes long, more than the " + std::to_string(maxSize) +
-                       " bytes it can hold" + (limitText.empty() ? std::string() : " (" + std::string(limitText) + ")") +
+        fail(path, "the file is " + std::to_string(size_) + " bytes long, more than the " +
+                       std::to_string(maxSize) + " bytes it can hold" +
+                       (limitText.empty() ? std::string() : " (" + std::string(limitText) + ")") +
                        "; it was not read.");
     in_ = std::make_unique<std::ifstream>(path, std::ios::binary);
     if (!*in_) fail(path, "cannot be opened for reading.");

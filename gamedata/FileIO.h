@@ -31,7 +31,7 @@ Bytes readFile(const std::filesystem::path& path,
 /// A file read front to back in pieces, so that a file decoded as it is read never takes memory of its whole
 /// size; opened with readFile's checks and messages.
 class PieceReader {
-public:
+  public:
     explicit PieceReader(const std::filesystem::path& path,
                          std::uint64_t maxSize = std::numeric_limits<std::uint64_t>::max(),
                          std::string_view limitText = {});
@@ -44,7 +44,7 @@ public:
     /// Throws DataError naming the file when it cannot be read.
     std::size_t read(std::span<std::byte> out);
 
-private:
+  private:
     std::filesystem::path path_;
     std::unique_ptr<std::ifstream> in_;
     std::uint64_t size_ = 0;

@@ -299,7 +299,9 @@ class NativeOps final : public FileOps {
         return ::fsync(fdOf(file)) == 0 ? std::error_code() : lastError();
     }
 #if defined(__linux__)
-    void startFlush(Handle file) override { ::sync_file_range(fdOf(file), 0, 0, SYNC_FILE_RANGE_WRITE); }
+    void startFlush(Handle file) override {
+        ::sync_file_range(fdOf(file), 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
 #endif
     std::error_code close(Handle file) override {
         return ::close(fdOf(file)) == 0 ? std::error_code() : lastError();

@@ -62,7 +62,8 @@ class FileOps {
     /// Flushes the file's data to the disk.
     virtual std::error_code flush(Handle file) = 0;
     /// Starts writing what was written so far to the disk without waiting, so that the disk works while the
-    /// program goes on and the flush that follows has less to wait for. Only a hint: its errors show at flush.
+    /// program goes on and the flush that follows has less to wait for. Only a hint: its errors show at
+    /// flush.
     virtual void startFlush(Handle) {}
     virtual std::error_code close(Handle file) = 0;
     /// An exclusive lock without waiting; `busy` tells that another holder has it.

@@ -215,7 +215,7 @@ FileOps::Handle writeTemp(FileOps& ops, ReplaceEntry& e, const FileInfo& old, co
 
 /// The temporary files of a save that are still open; closed when the save stops early.
 class OpenTemps {
-public:
+  public:
     explicit OpenTemps(FileOps& ops) : ops_(ops) {}
     ~OpenTemps() {
         for (FileOps::Handle h : handles_)
@@ -230,7 +230,8 @@ public:
         std::error_code ec;
         if ((ec = ops_.flush(h))) {
             ops_.close(h);
-            throw StepFailed{name(e.shown) + " was not saved: its new contents cannot be flushed to the disk (" +
+            throw StepFailed{name(e.shown) +
+                             " was not saved: its new contents cannot be flushed to the disk (" +
                              errorText(ec) + ")."};
         }
         if ((ec = ops_.close(h)))
@@ -238,7 +239,7 @@ public:
                              errorText(ec) + ")."};
     }
 
-private:
+  private:
     FileOps& ops_;
     std::vector<FileOps::Handle> handles_;
 };
@@ -398,8 +399,10 @@ void replaceLocked(FileOps& ops, const fs::path& folder, std::span<const Pending
         {
             // Every file is written before any is waited for: the disk takes one while the next is made.
             OpenTemps temps(ops);
-            for (std::size_t i = 0; i < files.size(); ++i) temps.add(writeTemp(ops, entries[i], olds[i], files[i], options));
-            for (std::size_t i = 0; i < files.size(); ++i) temps.finish(i, entries[i]);
+            for (std::size_t i = 0; i < files.size(); ++i)
+                temps.add(writeTemp(ops, entries[i], olds[i], files[i], options));
+            for (std::size_t i = 0; i < files.size(); ++i)
+                temps.finish(i, entries[i]);
         }
         if (useJournal) {
             for (std::size_t i = 0; i < files.size(); ++i)

@@ -18,8 +18,9 @@ struct Settings {
     /// 1-based position of the folder selected at start-up in the path list; 0 for none.
     int DefaultPathIndex = 0;
     PathList paths;
-    /// Options > "Keep .bak copies of original files": a save keeps each data file as FILE.bak before its first change in a run.
-    /// tq2ed.dat has no line for it (every line from the tenth is a folder), so it lives in tq2ed.ini.
+    /// Options > "Keep .bak copies of original files": a save keeps each data file as FILE.bak before its
+    /// first change in a run. tq2ed.dat has no line for it (every line from the tenth is a folder), so it
+    /// lives in tq2ed.ini.
     bool Backups = true;
     /// Preferences "Ask before dropping changes that were not applied": before another entry, another page,
     /// another folder or the end of the program drops an edit of a record page, the user is asked whether to

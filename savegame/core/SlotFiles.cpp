@@ -51,7 +51,7 @@ private:
 /// Reader's reads over a file read in pieces through a window that is reused: a large file never takes memory
 /// of its own size, and the window stays in the processor's cache.
 class FileReader {
-public:
+  public:
     FileReader(const std::filesystem::path& path, const std::string& name)
         : file_(path), name_(name), window_(std::make_unique_for_overwrite<std::byte[]>(kWindow)) {}
 
@@ -80,12 +80,13 @@ public:
     }
     [[noreturn]] void fail(const std::string& what) const { throw DataError(name_ + ": " + what); }
 
-private:
+  private:
     static constexpr std::size_t kWindow = std::size_t{1} << 18;
     void refill() {
         at_ = 0;
         filled_ = file_.read(std::span(window_.get(), kWindow));
-        if (filled_ == 0) fail("the file became shorter while it was being read; was it being written meanwhile?");
+        if (filled_ == 0)
+            fail("the file became shorter while it was being read (another program may be writing it).");
     }
 
     gamedata::PieceReader file_;
@@ -94,8 +95,7 @@ private:
     std::size_t pos_ = 0, at_ = 0, filled_ = 0;
 };
 
-template <class Record, class In>
-SlotFileContents<Record> decodeFrom(In& in, const LoadProgress& progress) {
+template <class Record, class In> SlotFileContents<Record> decodeFrom(In& in, const LoadProgress& progress) {
     constexpr SlotFile kind = kFileOf<Record>;
     std::size_t words = 0;
     if (!in.word(words)) in.fail("the file is shorter than its 2-byte record count.");
@@ -145,7 +145,8 @@ SlotFileContents<Record> decodeFile(std::span<const std::byte> file, const std::
 }
 
 /// The file's size; throws for what its 16-bit counts and lengths cannot hold, before anything is written.
-template <class Record> std::size_t checkedSize(const SlotFileContents<Record>& contents, const std::string& name) {
+template <class Record>
+std::size_t checkedSize(const SlotFileContents<Record>& contents, const std::string& name) {
     if (contents.records.size() > 65535)
         throw DataError(name + ": " + std::to_string(contents.records.size()) +
                         " records do not fit the 16-bit record count.");
@@ -165,7 +166,8 @@ template <class Record> std::size_t checkedSize(const SlotFileContents<Record>& 
 /// Hands the file's bytes to `put(data, count)` front to back; the contents were checked by checkedSize.
 template <class Record, class Put> void encodeInto(const SlotFileContents<Record>& contents, Put&& put) {
     auto word = [&](std::size_t value) {
-        const std::byte w[2] = {static_cast<std::byte>(value & 0xFF), static_cast<std::byte>((value >> 8) & 0xFF)};
+        const std::byte w[2] = {static_cast<std::byte>(value & 0xFF),
+                                static_cast<std::byte>((value >> 8) & 0xFF)};
         put(w, 2);
     };
     word(contents.records.size());
@@ -189,8 +191,9 @@ template <class Record> Bytes encodeFile(const SlotFileContents<Record>& content
 /// Collects the small pieces of records into one chunk, so that the stream sees few large writes and no
 /// buffer the size of the file is ever taken: fresh memory costs more than the encoding itself.
 class ChunkedOut {
-public:
-    explicit ChunkedOut(std::ostream& out) : out_(out), chunk_(std::make_unique_for_overwrite<char[]>(kSize)) {}
+  public:
+    explicit ChunkedOut(std::ostream& out)
+        : out_(out), chunk_(std::make_unique_for_overwrite<char[]>(kSize)) {}
     void operator()(const std::byte* p, std::size_t n) {
         if (n > kSize - used_) drain();
         if (n >= kSize) {
@@ -205,8 +208,9 @@ public:
         used_ = 0;
     }
 
-private:
-    static constexpr std::size_t kSize = std::size_t{1} << 18; // small enough to stay in the processor's cache
+  private:
+    static constexpr std::size_t kSize = std::size_t{1}
+                                         << 18; // small enough to stay in the processor's cache
     std::ostream& out_;
     std::unique_ptr<char[]> chunk_;
     std::size_t used_ = 0;
@@ -260,7 +264,8 @@ Bytes encode(const SlotFileContents<TTeam>& c, const std::string& n) { return en
 Bytes encode(const SlotFileContents<TManager>& c, const std::string& n) { return encodeFile(c, n); }
 Bytes encode(const SlotFileContents<TRule>& c, const std::string& n) { return encodeFile(c, n); }
 
-template <class Record> std::size_t encodedSize(const SlotFileContents<Record>& contents, const std::string& fileName) {
+template <class Record>
+std::size_t encodedSize(const SlotFileContents<Record>& contents, const std::string& fileName) {
     return checkedSize(contents, fileName);
 }
 
@@ -272,7 +277,8 @@ void encode(const SlotFileContents<Record>& contents, const std::string& fileNam
     chunks.drain();
 }
 
-template <class Record> SlotFileContents<Record> readSlotFile(const std::filesystem::path& path, const LoadProgress& progress) {
+template <class Record>
+SlotFileContents<Record> readSlotFile(const std::filesystem::path& path, const LoadProgress& progress) {
     const std::string name = gamedata::displayName(path);
     FileReader in(path, name);
     return decodeFrom<Record>(in, progress);

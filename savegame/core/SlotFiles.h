@@ -69,9 +69,10 @@ gamedata::Bytes encode(const SlotFileContents<TTeam>& contents, const std::strin
 gamedata::Bytes encode(const SlotFileContents<TManager>& contents, const std::string& fileName);
 gamedata::Bytes encode(const SlotFileContents<TRule>& contents, const std::string& fileName);
 /// The size of the file's bytes; throws as encode does.
-template <class Record> std::size_t encodedSize(const SlotFileContents<Record>& contents, const std::string& fileName);
-/// Writes the file's bytes to `out` as they are made (for TPlayer, TTeam, TManager and TRule); throws as encode
-/// does, before anything is written.
+template <class Record>
+std::size_t encodedSize(const SlotFileContents<Record>& contents, const std::string& fileName);
+/// Writes the file's bytes to `out` as they are made (for TPlayer, TTeam, TManager and TRule); throws as
+/// encode does, before anything is written.
 template <class Record>
 void encode(const SlotFileContents<Record>& contents, const std::string& fileName, std::ostream& out);
 

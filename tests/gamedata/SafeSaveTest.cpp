@@ -397,7 +397,8 @@ TEST(WriteOutputFile, APipeOrADeviceIsWrittenThroughAndARegularFileReplaced) {
 TEST(WriteOutputFile, AStreamedOutputGoesInWholeOrNotAtAll) {
     // More than the stream's buffer, so that the text reaches the file in several writes.
     std::string big(200000, 'x');
-    for (std::size_t i = 0; i < big.size(); i += 7) big[i] = static_cast<char>('a' + i % 26);
+    for (std::size_t i = 0; i < big.size(); i += 7)
+        big[i] = static_cast<char>('a' + i % 26);
     struct Case {
         const char* name;
         bool producerThrows;
@@ -420,7 +421,8 @@ TEST(WriteOutputFile, AStreamedOutputGoesInWholeOrNotAtAll) {
             writeOutputFile(dir / "out.csv", [&](std::ostream& out) {
                 out << big; // one piece larger than the stream's buffer: written straight through
                 if (c.producerThrows) throw DataError("players.db1: cannot be read.");
-                for (std::size_t at = 0; at < big.size(); at += 1000) out.write(big.data() + at, 1000); // gathered
+                for (std::size_t at = 0; at < big.size(); at += 1000)
+                    out.write(big.data() + at, 1000); // gathered
             });
             EXPECT_EQ(c.error, nullptr);
         } catch (const SaveError& e) {

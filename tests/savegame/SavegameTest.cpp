@@ -185,7 +185,8 @@ TEST(Savegame, ATextTooLongForItsFileStopsTheSaveBeforeAnyFileIsWritten) {
         Savegame s;
         s.setGameFolder(game.dir.path());
         s.open(1);
-        for (auto& p : s.players()) p.strings[1] = "Changed";
+        for (auto& p : s.players())
+            p.strings[1] = "Changed";
         lengthen(s, tooLong);
         s.markChanged();
         const auto before = snapshot(game.dir.path());

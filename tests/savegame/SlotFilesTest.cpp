@@ -54,8 +54,16 @@ TEST(SlotFiles, EveryKindComesBackByteForByte) {
                               .text("A").text("").fill(360, 3).fill(5, 9).bytes;
     const Bytes teams = FileBuilder{}.word(1).text("FC Braga").text("").text("").text("").text("").text("Minho")
                             .text("Municipal").fill(1466, 4).fill(4625, 5).fill(3, 6).bytes;
-    const Bytes managers = FileBuilder{}.word(2).text("Ruud").text("Kranzl").fill(39, 7).text("").text("").fill(39, 8)
-                               .fill(73649, 9).bytes;
+    const Bytes managers = FileBuilder{}
+                               .word(2)
+                               .text("Ruud")
+                               .text("Kranzl")
+                               .fill(39, 7)
+                               .text("")
+                               .text("")
+                               .fill(39, 8)
+                               .fill(73649, 9)
+                               .bytes;
     const Bytes rules = FileBuilder{}.word(1).text("a").text("b").text("c").text("Premier Division").text("e")
                             .fill(2004, 10).fill(132720, 11).fill(1, 12).bytes;
 
@@ -158,10 +166,11 @@ TEST(SlotFiles, ReadingAFileInPiecesDecodesWhatTheWholeFileDecodes) {
         // Cut 100 bytes short: found only after the whole file has gone through the window.
         fixtures::writeBytes(dir / name, Bytes(bytes.begin(), bytes.end() - 100));
         const std::size_t trailing = trailingBlockSize(kind);
-        const std::string why = trailing ? "the file ends inside its " + std::to_string(trailing) + "-byte trailing block (" +
-                                               std::to_string(trailing - 100) + " bytes found after the records)."
-                                         : "the file ends inside record " + std::to_string(table.records.size() - 1) +
-                                               " of " + std::to_string(table.records.size()) + ".";
+        const std::string why =
+            trailing ? "the file ends inside its " + std::to_string(trailing) + "-byte trailing block (" +
+                           std::to_string(trailing - 100) + " bytes found after the records)."
+                     : "the file ends inside record " + std::to_string(table.records.size() - 1) + " of " +
+                           std::to_string(table.records.size()) + ".";
         EXPECT_EQ(errorOf([&] { readSlotFile<Record>(dir / name); }), (dir / name).string() + ": " + why)
             << name;
     };
