@@ -112,7 +112,9 @@ TEST(SaveIntoAFolderThatCannotBeWritten, SaysSoAndNamesNoTemporaryFile) {
                       std::string::npos)
                 << text;
             EXPECT_EQ(text.find(".tq-"), std::string::npos) << text;
-            if (backups) EXPECT_EQ(text.find("No file was changed."), std::string::npos) << "said once: " << text;
+            if (backups) {
+                EXPECT_EQ(text.find("No file was changed."), std::string::npos) << "said once: " << text;
+            }
             EXPECT_EQ(gamedata::readFile(folder / "players.db1"), before);
             for (const auto& e : fs::directory_iterator(folder))
                 EXPECT_EQ(e.path().filename().string().find(".tq-"), std::string::npos) << e.path();

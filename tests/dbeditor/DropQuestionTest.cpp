@@ -74,7 +74,9 @@ TEST(DropQuestion, AsksOnlyAboutAnEditAndDoesWhatTheAnswerSays) {
             ASSERT_FALSE(t.s.messages.empty());
             EXPECT_EQ(t.s.messages.messages()[0].kind, Kind::ConfirmYesNo);
             EXPECT_EQ(t.s.messages.messages()[0].text, question);
-            if (c.refusedEdit) EXPECT_EQ(t.s.messages.last().text, "Second name is empty.");
+            if (c.refusedEdit) {
+                EXPECT_EQ(t.s.messages.last().text, "Second name is empty.");
+            }
         } else {
             EXPECT_TRUE(t.s.messages.empty()) << t.s.messages.last().text;
         }

@@ -77,8 +77,9 @@ TEST_F(FixedPatchesTest, ExeDataTakesThePatchedCupWinnersSoASaveKeepsThem) {
     ExeData untouched = LoadExeData(game.ExePath);
     untouched.value("CupWinner", 2) = "Roma";
     for (std::size_t i = 0; i < kExeFieldCount; ++i)
-        if (kExeCatalog[i].name != "CupWinner" || kExeCatalog[i].league > 2)
+        if (kExeCatalog[i].name != "CupWinner" || kExeCatalog[i].league > 2) {
             EXPECT_EQ(data.values[i], untouched.values[i]) << kExeCatalog[i].label();
+        }
 
     SaveExeData(game.ExePath, data);
     const std::string after = fileText(game.ExePath);
