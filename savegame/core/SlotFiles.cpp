@@ -195,6 +195,7 @@ class ChunkedOut {
     explicit ChunkedOut(std::ostream& out)
         : out_(out), chunk_(std::make_unique_for_overwrite<char[]>(kSize)) {}
     void operator()(const std::byte* p, std::size_t n) {
+        if (n == 0) return; // an empty tail has no data pointer to copy from
         if (n > kSize - used_) drain();
         if (n >= kSize) {
             out_.write(reinterpret_cast<const char*>(p), static_cast<std::streamsize>(n));
