@@ -174,7 +174,7 @@ std::error_code produceInto(FileOps& ops, FileOps::Handle h, const std::function
 }
 
 /// Writes the new contents beside the target with the old file's owner, group and mode; returns the file
-/// still open, its flush begun, for finishTemp.
+/// still open, its flush begun, for OpenTemps::finish.
 FileOps::Handle writeTemp(FileOps& ops, ReplaceEntry& e, const FileInfo& old, const PendingFile& file,
                           const ReplaceOptions& options) {
     std::error_code ec;

@@ -210,8 +210,8 @@ class ChunkedOut {
     }
 
   private:
-    static constexpr std::size_t kSize = std::size_t{1}
-                                         << 18; // small enough to stay in the processor's cache
+    // Small enough to stay in the processor's cache.
+    static constexpr std::size_t kSize = std::size_t{1} << 18;
     std::ostream& out_;
     std::unique_ptr<char[]> chunk_;
     std::size_t used_ = 0;
