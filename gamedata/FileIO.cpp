@@ -51,19 +51,29 @@ void requireRegular(const fs::path& path) {
 std::string displayName(const fs::path& path) { return path.string(); }
 
 std::optional<fs::path> findFile(const fs::path& folder, std::string_view name) {
+    return FolderListing(folder).find(name);
+}
+
+FolderListing::FolderListing(const fs::path& folder) : folder_(folder) {
     std::error_code ec;
-    std::optional<fs::path> found;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!equalsIgnoringCase(it->path().filename().string(), name)) continue;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        names_.push_back(it->path().filename().string());
+}
+
+std::optional<fs::path> FolderListing::find(std::string_view name) const {
+    const std::string* found = nullptr;
+    for (const std::string& entry : names_) {
+        if (!equalsIgnoringCase(entry, name)) continue;
         if (found)
-            throw DataError("The folder " + displayName(folder) + " holds both " + found->filename().string() +
-                            " and " + it->path().filename().string() +
+            throw DataError("The folder " + displayName(folder_) + " holds both " + *found + " and " + entry +
                             ", whose names differ only in letter case, so which one is meant cannot be told. "
                             "Rename or remove one of them.");
-        found = it->path();
+        found = &entry;
     }
-    if (found) requireRegular(*found);
-    return found;
+    if (!found) return std::nullopt;
+    fs::path path = folder_ / *found;
+    requireRegular(path);
+    return path;
 }
 
 PieceReader::PieceReader(const fs::path& path, std::uint64_t maxSize, std::string_view limitText)

@@ -22,6 +22,19 @@ using Bytes = std::vector<std::byte>;
 /// told) and when the name found is not a regular file (a folder, a pipe, a link to nothing).
 std::optional<std::filesystem::path> findFile(const std::filesystem::path& folder, std::string_view name);
 
+/// A folder's names read once, for several look-ups as findFile makes them (a game folder holds hundreds).
+class FolderListing {
+  public:
+    /// A folder that cannot be read lists nothing, as findFile finds nothing there.
+    explicit FolderListing(const std::filesystem::path& folder);
+    /// As findFile(folder, name), against the names read.
+    std::optional<std::filesystem::path> find(std::string_view name) const;
+
+  private:
+    std::filesystem::path folder_;
+    std::vector<std::string> names_;
+};
+
 /// The whole file; throws DataError naming the file when it cannot be read, is not a regular file, or is
 /// longer than `maxSize` (checked before any memory is taken; `limitText` says what the limit is, as in
 /// "the team file holds at most 2300 records").

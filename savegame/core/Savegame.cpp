@@ -9,6 +9,30 @@ namespace savegame {
 using gamedata::DataError;
 namespace fs = std::filesystem;
 
+namespace {
+
+/// The slot's files in SlotFile order, their names matched regardless of letter case, all found before any
+/// is read, so that a missing one is named before the work starts.
+std::array<fs::path, kSlotFileCount> findFiles(const fs::path& folder, int slot) {
+    if (slot < 1 || slot > kSlotCount)
+        throw DataError(gamedata::displayName(folder) + ": there is no slot " + std::to_string(slot) +
+                        "; slots are 1 to 7.");
+    const gamedata::FolderListing listing(folder);
+    if (!slotInUse(listing, slot))
+        throw DataError(gamedata::displayName(folder / markerFileName(slot)) + ": not found; slot " +
+                        std::to_string(slot) + " is not in use.");
+    std::array<fs::path, kSlotFileCount> paths;
+    for (int f = 0; f < kSlotFileCount; ++f) {
+        const std::string name = slotFileName(static_cast<SlotFile>(f), slot);
+        const auto found = listing.find(name);
+        if (!found) throw DataError(gamedata::displayName(folder / name) + ": not found.");
+        paths[static_cast<std::size_t>(f)] = *found;
+    }
+    return paths;
+}
+
+} // namespace
+
 std::string_view Savegame::teamName(unsigned word) const {
     const TTeam* t = team(word);
     return t ? std::string_view(t->displayText()) : std::string_view();
@@ -16,20 +40,7 @@ std::string_view Savegame::teamName(unsigned word) const {
 
 SlotTables Savegame::load(const fs::path& folder, int slot, const LoadProgress& progress,
                           std::array<fs::path, kSlotFileCount>* files) {
-    if (slot < 1 || slot > kSlotCount)
-        throw DataError(gamedata::displayName(folder) + ": there is no slot " + std::to_string(slot) +
-                        "; slots are 1 to 7.");
-    if (!slotInUse(folder, slot))
-        throw DataError(gamedata::displayName(folder / markerFileName(slot)) + ": not found; slot " +
-                        std::to_string(slot) + " is not in use.");
-    // Every file is found before any is read, so that a missing one is named before the work starts.
-    std::array<fs::path, kSlotFileCount> paths;
-    for (int f = 0; f < kSlotFileCount; ++f) {
-        const std::string name = slotFileName(static_cast<SlotFile>(f), slot);
-        const auto found = gamedata::findFile(folder, name);
-        if (!found) throw DataError(gamedata::displayName(folder / name) + ": not found.");
-        paths[static_cast<std::size_t>(f)] = *found;
-    }
+    const std::array<fs::path, kSlotFileCount> paths = findFiles(folder, slot);
     auto path = [&](SlotFile f) { return paths[static_cast<std::size_t>(f)]; };
     SlotTables t;
     // Each file is decoded as it is read, through a small window: no file's bytes are held whole.

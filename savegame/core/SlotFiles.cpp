@@ -110,11 +110,12 @@ template <class Record, class In> SlotFileContents<Record> decodeFrom(In& in, co
                 (trailing ? " and its " + std::to_string(trailing) + "-byte trailing block." : "."));
     SlotFileContents<Record> out;
     gamedata::reserveFresh(out.records, static_cast<std::size_t>(count));
-    out.records.resize(static_cast<std::size_t>(count));
     const int step = count / 20;
     if (progress) progress(kind, 0, count);
     for (int r = 0; r < count; ++r) {
-        Record& rec = out.records[static_cast<std::size_t>(r)];
+        // Made one at a time: the record is still in the cache when its bytes are copied in, where a
+        // table made whole first would be written twice through memory.
+        Record& rec = out.records.emplace_back();
         rec.number = static_cast<std::uint16_t>(r);
         bool whole = true;
         for (std::string& s : rec.strings) {
@@ -144,27 +145,38 @@ SlotFileContents<Record> decodeFile(std::span<const std::byte> file, const std::
     return decodeFrom<Record>(in, progress);
 }
 
-/// The file's size; throws for what its 16-bit counts and lengths cannot hold, before anything is written.
-template <class Record>
-std::size_t checkedSize(const SlotFileContents<Record>& contents, const std::string& name) {
+template <class Record> void checkCount(const SlotFileContents<Record>& contents, const std::string& name) {
     if (contents.records.size() > 65535)
         throw DataError(name + ": " + std::to_string(contents.records.size()) +
                         " records do not fit the 16-bit record count.");
+}
+
+template <class Record> void checkText(const Record& r, const std::string& s, const std::string& name) {
+    if (s.size() > 65535)
+        throw DataError(name + ": record " + std::to_string(r.number) + " holds a text of " +
+                        std::to_string(s.size()) + " characters; at most 65535 fit.");
+}
+
+/// The file's size; throws for what its 16-bit counts and lengths cannot hold, before anything is written.
+template <class Record>
+std::size_t checkedSize(const SlotFileContents<Record>& contents, const std::string& name) {
+    checkCount(contents, name);
     std::size_t size = 2 + contents.tail.size();
     for (const Record& r : contents.records) {
         size += Record::kBlock;
         for (const std::string& s : r.strings) {
-            if (s.size() > 65535)
-                throw DataError(name + ": record " + std::to_string(r.number) + " holds a text of " +
-                                std::to_string(s.size()) + " characters; at most 65535 fit.");
+            checkText(r, s, name);
             size += 2 + s.size();
         }
     }
     return size;
 }
 
-/// Hands the file's bytes to `put(data, count)` front to back; the contents were checked by checkedSize.
-template <class Record, class Put> void encodeInto(const SlotFileContents<Record>& contents, Put&& put) {
+/// Hands the file's bytes to `put(data, count)` front to back. A text too long for its length word throws
+/// on the way, so a caller that has not asked checkedSize first still never writes a wrong file.
+template <class Record, class Put>
+void encodeInto(const SlotFileContents<Record>& contents, const std::string& name, Put&& put) {
+    checkCount(contents, name);
     auto word = [&](std::size_t value) {
         const std::byte w[2] = {static_cast<std::byte>(value & 0xFF),
                                 static_cast<std::byte>((value >> 8) & 0xFF)};
@@ -173,6 +185,7 @@ template <class Record, class Put> void encodeInto(const SlotFileContents<Record
     word(contents.records.size());
     for (const Record& r : contents.records) {
         for (const std::string& s : r.strings) {
+            checkText(r, s, name);
             word(s.size());
             put(reinterpret_cast<const std::byte*>(s.data()), s.size());
         }
@@ -184,7 +197,7 @@ template <class Record, class Put> void encodeInto(const SlotFileContents<Record
 template <class Record> Bytes encodeFile(const SlotFileContents<Record>& contents, const std::string& name) {
     Bytes out;
     gamedata::reserveFresh(out, checkedSize(contents, name));
-    encodeInto(contents, [&](const std::byte* p, std::size_t n) { out.insert(out.end(), p, p + n); });
+    encodeInto(contents, name, [&](const std::byte* p, std::size_t n) { out.insert(out.end(), p, p + n); });
     return out;
 }
 
@@ -272,9 +285,8 @@ std::size_t encodedSize(const SlotFileContents<Record>& contents, const std::str
 
 template <class Record>
 void encode(const SlotFileContents<Record>& contents, const std::string& fileName, std::ostream& out) {
-    checkedSize(contents, fileName);
     ChunkedOut chunks(out);
-    encodeInto(contents, chunks);
+    encodeInto(contents, fileName, chunks);
     chunks.drain();
 }
 

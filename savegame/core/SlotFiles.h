@@ -72,7 +72,8 @@ gamedata::Bytes encode(const SlotFileContents<TRule>& contents, const std::strin
 template <class Record>
 std::size_t encodedSize(const SlotFileContents<Record>& contents, const std::string& fileName);
 /// Writes the file's bytes to `out` as they are made (for TPlayer, TTeam, TManager and TRule); throws as
-/// encode does, before anything is written.
+/// encode does, a too-long text only when it is reached: a caller that must not begin a file it cannot
+/// finish asks encodedSize first.
 template <class Record>
 void encode(const SlotFileContents<Record>& contents, const std::string& fileName, std::ostream& out);
 

@@ -27,19 +27,24 @@ std::array<std::string, kSlotCount> decodeSlotIndex(std::span<const std::byte> i
 }
 
 bool slotInUse(const std::filesystem::path& gameFolder, int slot) {
-    return gamedata::findFile(gameFolder, markerFileName(slot)).has_value();
+    return slotInUse(gamedata::FolderListing(gameFolder), slot);
+}
+
+bool slotInUse(const gamedata::FolderListing& gameFolder, int slot) {
+    return gameFolder.find(markerFileName(slot)).has_value();
 }
 
 std::array<SlotEntry, kSlotCount> listSlots(const std::filesystem::path& gameFolder) {
     const auto file = gamedata::findFile(gameFolder, kIndexFileName);
     if (!file) throw gamedata::DataError(gamedata::displayName(gameFolder / kIndexFileName) + ": not found.");
     const auto names = decodeSlotIndex(gamedata::readFile(*file), gamedata::displayName(*file));
+    const gamedata::FolderListing listing(gameFolder);
     std::array<SlotEntry, kSlotCount> slots;
     for (int n = 1; n <= kSlotCount; ++n) {
         auto& s = slots[static_cast<std::size_t>(n - 1)];
         s.slot = n;
         s.name = names[static_cast<std::size_t>(n - 1)];
-        s.inUse = slotInUse(gameFolder, n);
+        s.inUse = slotInUse(listing, n);
     }
     return slots;
 }

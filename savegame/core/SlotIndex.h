@@ -1,5 +1,7 @@
 #pragma once
 // The slot index gamess16.idx and the in-use markers gndataN.s16 of the game folder.
+#include "gamedata/FileIO.h"
+
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -33,5 +35,6 @@ std::array<SlotEntry, kSlotCount> listSlots(const std::filesystem::path& gameFol
 
 /// Whether gndataN.s16 exists in the folder (its name matched regardless of letter case).
 bool slotInUse(const std::filesystem::path& gameFolder, int slot);
+bool slotInUse(const gamedata::FolderListing& gameFolder, int slot);
 
 } // namespace savegame

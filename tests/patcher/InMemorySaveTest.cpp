@@ -78,7 +78,9 @@ const Command kCommands[] = {
          league.select(0, 0);
          // The runs of the backup test move again and again until the division is full.
          const bool moved = league.send(0, 1);
-         if (!backup) EXPECT_TRUE(moved);
+         if (!backup) {
+             EXPECT_TRUE(moved);
+         }
          league.save(dir / "tmdata.db1", backup);
          return true;
      }},

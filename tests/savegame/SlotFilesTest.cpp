@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,23 @@ TEST(SlotFiles, ReadingAFileInPiecesDecodesWhatTheWholeFileDecodes) {
     check(tables.rules, SlotFile::Rules);
     EXPECT_EQ(errorOf([&] { readSlotFile<TPlayer>(dir / "pldata9.s16"); }),
               (dir / "pldata9.s16").string() + ": does not exist.");
+}
+
+TEST(SlotFiles, WhatTheLengthWordsCannotHoldIsRefusedByEveryEncoder) {
+    auto tables = fixtures::makeSlotTables({3, 0, 0, 0});
+    tables.players.records[1].strings[1] = std::string(65536, 'a');
+    auto tooMany = fixtures::makeSlotTables({0, 0, 0, 0});
+    tooMany.players.records.resize(65536);
+    const std::pair<const SlotFileContents<TPlayer>*, std::string> cases[] = {
+        {&tables.players, "pldata1.s16: record 1 holds a text of 65536 characters; at most 65535 fit."},
+        {&tooMany.players, "pldata1.s16: 65536 records do not fit the 16-bit record count."},
+    };
+    for (const auto& [table, why] : cases) {
+        EXPECT_EQ(errorOf([&] { encode(*table, "pldata1.s16"); }), why);
+        EXPECT_EQ(errorOf([&] { encodedSize(*table, "pldata1.s16"); }), why);
+        std::ostringstream streamed;
+        EXPECT_EQ(errorOf([&] { encode(*table, "pldata1.s16", streamed); }), why);
+    }
 }
 
 TEST(SlotFiles, ProgressStepsAboutTwentyTimes) {

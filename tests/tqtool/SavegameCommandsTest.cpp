@@ -200,15 +200,24 @@ TEST(SavegameTool, FailuresNameTheFileAndPrintNothing) {
     }
     EXPECT_EQ(snapshot(d), before);
 
-    // A damaged file: resave refuses it whole and touches nothing.
-    Bytes teams = gamedata::readFile(d / "tmdata2.s16");
-    teams.resize(teams.size() - 1);
-    fixtures::writeBytes(d / "tmdata2.s16", teams);
-    const auto damaged = snapshot(d);
-    std::ostringstream out;
-    EXPECT_THROW(tqtool::savegameResave(d, 2, out), gamedata::DataError);
-    EXPECT_TRUE(out.str().empty());
-    EXPECT_EQ(snapshot(d), damaged);
+    // A damaged file, read after others are already being written: resave refuses it with the reader's own
+    // message, leaves no temporary file behind and touches nothing.
+    for (const char* name : {"tmdata2.s16", "mgdata2.s16"}) {
+        const Bytes whole = gamedata::readFile(d / name);
+        fixtures::writeBytes(d / name, Bytes(whole.begin(), whole.end() - 1));
+        const auto damaged = snapshot(d);
+        std::ostringstream out;
+        try {
+            tqtool::savegameResave(d, 2, out);
+            ADD_FAILURE() << name << ": resave succeeded";
+        } catch (const gamedata::DataError& e) {
+            EXPECT_TRUE(std::string(e.what()).starts_with((d / name).string() + ": the file ends inside its "))
+                << e.what();
+        }
+        EXPECT_TRUE(out.str().empty());
+        EXPECT_EQ(snapshot(d), damaged);
+        fixtures::writeBytes(d / name, whole);
+    }
 }
 
 TEST(SavegameTool, CheckReportsBrokenLinks) {
