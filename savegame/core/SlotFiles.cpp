@@ -151,10 +151,15 @@ template <class Record> void checkCount(const SlotFileContents<Record>& contents
                         " records do not fit the 16-bit record count.");
 }
 
+[[noreturn]] void refuseText(unsigned record, std::size_t size, const std::string& name) {
+    throw DataError(name + ": record " + std::to_string(record) + " holds a text of " + std::to_string(size) +
+                    " characters; at most 65535 fit.");
+}
+
+// Asked of every text of every record on each save: the check stays inline, the message out of the way.
 template <class Record> void checkText(const Record& r, const std::string& s, const std::string& name) {
-    if (s.size() > 65535)
-        throw DataError(name + ": record " + std::to_string(r.number) + " holds a text of " +
-                        std::to_string(s.size()) + " characters; at most 65535 fit.");
+    if (s.size() > 65535) [[unlikely]]
+        refuseText(r.number, s.size(), name);
 }
 
 /// The file's size; throws for what its 16-bit counts and lengths cannot hold, before anything is written.
