@@ -4,7 +4,37 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
+
+namespace gamedata {
+
+namespace {
+
+bool sameBytes(const FieldDesc& f) {
+    return f.encoding == Encoding::Text || f.encoding == Encoding::Kept ||
+           (f.encoding == Encoding::Byte && f.memberType == MemberType::U8);
+}
+
+} // namespace
+
+Layout::Layout(std::string_view layoutName, std::size_t size, std::span<const FieldDesc> rows)
+    : name(layoutName), recordSize(size), fields(rows) {
+    for (const FieldDesc& f : rows) {
+        if (!runs.empty()) {
+            FieldDesc& last = runs.back();
+            if (sameBytes(last) && sameBytes(f) && f.fileOffset == last.fileOffset + last.width &&
+                f.memberOffset == last.memberOffset + last.width) {
+                last = FieldDesc{"", last.fileOffset, last.width + f.width, Encoding::Kept, last.memberOffset,
+                                 MemberType::Raw};
+                continue;
+            }
+        }
+        runs.push_back(f);
+    }
+}
+
+} // namespace gamedata
 
 namespace gamedata::detail {
 
@@ -15,7 +45,7 @@ void requireRecordBytes(const Layout& layout, std::size_t size) {
 }
 
 void decodeFields(const Layout& layout, std::span<const std::byte> in, std::byte* record) {
-    for (const FieldDesc& f : layout.fields) {
+    for (const FieldDesc& f : layout.runs) {
         const auto bytes = in.subspan(f.fileOffset, f.width);
         std::byte* member = record + f.memberOffset;
         switch (f.encoding) {
@@ -34,13 +64,13 @@ void decodeFields(const Layout& layout, std::span<const std::byte> in, std::byte
 }
 
 bool fieldsMatch(const Layout& layout, std::span<const std::byte> in, const std::byte* record) {
-    for (const FieldDesc& f : layout.fields) {
+    for (const FieldDesc& f : layout.runs) {
         const auto bytes = in.subspan(f.fileOffset, f.width);
         const std::byte* member = record + f.memberOffset;
         switch (f.encoding) {
         case Encoding::Text:
         case Encoding::Kept:
-            if (!std::equal(bytes.begin(), bytes.end(), member)) return false;
+            if (std::memcmp(bytes.data(), member, f.width) != 0) return false;
             break;
         default: {
             // The value the decoder would store, stored the same way, then compared with the member.
@@ -60,7 +90,7 @@ bool fieldsMatch(const Layout& layout, std::span<const std::byte> in, const std:
 
 void encodeFields(const Layout& layout, const std::byte* record, std::span<std::byte> out) {
     std::fill(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(layout.recordSize), std::byte{0});
-    for (const FieldDesc& f : layout.fields) {
+    for (const FieldDesc& f : layout.runs) {
         const auto bytes = out.subspan(f.fileOffset, f.width);
         const std::byte* member = record + f.memberOffset;
         switch (f.encoding) {

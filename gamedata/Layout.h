@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace gamedata {
 
@@ -34,9 +35,16 @@ struct FieldDesc {
 };
 
 struct Layout {
+    Layout(std::string_view name, std::size_t recordSize, std::span<const FieldDesc> fields);
+
     std::string_view name;
     std::size_t recordSize;
+    /// One row a field, as the file format is documented.
     std::span<const FieldDesc> fields;
+    /// What decoding, encoding and comparing a record walk: `fields`, with each stretch of adjacent rows that
+    /// hold the same bytes in the file as in the record (texts, kept bytes, a byte in a one-byte member) made
+    /// one row. A record of a few dozen fields is then a few copies instead of a step per field.
+    std::vector<FieldDesc> runs;
 };
 
 namespace detail {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 using namespace gamedata;
@@ -56,6 +58,37 @@ template <class Record> void expectSameBytesBack(const Layout& layout, std::uint
     Bytes out(layout.recordSize);
     encodeRecord(layout, r, out);
     EXPECT_EQ(out, in) << layout.name;
+}
+
+// Rows whose bytes are the same in the file and in the record are read, written and compared as whole
+// stretches: each must still land in its own member, and a change to any of them must be seen.
+template <class Record> void expectEachStoredRowInItsMember(const Layout& layout) {
+    Bytes in(layout.recordSize);
+    for (std::size_t i = 0; i < in.size(); ++i) in[i] = static_cast<std::byte>((i * 37 + 5) % 128);
+    Record r;
+    decodeRecord(layout, in, r);
+    auto* record = reinterpret_cast<std::byte*>(&r);
+    for (const FieldDesc& f : layout.fields) {
+        const bool stored = f.encoding == Encoding::Text || f.encoding == Encoding::Kept ||
+                            (f.encoding == Encoding::Byte && f.memberType == MemberType::U8);
+        if (!stored) continue;
+        const auto at = static_cast<std::ptrdiff_t>(f.fileOffset);
+        EXPECT_TRUE(std::equal(in.begin() + at, in.begin() + at + static_cast<std::ptrdiff_t>(f.width),
+                               record + f.memberOffset))
+            << layout.name << ": " << f.name;
+        std::byte& last = record[f.memberOffset + f.width - 1];
+        last ^= std::byte{1};
+        EXPECT_FALSE(detail::fieldsMatch(layout, in, record)) << layout.name << ": " << f.name;
+        last ^= std::byte{1};
+    }
+    EXPECT_TRUE(detail::fieldsMatch(layout, in, record)) << layout.name;
+}
+
+TEST_P(LayoutTable, StoredRowsLandInTheirOwnMembers) {
+    const auto [layout, recordBytes] = GetParam();
+    if (recordBytes == sizeof(PlayerRecord)) expectEachStoredRowInItsMember<PlayerRecord>(*layout);
+    else if (recordBytes == sizeof(TeamRecord)) expectEachStoredRowInItsMember<TeamRecord>(*layout);
+    else expectEachStoredRowInItsMember<ManagerRecord>(*layout);
 }
 
 TEST_P(LayoutTable, ReadThenWriteGivesTheSameBytes) {
