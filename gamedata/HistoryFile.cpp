@@ -82,10 +82,12 @@ void readHistory(Reader& in, bool caps, HistoryRecord& h, std::vector<std::strin
         e.Season = season;
         // Length 0 after the first season repeats the club before it.
         const std::size_t length = in.text(e.Club, "club");
-        const bool repeated = !seasons.empty() && (length == 0 || e.Club == seasons.back().Club);
         if (length == 0 && !seasons.empty()) e.Club = seasons.back().Club;
-        if (lost && (repeated ? length != 0 : length != storedLength(e.Club)))
-            lost->push_back("Club (season " + std::to_string(seasons.size() + 1) + ")");
+        if (lost) {
+            const bool repeated = !seasons.empty() && (length == 0 || e.Club == seasons.back().Club);
+            if (repeated ? length != 0 : length != storedLength(e.Club))
+                lost->push_back("Club (season " + std::to_string(seasons.size() + 1) + ")");
+        }
         e.Appearances = in.byte("appearances");
         e.Goals = in.byte("goals");
         seasons.push_back(e);
@@ -93,29 +95,56 @@ void readHistory(Reader& in, bool caps, HistoryRecord& h, std::vector<std::strin
     h.Seasons.assign(seasons.begin(), seasons.end());
 }
 
-template <std::size_t N> void putText(Bytes& out, const Text<N>& field, std::size_t length) {
-    out.push_back(static_cast<std::byte>(length));
-    for (std::size_t i = 0; i < length; ++i) out.push_back(static_cast<std::byte>(field[i]));
-}
-
-void writeHistory(Bytes& out, const HistoryRecord& h, bool caps) {
-    putText(out, h.HistoryName, storedLength(h.HistoryName));
-    putText(out, h.HistoryNation, storedLength(h.HistoryNation));
-    putText(out, h.HistoryBirthdate, storedLength(h.HistoryBirthdate));
+/// Writes a history through `put(byte)` and `put(data, count)`: into a file, or against the bytes it was
+/// read from (HistoryMatch).
+template <class Put> void writeHistory(Put& put, const HistoryRecord& h, bool caps) {
+    auto text = [&](const auto& field, std::size_t length) {
+        put(static_cast<std::byte>(length));
+        put(reinterpret_cast<const std::byte*>(field.data()), length);
+    };
+    text(h.HistoryName, storedLength(h.HistoryName));
+    text(h.HistoryNation, storedLength(h.HistoryNation));
+    text(h.HistoryBirthdate, storedLength(h.HistoryBirthdate));
     if (caps) {
-        out.push_back(static_cast<std::byte>(h.HistoryCaps));
-        out.push_back(static_cast<std::byte>(h.HistoryGoals));
+        put(static_cast<std::byte>(h.HistoryCaps));
+        put(static_cast<std::byte>(h.HistoryGoals));
     }
     for (std::size_t s = 0; s < h.Seasons.size(); ++s) {
         const SeasonEntry& e = h.Seasons[s];
-        out.push_back(static_cast<std::byte>(e.Season));
+        put(static_cast<std::byte>(e.Season));
         const bool repeated = s > 0 && e.Club == h.Seasons[s - 1].Club;
-        putText(out, e.Club, repeated ? 0 : storedLength(e.Club));
-        out.push_back(static_cast<std::byte>(e.Appearances));
-        out.push_back(static_cast<std::byte>(e.Goals));
+        text(e.Club, repeated ? 0 : storedLength(e.Club));
+        put(static_cast<std::byte>(e.Appearances));
+        put(static_cast<std::byte>(e.Goals));
     }
-    out.push_back(static_cast<std::byte>(kEndMark));
+    put(static_cast<std::byte>(kEndMark));
 }
+
+struct HistoryAppend {
+    Bytes& out;
+    void operator()(std::byte b) { out.push_back(b); }
+    void operator()(const std::byte* p, std::size_t n) { out.insert(out.end(), p, p + n); }
+};
+
+/// Whether writing a history gives exactly `bytes`, found without writing it.
+class HistoryMatch {
+public:
+    explicit HistoryMatch(std::span<const std::byte> bytes) : bytes_(bytes) {}
+    void operator()(std::byte b) {
+        same_ = same_ && at_ < bytes_.size() && bytes_[at_] == b;
+        ++at_;
+    }
+    void operator()(const std::byte* p, std::size_t n) {
+        same_ = same_ && n <= bytes_.size() - std::min(at_, bytes_.size()) && std::memcmp(bytes_.data() + at_, p, n) == 0;
+        at_ += n;
+    }
+    bool matches() const { return same_ && at_ == bytes_.size(); }
+
+private:
+    std::span<const std::byte> bytes_;
+    std::size_t at_ = 0;
+    bool same_ = true;
+};
 
 } // namespace
 
@@ -195,21 +224,42 @@ const void* historyTag(bool capsHistory) {
 
 namespace {
 
-/// The bytes `h` was read from when they still decode to exactly its values; `scratch` keeps its season
-/// storage from record to record.
-std::span<const std::byte> unchangedHistory(const SourceImages* sources, const HistoryRecord& h, bool caps,
-                                            HistoryRecord& scratch) {
+/// The bytes `h` was read from, when there are any.
+std::span<const std::byte> sourceOf(const SourceImages* sources, const HistoryRecord& h, bool caps) {
     if (!sources || h.Origin.image == 0) return {};
-    const auto bytes = sources->bytesOf(h.Origin, historyTag(caps));
-    if (bytes.empty()) return {};
+    return sources->bytesOf(h.Origin, historyTag(caps));
+}
+
+/// Whether `bytes` still decode to exactly the values of `h`; `scratch` keeps its season storage from record
+/// to record.
+bool decodesTo(std::span<const std::byte> bytes, const HistoryRecord& h, bool caps, HistoryRecord& scratch) {
     const std::string name = "history";
     Reader in(bytes, name);
     try {
         readHistory(in, caps, scratch);
     } catch (const DataError&) {
-        return {};
+        return false;
     }
-    return in.remaining() == 0 && scratch == h ? bytes : std::span<const std::byte>{};
+    return in.remaining() == 0 && scratch == h;
+}
+
+/// The bytes `h` was read from when they still decode to exactly its values.
+std::span<const std::byte> unchangedHistory(const SourceImages* sources, const HistoryRecord& h, bool caps,
+                                            HistoryRecord& scratch) {
+    const auto bytes = sourceOf(sources, h, caps);
+    return !bytes.empty() && decodesTo(bytes, h, caps, scratch) ? bytes : std::span<const std::byte>{};
+}
+
+/// What a save writes for `h` from the bytes it was read from: those bytes when writing `h` gives them back
+/// (the usual case, found without decoding them again) or when they decode to exactly its values (a form the
+/// writer would not choose, kept as read); empty when `h` is written anew.
+std::span<const std::byte> keptSource(const SourceImages* sources, const HistoryRecord& h, bool caps,
+                                      HistoryRecord& scratch) {
+    const auto bytes = sourceOf(sources, h, caps);
+    if (bytes.empty()) return {};
+    HistoryMatch match(bytes);
+    writeHistory(match, h, caps);
+    return match.matches() || decodesTo(bytes, h, caps, scratch) ? bytes : std::span<const std::byte>{};
 }
 
 /// The image the histories were read from, when a save would write it back exactly (all of its records, in
@@ -225,7 +275,7 @@ std::span<const std::byte> unchangedHistoryImage(const SourceImages* sources, st
     HistoryRecord scratch;
     std::size_t at = 2;
     for (const HistoryRecord& h : records) {
-        if (h.Origin.image != id || h.Origin.offset != at || unchangedHistory(sources, h, caps, scratch).empty())
+        if (h.Origin.image != id || h.Origin.offset != at || keptSource(sources, h, caps, scratch).empty())
             return {};
         at += h.Origin.length;
     }
@@ -269,8 +319,9 @@ Bytes encodeHistories(std::span<const HistoryRecord> records, bool capsHistory, 
     for (std::size_t i = 0; i < records.size(); ++i) {
         const int percent = percentOf(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(records.size()));
         if (progress && percent != shown) progress->setValue(shown = percent);
-        const auto source = unchangedHistory(sources, records[i], capsHistory, scratch);
-        if (source.empty()) writeHistory(out, records[i], capsHistory);
+        const auto source = keptSource(sources, records[i], capsHistory, scratch);
+        HistoryAppend append{out};
+        if (source.empty()) writeHistory(append, records[i], capsHistory);
         else out.insert(out.end(), source.begin(), source.end());
     }
     return out;
