@@ -8,10 +8,32 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace fuzz {
+
+/// A folder of this process's own under the system's temporary folder, removed when libFuzzer ends the run
+/// through exit(). The path is never destroyed: the handler that removes the folder runs after the
+/// program's static objects are gone.
+inline const std::filesystem::path& privateFolder(const char* prefix) {
+    static const std::filesystem::path* const folder = [prefix] {
+        const auto* made = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                                     (prefix + std::to_string(::getpid())));
+        std::filesystem::create_directories(*made);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(*folder, ec);
+        });
+        return made;
+    }();
+    return *folder;
+}
 
 inline std::span<const std::byte> bytes(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const std::byte*>(data), size};

@@ -3,23 +3,12 @@
 #include "gamedata/Detection.h"
 #include "gamedata/FileIO.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 // Writes the input as each kind's file in a private folder and runs the detections on it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path folder = [] {
-        static const auto p = std::filesystem::temp_directory_path() / ("tq-fuzz-detect-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p);
-        // libFuzzer ends a run through exit(): the folder goes with it.
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(p, ec);
-        });
-        return p;
-    }();
+    const std::filesystem::path& folder = fuzz::privateFolder("tq-fuzz-detect-");
     for (const char* name : {"players.db1", "tmdata.db1", "mgdata.db1", "plhist98.bin"}) {
         std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

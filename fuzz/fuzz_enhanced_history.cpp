@@ -8,14 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <string>
-#include <unistd.h>
 
 namespace {
 
 const std::filesystem::path& file() {
-    static const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("tq-fuzz-" + std::to_string(::getpid()) + "-plhist98.bin");
+    // In a folder of its own: a save leaves its lock beside the file.
+    static const std::filesystem::path path = fuzz::privateFolder("tq-fuzz-enhanced-history-") / "plhist98.bin";
     return path;
 }
 

@@ -3,25 +3,12 @@
 #include "dbeditor/core/Settings.h"
 #include "platform/SilentMessages.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
-const std::filesystem::path& folder() {
-    static const std::filesystem::path p = [] {
-        auto made = std::filesystem::temp_directory_path() / ("tq-fuzz-settings-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(made);
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(folder(), ec);
-        });
-        return made;
-    }();
-    return p;
-}
+const std::filesystem::path& folder() { return fuzz::privateFolder("tq-fuzz-settings-"); }
 
 /// A continent name counts up to its first zero byte, as the editor uses it.
 dbeditor::Settings asUsed(dbeditor::Settings s) {
