@@ -23,17 +23,15 @@ public:
     std::size_t position() const { return pos_; }
 
     std::uint8_t byte(const char* what) {
-        if (pos_ >= bytes_.size()) fail(std::string("the file ends early, in the ") + what);
+        if (pos_ >= bytes_.size()) endsEarly(what);
         return std::to_integer<std::uint8_t>(bytes_[pos_++]);
     }
 
     /// Reads a length-prefixed text into the field and returns the length as stored.
     template <std::size_t N> std::size_t text(Text<N>& field, const char* what) {
         const std::size_t length = byte(what);
-        if (length > N)
-            fail(std::string("the ") + what + " is " + std::to_string(length) + " bytes long; its field holds " +
-                 std::to_string(N));
-        if (remaining() < length) fail(std::string("the file ends early, in the ") + what);
+        if (length > N) tooLong(what, length, N);
+        if (remaining() < length) endsEarly(what);
         std::memcpy(field.data(), bytes_.data() + pos_, length);
         std::memset(field.data() + length, 0, N - length);
         pos_ += length;
@@ -43,6 +41,15 @@ public:
     [[noreturn]] void fail(const std::string& what) const {
         throw DataError(fileName_ + ": history record " + std::to_string(record_) + ": " + what + ".");
     }
+
+private:
+    // Out of line, so that the reads of 200000 seasons stay small enough to be inlined.
+    [[noreturn]] void endsEarly(const char* what) const { fail(std::string("the file ends early, in the ") + what); }
+    [[noreturn]] void tooLong(const char* what, std::size_t length, std::size_t room) const {
+        fail(std::string("the ") + what + " is " + std::to_string(length) + " bytes long; its field holds " +
+             std::to_string(room));
+    }
+
 
 private:
     std::span<const std::byte> bytes_;
@@ -78,19 +85,19 @@ void readHistory(Reader& in, bool caps, HistoryRecord& h, std::vector<std::strin
     }
     for (std::uint8_t season = in.byte("seasons"); season != kEndMark; season = in.byte("seasons")) {
         if (seasons.size() == kMaxSeasons) in.fail("more than 70 seasons");
-        SeasonEntry e;
+        SeasonEntry& e = seasons.emplace_back();
+        const SeasonEntry* before = seasons.size() > 1 ? &seasons[seasons.size() - 2] : nullptr;
         e.Season = season;
         // Length 0 after the first season repeats the club before it.
         const std::size_t length = in.text(e.Club, "club");
-        if (length == 0 && !seasons.empty()) e.Club = seasons.back().Club;
+        if (length == 0 && before) e.Club = before->Club;
         if (lost) {
-            const bool repeated = !seasons.empty() && (length == 0 || e.Club == seasons.back().Club);
+            const bool repeated = before && (length == 0 || e.Club == before->Club);
             if (repeated ? length != 0 : length != storedLength(e.Club))
-                lost->push_back("Club (season " + std::to_string(seasons.size() + 1) + ")");
+                lost->push_back("Club (season " + std::to_string(seasons.size()) + ")");
         }
         e.Appearances = in.byte("appearances");
         e.Goals = in.byte("goals");
-        seasons.push_back(e);
     }
     h.Seasons.assign(seasons.begin(), seasons.end());
 }
