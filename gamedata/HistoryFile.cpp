@@ -44,14 +44,14 @@ public:
 
 private:
     // Out of line, so that the reads of 200000 seasons stay small enough to be inlined.
-    [[noreturn]] void endsEarly(const char* what) const { fail(std::string("the file ends early, in the ") + what); }
+    [[noreturn]] void endsEarly(const char* what) const {
+        fail(std::string("the file ends early, in the ") + what);
+    }
     [[noreturn]] void tooLong(const char* what, std::size_t length, std::size_t room) const {
         fail(std::string("the ") + what + " is " + std::to_string(length) + " bytes long; its field holds " +
              std::to_string(room));
     }
 
-
-private:
     std::span<const std::byte> bytes_;
     const std::string& fileName_;
     std::size_t pos_ = 0;
@@ -142,7 +142,8 @@ public:
         ++at_;
     }
     void operator()(const std::byte* p, std::size_t n) {
-        same_ = same_ && n <= bytes_.size() - std::min(at_, bytes_.size()) && std::memcmp(bytes_.data() + at_, p, n) == 0;
+        same_ = same_ && n <= bytes_.size() - std::min(at_, bytes_.size()) &&
+                std::memcmp(bytes_.data() + at_, p, n) == 0;
         at_ += n;
     }
     bool matches() const { return same_ && at_ == bytes_.size(); }
@@ -322,12 +323,12 @@ Bytes encodeHistories(std::span<const HistoryRecord> records, bool capsHistory, 
     out.push_back(static_cast<std::byte>(records.size() % 256));
     out.push_back(static_cast<std::byte>(records.size() / 256));
     HistoryRecord scratch;
+    HistoryAppend append{out};
     int shown = -1;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const int percent = percentOf(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(records.size()));
         if (progress && percent != shown) progress->setValue(shown = percent);
         const auto source = keptSource(sources, records[i], capsHistory, scratch);
-        HistoryAppend append{out};
         if (source.empty()) writeHistory(append, records[i], capsHistory);
         else out.insert(out.end(), source.begin(), source.end());
     }
