@@ -35,10 +35,10 @@ bool slotInUse(const gamedata::FolderListing& gameFolder, int slot) {
 }
 
 std::array<SlotEntry, kSlotCount> listSlots(const std::filesystem::path& gameFolder) {
-    const auto file = gamedata::findFile(gameFolder, kIndexFileName);
+    const gamedata::FolderListing listing(gameFolder);
+    const auto file = listing.find(kIndexFileName);
     if (!file) throw gamedata::DataError(gamedata::displayName(gameFolder / kIndexFileName) + ": not found.");
     const auto names = decodeSlotIndex(gamedata::readFile(*file), gamedata::displayName(*file));
-    const gamedata::FolderListing listing(gameFolder);
     std::array<SlotEntry, kSlotCount> slots;
     for (int n = 1; n <= kSlotCount; ++n) {
         auto& s = slots[static_cast<std::size_t>(n - 1)];
