@@ -1,5 +1,6 @@
 #include "platform/qt/QtMessageService.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -10,11 +11,21 @@ namespace platform {
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+/// A message belongs to the window that raised it: it stands over that window, the focus goes back there when
+/// it closes, and closing it never counts as closing the program's last window (with the main window hidden
+/// behind an editor, Qt would otherwise quit when an unowned box closes).
+QWidget* owner(QWidget* parent) {
+    if (parent) return parent;
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
 /// A message box as QMessageBox's own functions show it, but wide enough that a window manager's title bar
 /// (bold, beside its buttons) shows the whole title even over a one-line text.
 int show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
          QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
-    QMessageBox box(icon, title, text, buttons, parent);
+    QMessageBox box(icon, title, text, buttons, owner(parent));
+    box.setAttribute(Qt::WA_QuitOnClose, false);
     QFont titleFont = box.font();
     titleFont.setBold(true);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
@@ -55,10 +66,13 @@ bool QtMessageService::confirmOkCancel(const std::string& text) {
 }
 
 std::optional<std::string> QtMessageService::inputBox(const std::string& caption, const std::string& prompt) {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(parent_, q(caption), q(prompt), QLineEdit::Normal, QString(), &ok);
-    if (!ok || answer.isEmpty()) return std::nullopt;
-    return answer.toStdString();
+    QInputDialog box(owner(parent_));
+    box.setAttribute(Qt::WA_QuitOnClose, false);
+    box.setWindowTitle(q(caption));
+    box.setLabelText(q(prompt));
+    box.setInputMode(QInputDialog::TextInput);
+    if (box.exec() != QDialog::Accepted || box.textValue().isEmpty()) return std::nullopt;
+    return box.textValue().toStdString();
 }
 
 } // namespace platform

@@ -15,6 +15,7 @@
 #include "enhanced/ui/TTeamForm.h"
 
 #include "gamedata/FileIO.h"
+#include "platform/qt/QtMessageService.h"
 #include "gamedata/HistoryFile.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QAction>
 #include <QScopeGuard>
@@ -408,6 +410,61 @@ class EnhancedFlows : public QObject {
         });
         click(child<QPushButton>(main.get(), "AboutButton"));
         QVERIFY(!main->aboutBox()->isVisible());
+    }
+
+    // The real message boxes, in the real event loop: closing one while an editor is open (the main window
+    // hidden) leaves the program running, the editor up and what was typed in it.
+    void closingAMessageOverAnEditorKeepsTheProgramRunning() {
+        const std::vector<std::pair<const char*, std::function<void(TPlayerForm*)>>> raisers = {
+            {"No (more) Match String !",
+             [](TPlayerForm* form) {
+                 whenModal([](QWidget* modal) {
+                     QTest::keyClicks(child<QLineEdit>(modal, "SearchObj"), "nobody of that name");
+                     click(child<QPushButton>(modal, "StartSearch"));
+                 });
+                 click(child<QToolButton>(form, "SearchPlayer"));
+             }},
+            {"Caps: 'abc' is not a valid integer value",
+             [](TPlayerForm* form) {
+                 retype(child<QLineEdit>(form, "Caps"), "abc");
+                 click(child<QToolButton>(form, "SavePlayerData"));
+             }},
+        };
+        main->hide();
+        platform::QtMessageService real("TQ2E");
+        TMainForm program(real, nullptr, settingsFile());
+        for (const auto& [expected, raise] : raisers) {
+            program.show();
+            auto* form = program.playerForm();
+            QCOMPARE(program.openFile(file("players.db1")), form);
+            QVERIFY(!program.isVisible());
+            const QString typed = "Someone";
+            retype(child<QLineEdit>(form, "SecName"), typed);
+
+            QString shown;
+            bool endedByTest = false;
+            QObject scope; // the timers die with it, should Qt end the loop first
+            QTimer::singleShot(0, &scope, [&, raise = raise] {
+                // OK on the message box once it is up, as the user does.
+                QTimer::singleShot(50, &scope, [&] {
+                    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                        shown = box->text();
+                        box->button(QMessageBox::Ok)->click();
+                    }
+                });
+                raise(form);
+                QTimer::singleShot(200, &scope, [&] {
+                    endedByTest = true;
+                    QCoreApplication::exit(0); // quit() would close the windows first
+                });
+            });
+            QApplication::exec();
+            QVERIFY2(shown.startsWith(expected), qPrintable(shown));
+            QVERIFY(endedByTest);
+            QVERIFY2(form->isVisible(), expected);
+            QCOMPARE(boxText(form, "SecName"), typed);
+            form->close();
+        }
     }
 };
 
