@@ -9,6 +9,21 @@ namespace gamedata {
 
 namespace fs = std::filesystem;
 
+namespace {
+std::string notABackup(const fs::file_status& st) {
+    switch (st.type()) {
+    case fs::file_type::symlink:
+        return "a link";
+    case fs::file_type::directory:
+        return "a folder";
+    case fs::file_type::regular:
+        return "empty";
+    default:
+        return "not a regular file";
+    }
+}
+} // namespace
+
 fs::path BackupCopy::backupOf(const fs::path& file) {
     fs::path backup = file;
     backup += ".bak";
@@ -24,12 +39,22 @@ void BackupCopy::keep(std::span<const fs::path> files) {
         if (!seen_.insert(key).second) continue; // replaced before in this run: no longer the original
         if (!enabled_ || !fs::exists(file, ec)) continue;
         const fs::path backup = backupOf(file);
-        if (fs::exists(fs::symlink_status(backup, ec))) continue; // never replaced: it holds the oldest state
+        if (const fs::file_status there = fs::symlink_status(backup, ec); fs::exists(there)) {
+            // Never replaced: it holds the oldest state. Only a regular file holding bytes can, though; anything
+            // else passing for one would let the original be overwritten with no copy anywhere.
+            if (there.type() == fs::file_type::regular && (fs::file_size(backup, ec) > 0 || fs::file_size(file, ec) == 0))
+                continue;
+            seen_.erase(key);
+            throw DataError("The backup " + displayName(backup) + " is " + notABackup(there) +
+                            ", so it cannot keep " + file.filename().string() +
+                            " as it was, and nothing was saved. Move it away, or turn off the backups.");
+        }
         try {
-            // The copy is written whole and flushed under a temporary name, then renamed.
-            const PendingFile copy{backup, readFile(file)};
+            // The copy is written whole and flushed under a temporary name, then renamed; it takes the
+            // original's owner, group and mode.
+            PendingFile copy{backup, readFile(file)};
+            copy.attributesFrom = file;
             replaceFilesAtomically(backup.parent_path(), std::span(&copy, 1));
-            fs::permissions(backup, fs::status(file, ec).permissions(), ec);
         } catch (const DataError& e) {
             seen_.erase(key);
             // "nothing was saved" says what the save layer's closing "No file was changed." says.

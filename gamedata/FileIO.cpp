@@ -58,6 +58,10 @@ FolderListing::FolderListing(const fs::path& folder) : folder_(folder) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         names_.push_back(it->path().filename().string());
+    // A folder that is not there holds no file; one that cannot be read must not pass for empty.
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
+        throw DataError("The folder " + displayName(folder) + " cannot be listed (" + errorText(ec) +
+                        "), so its files cannot be found.");
 }
 
 std::optional<fs::path> FolderListing::find(std::string_view name) const {

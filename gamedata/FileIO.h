@@ -19,13 +19,15 @@ using Bytes = std::vector<std::byte>;
 
 /// The file `name` in `folder`, matched without regard to letter case; nullopt when there is none.
 /// Throws DataError when two names in the folder differ only in letter case (which one is meant cannot be
-/// told) and when the name found is not a regular file (a folder, a pipe, a link to nothing).
+/// told), when the name found is not a regular file (a folder, a pipe, a link to nothing) and when the folder
+/// cannot be listed.
 std::optional<std::filesystem::path> findFile(const std::filesystem::path& folder, std::string_view name);
 
 /// A folder's names read once, for several look-ups as findFile makes them (a game folder holds hundreds).
 class FolderListing {
   public:
-    /// A folder that cannot be read lists nothing, as findFile finds nothing there.
+    /// A folder that does not exist lists nothing; one that cannot be read (permissions, an I/O error) throws
+    /// DataError naming it.
     explicit FolderListing(const std::filesystem::path& folder);
     /// As findFile(folder, name), against the names read.
     std::optional<std::filesystem::path> find(std::string_view name) const;

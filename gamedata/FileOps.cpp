@@ -166,10 +166,13 @@ class NativeOps final : public FileOps {
         return ::CloseHandle(handleOf(file)) ? std::error_code() : lastError();
     }
     std::error_code tryLock(Handle file, bool& busy) override {
+        return lockNow(file, LOCKFILE_EXCLUSIVE_LOCK, busy);
+    }
+    std::error_code tryLockShared(Handle file, bool& busy) override { return lockNow(file, 0, busy); }
+    std::error_code lockNow(Handle file, DWORD kind, bool& busy) {
         OVERLAPPED whole{};
         busy = false;
-        if (::LockFileEx(handleOf(file), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
-                         &whole))
+        if (::LockFileEx(handleOf(file), kind | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole))
             return {};
         if (::GetLastError() == ERROR_LOCK_VIOLATION) {
             busy = true;
@@ -256,7 +259,21 @@ class NativeOps final : public FileOps {
     }
     std::error_code openLockFile(const fs::path& path, Handle& out) override {
         // Read access is enough for flock, so another user who may write the folder can take the lock too.
-        return openResult(::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644), out);
+        // O_NONBLOCK: a pipe planted under the name must not hang the open.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        if (fd < 0) return lastError();
+        out = fd;
+        // Readable by all whatever the umask, and, made by root, the folder owner's: whoever may save into the
+        // folder can take over a lock that a killed save left behind.
+        struct stat st{}, folder{};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_size == 0) {
+            if ((st.st_mode & 0444) != 0444) ::fchmod(fd, 0644);
+            const fs::path parent = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+            if (::geteuid() == 0 && ::stat(parent.c_str(), &folder) == 0 && folder.st_uid != 0) {
+                [[maybe_unused]] const int ignored = ::fchown(fd, folder.st_uid, static_cast<gid_t>(-1));
+            }
+        }
+        return {};
     }
     std::error_code write(Handle file, std::span<const std::byte> bytes) override {
         while (!bytes.empty()) {
@@ -306,9 +323,11 @@ class NativeOps final : public FileOps {
     std::error_code close(Handle file) override {
         return ::close(fdOf(file)) == 0 ? std::error_code() : lastError();
     }
-    std::error_code tryLock(Handle file, bool& busy) override {
+    std::error_code tryLock(Handle file, bool& busy) override { return flockNow(file, LOCK_EX, busy); }
+    std::error_code tryLockShared(Handle file, bool& busy) override { return flockNow(file, LOCK_SH, busy); }
+    std::error_code flockNow(Handle file, int kind, bool& busy) {
         busy = false;
-        while (::flock(fdOf(file), LOCK_EX | LOCK_NB) != 0) {
+        while (::flock(fdOf(file), kind | LOCK_NB) != 0) {
             if (errno == EINTR) continue;
             if (errno == EWOULDBLOCK) {
                 busy = true;

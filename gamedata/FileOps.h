@@ -48,7 +48,8 @@ class FileOps {
     virtual std::error_code createExclusive(const std::filesystem::path& path, Handle& out) = 0;
     /// Opens an existing file for writing, following links, never creating or truncating it.
     virtual std::error_code openExisting(const std::filesystem::path& path, Handle& out) = 0;
-    /// Opens or creates the folder's lock file (never through a link).
+    /// Opens or creates the folder's lock file: never through a link, never waiting on a pipe or device
+    /// (the caller checks that it is a regular file).
     virtual std::error_code openLockFile(const std::filesystem::path& path, Handle& out) = 0;
 
     /// Writes every byte at the current position, or at `offset`.
@@ -68,6 +69,9 @@ class FileOps {
     virtual std::error_code close(Handle file) = 0;
     /// An exclusive lock without waiting; `busy` tells that another holder has it.
     virtual std::error_code tryLock(Handle file, bool& busy) = 0;
+    /// A shared lock without waiting (readers of a folder); `busy` tells that an exclusive holder has it. Where
+    /// a file system has none, the exclusive lock stands in.
+    virtual std::error_code tryLockShared(Handle file, bool& busy) { return tryLock(file, busy); }
 
     /// Renames over an existing target in one step.
     virtual std::error_code rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;

@@ -2,12 +2,33 @@
 
 #include "gamedata/FileIO.h"
 
+#include <map>
+
 namespace gamedata {
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr std::chrono::milliseconds kRetry{50};
+
+struct RunHolding {
+    FolderLock::Mode mode;
+    int count = 0;
+};
+
+/// The folders this process holds a run's lock on, by identity (a folder has many spellings). The programs
+/// run on one thread; the map is touched only from it.
+std::map<std::pair<std::uint64_t, std::uint64_t>, RunHolding>& runLocks() {
+    static std::map<std::pair<std::uint64_t, std::uint64_t>, RunHolding> held;
+    return held;
+}
+
+FileId folderId(const fs::path& folder) {
+    FileInfo info;
+    if (fileOps().status(folder.empty() ? fs::path(".") : folder, true, info) || info.type != FileType::Directory)
+        return {};
+    return info.id;
+}
 } // namespace
 
 bool folderWriteRefused(const std::error_code& ec) {
@@ -22,8 +43,26 @@ std::string folderNotWritableMessage(const fs::path& folder, const std::error_co
            "the files to a folder you can write.";
 }
 
-FolderLock::FolderLock(const fs::path& folder, std::chrono::milliseconds wait)
-    : folder_(folder), file_(folder / kLockFileName) {
+FolderLock::FolderLock(const fs::path& folder, std::chrono::milliseconds wait, Mode mode, bool forTheRun)
+    : folder_(folder), file_(folder / kLockFileName), mode_(mode) {
+    const FileId id = forTheRun || !runLocks().empty() ? folderId(folder) : FileId{};
+    if (id.valid()) {
+        const auto it = runLocks().find({id.volume, id.index});
+        // A save inside a command that holds the folder for its run: the command's lock covers it.
+        if (it != runLocks().end() && (it->second.mode == Mode::Exclusive || mode == Mode::Shared)) {
+            borrowed_ = true;
+            state_ = State::Held;
+            return;
+        }
+    }
+    take(wait);
+    if (forTheRun && held() && id.valid()) {
+        runKey_ = id;
+        runLocks()[{id.volume, id.index}] = RunHolding{mode, 1};
+    }
+}
+
+void FolderLock::take(std::chrono::milliseconds wait) {
     FileOps& ops = fileOps();
     const long long attempts = wait / kRetry + 1;
     for (long long attempt = 0; attempt < attempts; ++attempt) {
@@ -33,8 +72,16 @@ FolderLock::FolderLock(const fs::path& folder, std::chrono::milliseconds wait)
             state_ = State::Unavailable;
             return;
         }
+        // Only a regular file is a lock: a pipe or device planted under the name would hang or mislead.
+        FileInfo byHandle;
+        if ((error_ = ops.status(h, byHandle)) || byHandle.type != FileType::Regular) {
+            ops.close(h);
+            notRegular_ = !error_;
+            state_ = State::Unavailable;
+            return;
+        }
         bool busy = false;
-        error_ = ops.tryLock(h, busy);
+        error_ = mode_ == Mode::Shared ? ops.tryLockShared(h, busy) : ops.tryLock(h, busy);
         if (error_) {
             ops.close(h);
             state_ = State::Unavailable;
@@ -47,9 +94,8 @@ FolderLock::FolderLock(const fs::path& folder, std::chrono::milliseconds wait)
         }
         // The holder before us may have removed the file between our open and our lock: then the lock is on a
         // file nobody else will find, and we start again.
-        FileInfo byName, byHandle;
-        if (!ops.status(file_, false, byName) && !ops.status(h, byHandle) && byName.type != FileType::Missing &&
-            byName.id == byHandle.id) {
+        FileInfo byName;
+        if (!ops.status(file_, false, byName) && byName.type != FileType::Missing && byName.id == byHandle.id) {
             handle_ = h;
             state_ = State::Held;
             return;
@@ -60,11 +106,17 @@ FolderLock::FolderLock(const fs::path& folder, std::chrono::milliseconds wait)
 }
 
 FolderLock::~FolderLock() {
-    if (state_ != State::Held) return;
+    if (state_ != State::Held || borrowed_) return;
+    if (runKey_.valid()) runLocks().erase({runKey_.volume, runKey_.index});
     FileOps& ops = fileOps();
-    // Removed while still locked, so that a waiting program finds it gone and opens a new one (on Windows the
-    // name goes once every program has closed it; the lock file was opened sharing deletion for this).
-    ops.remove(file_);
+    // Removed while still locked exclusively, so that a waiting program finds it gone and opens a new one (on
+    // Windows the name goes once every program has closed it; the lock file was opened sharing deletion for
+    // this). A reader removes it only when it can have it alone.
+    bool busy = mode_ == Mode::Shared;
+#ifndef _WIN32
+    if (busy && ops.tryLock(handle_, busy)) busy = true;
+#endif
+    if (!busy) ops.remove(file_);
     ops.close(handle_);
 }
 
@@ -77,6 +129,9 @@ std::string FolderLock::problem() const {
                " is being saved by another program (or another window of this one). Wait until that save has "
                "finished, then try again.";
     case State::Unavailable:
+        if (notRegular_ || error_ == std::errc::too_many_symbolic_link_levels)
+            return "The folder " + displayName(folder_) + " cannot be locked for saving: its lock file " +
+                   displayName(file_) + " is not a regular file. Remove it, then try again.";
         if (folderWriteRefused(error_)) return folderNotWritableMessage(folder_, error_);
         return "The folder " + displayName(folder_) + " cannot be locked for saving (" + errorText(error_) + ").";
     }

@@ -14,17 +14,22 @@ inline constexpr std::chrono::milliseconds kSaveLockWait{3000};
 /// The name of the lock file a save holds in its folder.
 inline constexpr const char* kLockFileName = ".tq-save.lock";
 
-/// An exclusive lock on a folder for the length of a save, shared by every program of the suite: a lock file
-/// in the folder, locked with flock (LockFileEx on Windows) and removed when the save ends.
+/// A lock on a folder, shared by every program of the suite: a lock file in the folder, locked with flock
+/// (LockFileEx on Windows) and removed by the last holder. A save holds it exclusively; a command that only
+/// reads holds it shared, so that it never reads a save half done while other readers go on.
 class FolderLock {
   public:
     enum class State {
         Held,
         Busy,       ///< another program held it for the whole wait
-        Unavailable ///< the lock file cannot be made (see error())
+        Unavailable ///< the lock file cannot be made or is not a regular file (see problem())
     };
+    enum class Mode { Exclusive, Shared };
 
-    FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds wait = kSaveLockWait);
+    /// `forTheRun`: the lock is the one a command holds from its first read to its last write; the saves it
+    /// makes meanwhile (in this process) take it over instead of waiting for it.
+    FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds wait = kSaveLockWait,
+               Mode mode = Mode::Exclusive, bool forTheRun = false);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
@@ -36,11 +41,17 @@ class FolderLock {
     std::string problem() const;
 
   private:
+    void take(std::chrono::milliseconds wait);
+
     std::filesystem::path folder_;
     std::filesystem::path file_;
     FileOps::Handle handle_ = -1;
     State state_ = State::Unavailable;
+    Mode mode_;
     std::error_code error_;
+    bool notRegular_ = false;
+    FileId runKey_;        ///< the folder, when this is a run's lock
+    bool borrowed_ = false; ///< held through this process's run lock
 };
 
 /// True for the errors that say a folder cannot be written (permission, read-only file system).

@@ -205,7 +205,15 @@ FileOps::Handle writeTemp(FileOps& ops, ReplaceEntry& e, const FileInfo& old, co
         stop(name(e.shown) + " was not saved: the new file cannot be given the owner and group of the old one (user " +
              std::to_string(old.owner) + ", group " + std::to_string(old.group) + ": " + errorText(ec) +
              "), and a save never hands a file to another owner.");
-    const std::uint32_t mode = exists(old) ? (old.mode | (options.clearAttributes ? 0200u : 0u)) : newFileMode();
+    FileInfo model;
+    const bool modelled = !exists(old) && !file.attributesFrom.empty() &&
+                          !ops.status(file.attributesFrom, true, model) && model.type == FileType::Regular;
+    // A new copy of another file (a backup) belongs to whom that file belongs where the system lets us say
+    // so; where it does not, it is the saver's, without the set-id bits.
+    bool ownerGiven = modelled && (ownedByUs(model) || !ops.setOwner(h, model.owner, model.group));
+    const std::uint32_t mode = exists(old)  ? (old.mode | (options.clearAttributes ? 0200u : 0u))
+                               : modelled ? (ownerGiven ? model.mode : model.mode & 0777u)
+                                          : newFileMode();
     if ((ec = ops.setMode(h, mode)))
         stop(name(e.shown) + " was not saved: the new file cannot be given the permissions of the old one (" +
              errorText(ec) + ").");
@@ -309,24 +317,64 @@ std::string fileList(const std::vector<ReplaceEntry>& entries) {
     return out;
 }
 
-/// Finishes or undoes an interrupted save and removes what one left behind; under the folder's lock.
-void recoverLocked(FileOps& ops, const fs::path& folder, std::vector<std::string>& messages) {
+#ifdef _WIN32
+bool trustedJournalOwner(const FileInfo&, const FileInfo&) { return true; }
+#else
+/// A journal is obeyed only when the folder's owner wrote it (or root, or, in a folder others may write, the
+/// user running the program): another user's journal could point a recovery at this user's files.
+bool trustedJournalOwner(const FileInfo& folder, const FileInfo& journal) {
+    if (journal.owner == folder.owner || journal.owner == 0) return true;
+    const bool shared = (folder.mode & 0022) != 0;
+    return shared && journal.owner == static_cast<std::int64_t>(::geteuid());
+}
+#endif
+
+std::string unresolvedAdvice(const fs::path& folder) {
+    return " Until it is resolved nothing is saved into that folder. Check its files (each FILE.bak keeps a file "
+           "as it was before its first change), then remove " + name(folder / kJournalFileName) + ".";
+}
+
+/// The journal's entries, bound to the folder's files; nullopt after a message when it is refused whole.
+std::optional<std::vector<ReplaceEntry>> readJournal(FileOps& ops, const fs::path& folder, const FileInfo& j,
+                                                     std::vector<std::string>& messages) {
+    const fs::path journal = folder / kJournalFileName;
+    auto refuse = [&](const std::string& why) {
+        messages.push_back("The folder " + name(folder) + " holds a save journal that was refused (" + why +
+                           "), so no file was touched." + unresolvedAdvice(folder));
+        return std::nullopt;
+    };
+    FileInfo f;
+    if (j.type != FileType::Regular) return refuse(name(journal) + " is not a regular file");
+    if (!ops.status(folder, true, f) && !trustedJournalOwner(f, j))
+        return refuse(name(journal) + " belongs to user " + std::to_string(j.owner) +
+                      ", not to the folder's owner");
+    std::optional<std::vector<ReplaceEntry>> entries;
+    if (j.size <= kJournalMaxSize) {
+        try {
+            const Bytes bytes = readFile(journal);
+            entries = detail::parseJournal(folder, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        } catch (const DataError&) {
+        }
+    }
+    if (!entries) {
+        messages.push_back("The folder " + name(folder) +
+                           " holds the journal of an interrupted save that cannot be read, so that save can be "
+                           "neither finished nor undone; no file was changed." + unresolvedAdvice(folder));
+        return std::nullopt;
+    }
+    if (const std::string why = detail::bindJournal(ops, *entries); !why.empty()) return refuse(why);
+    return entries;
+}
+
+/// Finishes or undoes an interrupted save and removes what one left behind; under the folder's lock. False
+/// when an interrupted save is left that could not be resolved (the messages say why).
+bool recoverLocked(FileOps& ops, const fs::path& folder, std::vector<std::string>& messages) {
     const fs::path journal = folder / kJournalFileName;
     FileInfo j;
     bool journalLeft = false;
     if (!ops.status(journal, false, j) && exists(j)) {
-        std::optional<std::vector<ReplaceEntry>> entries;
-        if (j.type == FileType::Regular && j.size <= kJournalMaxSize) {
-            try {
-                const Bytes bytes = readFile(journal);
-                entries = detail::parseJournal(folder, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-            } catch (const DataError&) {
-            }
-        }
+        const std::optional<std::vector<ReplaceEntry>> entries = readJournal(ops, folder, j, messages);
         if (!entries) {
-            messages.push_back("The folder " + name(folder) +
-                               " holds the journal of an interrupted save that cannot be read, so that save can be "
-                               "neither finished nor undone; no file was changed. Check the files of the folder.");
             journalLeft = true;
         } else {
             const bool finish = detail::canFinish(ops, *entries);
@@ -349,7 +397,7 @@ void recoverLocked(FileOps& ops, const fs::path& folder, std::vector<std::string
             }
         }
     }
-    if (journalLeft) return;
+    if (journalLeft) return false;
     // Without a journal no rename had begun: new contents left behind are not needed, and an old copy that is
     // still a second name of its original can go.
     std::error_code ec;
@@ -369,6 +417,7 @@ void recoverLocked(FileOps& ops, const fs::path& folder, std::vector<std::string
             messages.push_back("An interrupted save left the old copy " + name(it->path()) + " of " + name(original) +
                                "; it was kept, because " + name(original) + " is not the same file.");
     }
+    return true;
 }
 
 } // namespace
@@ -447,9 +496,14 @@ void replaceFilesAtomically(const fs::path& folder, std::span<const PendingFile>
     const FolderLock lock(folder, options.lockWait);
     if (!lock.held()) throw SaveError(lock.problem() + " No file was changed.");
     std::vector<std::string> recovered;
-    recoverLocked(ops, folder, recovered);
+    const bool resolved = recoverLocked(ops, folder, recovered);
+    if (!resolved) throw SaveError(joined(recovered));
     if (options.notices) options.notices->insert(options.notices->end(), recovered.begin(), recovered.end());
     replaceLocked(ops, folder, files, options, files.size() > 1);
+}
+
+bool recoverLockedFolder(const fs::path& folder, std::vector<std::string>& messages) {
+    return recoverLocked(fileOps(), folder, messages);
 }
 
 void recoverFolderOnOpen(const fs::path& folder, std::vector<std::string>& messages) {
@@ -506,8 +560,26 @@ void writeOutputFile(const fs::path& file, std::span<const std::byte> bytes) {
     });
 }
 
+#ifndef _WIN32
+/// The kernel's rule for links in shared sticky folders (such as /tmp), which it applies to opening them: a
+/// link there is followed only when it belongs to us or to the folder's owner. Another user could otherwise
+/// plant one that makes our output replace any file we may write.
+void refusePlantedLink(FileOps& ops, const fs::path& file) {
+    FileInfo link, folder;
+    const fs::path parent = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    if (ops.status(file, false, link) || link.type != FileType::Symlink || ops.status(parent, true, folder)) return;
+    const bool sharedSticky = (folder.mode & 01000) != 0 && (folder.mode & 0002) != 0;
+    if (sharedSticky && link.owner != static_cast<std::int64_t>(::geteuid()) && link.owner != folder.owner)
+        throw SaveError(name(file) + " is a link that another user made in the shared folder " + name(parent) +
+                        "; it is not followed, and nothing was written. Choose another file name.");
+}
+#else
+void refusePlantedLink(FileOps&, const fs::path&) {}
+#endif
+
 void writeOutputFile(const fs::path& file, const std::function<void(std::ostream&)>& write) {
     FileOps& ops = fileOps();
+    refusePlantedLink(ops, file);
     FileInfo info;
     if (const auto ec = ops.status(file, true, info))
         throw SaveError(name(file) + " cannot be examined (" + errorText(ec) + ").");

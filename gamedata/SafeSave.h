@@ -25,6 +25,10 @@ struct PendingFile {
     /// When set, the contents are what this writes, as it produces them (an output too large to hold).
     std::function<void(std::ostream&)> produce{};
 
+    /// For a file the save creates: the file whose owner, group and mode it takes (a backup takes its
+    /// original's). The owner is given where the system allows it; elsewhere the file stays the saver's.
+    std::filesystem::path attributesFrom{};
+
     std::span<const std::byte> contents() const { return view.data() ? view : std::span<const std::byte>(bytes); }
 };
 
@@ -56,6 +60,11 @@ void replaceFilesAtomically(const std::filesystem::path& folder, std::span<const
 /// that was interrupted (when all its new files had been written) or undoes it, removes what an interrupted
 /// save left behind, and appends a sentence for each thing the user should know to `messages`.
 void recoverFolderOnOpen(const std::filesystem::path& folder, std::vector<std::string>& messages);
+
+/// recoverFolderOnOpen's work for a caller that holds the folder's lock exclusively. False when an interrupted
+/// save is left that could not be resolved (refused, unreadable or stuck; `messages` says why): until it is
+/// resolved, every save into the folder is refused.
+bool recoverLockedFolder(const std::filesystem::path& folder, std::vector<std::string>& messages);
 
 /// The in-place editor's write: checks that the file exists, is a regular file and is long enough for
 /// `offset + bytes.size()`, then writes the bytes at `offset` in one positioned write and flushes the file.

@@ -2,10 +2,12 @@
 
 #include "gamedata/FileIO.h"
 
+#include <cctype>
 #include <chrono>
 #include <random>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 namespace gamedata::detail {
 
@@ -78,46 +80,86 @@ fs::path companionName(const fs::path& target, const char* kind) {
     return target.parent_path() / ("." + target.filename().string() + ".tq-" + kind + "-" + suffix);
 }
 
-std::string journalText(const fs::path& folder, const std::vector<ReplaceEntry>& entries) {
+std::string journalText(const fs::path&, const std::vector<ReplaceEntry>& entries) {
     std::ostringstream s;
     s << kMagic << "\n";
-    const std::string key = folderKey(folder);
-    for (const ReplaceEntry& e : entries) {
-        const bool inside = folderKey(e.target.parent_path()) == key;
-        s << "file " << escape(inside ? e.target.filename() : e.target) << ' ' << escape(e.temp.filename()) << ' '
+    // The folder's own file by its plain name (a link is followed again at recovery): a journal never names a
+    // path, so that one planted in a folder cannot reach outside it.
+    for (const ReplaceEntry& e : entries)
+        s << "file " << escape(e.shown.filename()) << ' ' << escape(e.temp.filename()) << ' '
           << escape(e.old.filename()) << ' ' << (e.aside ? 1 : 0) << ' ' << e.origId.volume << ' '
           << e.origId.index << ' ' << e.newId.volume << ' ' << e.newId.index << ' ' << e.newSize << "\n";
-    }
     s << "end\n";
     return s.str();
 }
+
+namespace {
+
+/// A name of one entry of the folder itself: no separator, not "." or "..", none of the save layer's own.
+bool plainName(const fs::path& name) {
+    const std::string s = name.string();
+    return !s.empty() && s != "." && s != ".." && s.find('/') == std::string::npos &&
+           s.find('\\') == std::string::npos && s.find(':') == std::string::npos && !isSaveLayerFile(s);
+}
+
+/// ".TARGET.tq-KIND-xxxxxx", the only names a save gives its new files and old copies.
+bool companionOf(const fs::path& name, const fs::path& target, std::string_view kind) {
+    const std::string s = name.string();
+    const std::string prefix = "." + target.filename().string() + ".tq-" + std::string(kind) + "-";
+    if (s.size() != prefix.size() + 6 || s.compare(0, prefix.size(), prefix) != 0) return false;
+    for (std::size_t i = prefix.size(); i < s.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(s[i])) && !(s[i] >= 'a' && s[i] <= 'z')) return false;
+    return true;
+}
+
+} // namespace
 
 std::optional<std::vector<ReplaceEntry>> parseJournal(const fs::path& folder, const std::string& text) {
     std::istringstream in(text);
     std::string line;
     if (!std::getline(in, line) || line != kMagic) return std::nullopt;
     std::vector<ReplaceEntry> entries;
+    std::set<std::string> names;
     while (std::getline(in, line)) {
         if (line == "end") return entries.empty() ? std::nullopt : std::optional(entries);
         std::istringstream fields(line);
-        std::string word, target, temp, old;
+        std::string word, target, temp, old, rest;
         int aside = 0;
         ReplaceEntry e;
         if (!(fields >> word >> target >> temp >> old >> aside >> e.origId.volume >> e.origId.index >>
               e.newId.volume >> e.newId.index >> e.newSize) ||
-            word != "file")
+            word != "file" || (fields >> rest) || (aside != 0 && aside != 1))
             return std::nullopt;
         const auto t = unescape(target), n = unescape(temp), o = unescape(old);
-        if (!t || !n || !o || t->empty() || n->empty() || n->has_parent_path() || o->has_parent_path())
+        if (!t || !n || !o || !plainName(*t) || !names.insert(t->string()).second || n->empty() ||
+            !e.newId.valid() || (!o->empty() && !e.origId.valid()))
             return std::nullopt;
-        e.target = t->is_absolute() ? *t : folder / *t;
-        e.shown = e.target;
-        e.temp = e.target.parent_path() / *n;
-        if (!o->empty()) e.old = e.target.parent_path() / *o;
+        e.shown = folder / *t;
+        e.target = e.shown;
+        e.temp = *n; // bound to the target's folder by bindJournal
+        e.old = *o;
         e.aside = aside != 0;
         entries.push_back(std::move(e));
     }
     return std::nullopt; // no end mark: not a journal this layer finished writing
+}
+
+std::string bindJournal(FileOps& ops, std::vector<ReplaceEntry>& entries) {
+    for (ReplaceEntry& e : entries) {
+        FileInfo shown;
+        if (const auto ec = ops.status(e.shown, false, shown))
+            return name(e.shown) + " cannot be examined (" + errorText(ec) + ")";
+        if (shown.type == FileType::Symlink) {
+            if (const auto ec = ops.resolveLink(e.shown, e.target))
+                return name(e.shown) + " is a link to a file that cannot be found (" + errorText(ec) + ")";
+        }
+        const fs::path temp = e.temp, old = e.old;
+        if (!companionOf(temp, e.target, "new") || (!old.empty() && !companionOf(old, e.target, "old")))
+            return "its entry for " + name(e.shown) + " names files that no save of this suite makes";
+        e.temp = e.target.parent_path() / temp;
+        e.old = old.empty() ? fs::path() : e.target.parent_path() / old;
+    }
+    return {};
 }
 
 bool canFinish(FileOps& ops, const std::vector<ReplaceEntry>& entries) {
@@ -162,7 +204,7 @@ Resolution finishSave(FileOps& ops, const std::vector<ReplaceEntry>& entries) {
     if (r.outcome != Resolution::Outcome::Finished) return r;
     // Every new file is in place: nothing can need the old copies any more.
     for (const ReplaceEntry& e : entries)
-        if (exists(statusOf(ops, e.old))) {
+        if (const FileInfo o = statusOf(ops, e.old); exists(o) && o.id == e.origId) {
             if (const auto ec = ops.remove(e.old)) {
                 r.outcome = Resolution::Outcome::Incomplete;
                 r.problems.push_back("The old copy " + name(e.old) + " cannot be removed (" + errorText(ec) + ").");
@@ -179,7 +221,9 @@ Resolution undoSave(FileOps& ops, const std::vector<ReplaceEntry>& entries) {
     };
     for (const ReplaceEntry& e : entries) {
         const FileInfo t = statusOf(ops, e.target);
-        const FileInfo o = statusOf(ops, e.old);
+        FileInfo o = statusOf(ops, e.old);
+        // Only the file the save set aside is its old copy; anything else under that name is left alone.
+        if (exists(o) && o.id != e.origId) o = FileInfo{};
         if (exists(o)) {
             if (exists(t) && t.id == e.origId) {
                 // The original is in place and the old copy is only its second name.

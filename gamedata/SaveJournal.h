@@ -21,11 +21,15 @@ struct ReplaceEntry {
     std::uint64_t newSize = 0;
 };
 
-/// The journal's text: every entry with the identities that tell, after a crash, how far the save got.
-/// Targets inside `folder` are stored by name, so that a folder moved after a crash still recovers.
+/// The journal's text: every entry with the identities that tell, after a crash, how far the save got. Each
+/// file is stored by its plain name in `folder` (a link by the link's name), never as a path.
 std::string journalText(const std::filesystem::path& folder, const std::vector<ReplaceEntry>& entries);
-/// Nullopt when the text is not a complete journal.
+/// Nullopt when the text is not a complete journal of plain names. The entries' `temp` and `old` hold bare
+/// names until bindJournal.
 std::optional<std::vector<ReplaceEntry>> parseJournal(const std::filesystem::path& folder, const std::string& text);
+/// Resolves each entry's file (following a link of the folder) and places its new file and old copy beside
+/// it, refusing names that the save layer does not make. Returns why the journal is refused, or "".
+std::string bindJournal(FileOps& ops, std::vector<ReplaceEntry>& entries);
 
 struct Resolution {
     enum class Outcome { Finished, Undone, Incomplete } outcome = Outcome::Undone;

@@ -95,6 +95,9 @@ class FaultyFileOps final : public gamedata::FileOps {
     std::error_code tryLock(Handle h, bool& busy) override {
         return call("lock", {}, [&] { return native().tryLock(h, busy); });
     }
+    std::error_code tryLockShared(Handle h, bool& busy) override {
+        return call("lock", {}, [&] { return native().tryLockShared(h, busy); });
+    }
     std::error_code rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
         return call("rename", b, [&] { return native().rename(a, b); });
     }

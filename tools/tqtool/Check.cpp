@@ -1,6 +1,7 @@
 #include "Check.h"
 
 #include "DataSetFiles.h"
+#include "OpenFolder.h"
 
 #include "dbeditor/core/DataSetCheck.h"
 #include "dbeditor/core/DataSetLoader.h"
@@ -15,8 +16,7 @@
 namespace tqtool {
 
 std::size_t checkFolder(const std::filesystem::path& folder, std::ostream& out) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) throw gamedata::DataError(folder.string() + ": no such folder.");
+    const OpenFolder open(folder, gamedata::GameFolder::Access::Read);
     const DetectedDataSet d = detect(folder, false);
     if (d.players == gamedata::kVersionMismatch)
         throw gamedata::DataError(folder.string() + ": the player files carry different version bytes.");

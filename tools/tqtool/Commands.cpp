@@ -3,6 +3,7 @@
 #include "DataSetFiles.h"
 #include "JsonArrayWriter.h"
 #include "MappedFile.h"
+#include "OpenFolder.h"
 
 #include "dbeditor/core/DataSetLoader.h"
 #include "dbeditor/core/DataSetSaver.h"
@@ -22,6 +23,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 namespace tqtool {
@@ -43,13 +45,6 @@ std::string countOf(const fs::path& file, std::size_t header, std::size_t record
     // The game counts to the nearest record; the editor refuses to load a partial one.
     return count + " (" + std::to_string((size - header) / record) + " whole, then a partial record of " +
            std::to_string((size - header) % record) + " bytes)";
-}
-
-/// Finishes or undoes an interrupted save of the folder first, telling the user on stderr.
-void recover(const fs::path& folder) {
-    std::vector<std::string> messages;
-    recoverFolderOnOpen(folder, messages);
-    for (const std::string& m : messages) std::cerr << "tqtool: " << m << "\n";
 }
 
 void requirePlayers(int result, const fs::path& folder) {
@@ -176,8 +171,7 @@ void dumpHistories(const HistoryFormat& format, std::ostream& out) {
 } // namespace
 
 void info(const fs::path& folder, std::ostream& out) {
-    if (!fs::is_directory(folder)) throw DataError(folder.string() + ": no such folder.");
-    recover(folder);
+    const OpenFolder open(folder, GameFolder::Access::Read);
     const DetectedDataSet d = detect(folder, false);
     std::ostringstream s;
     const auto& p = d.format.players;
@@ -231,7 +225,8 @@ void info(const fs::path& folder, std::ostream& out) {
 }
 
 void dump(const fs::path& folder, const std::string& kind, std::ostream& out) {
-    if (fs::is_directory(folder)) recover(folder);
+    std::optional<OpenFolder> open;
+    if (fs::is_directory(folder)) open.emplace(folder, GameFolder::Access::Read);
     const DetectedDataSet d = detect(folder, false);
     auto missing = [&](const char* what) { return DataError(folder.string() + ": no " + std::string(what) + " files found."); };
     if (kind == "players") {
@@ -253,8 +248,8 @@ void dump(const fs::path& folder, const std::string& kind, std::ostream& out) {
 }
 
 void resave(const fs::path& folder, std::ostream& out, BackupCopy* backup) {
-    if (!fs::is_directory(folder)) throw DataError(folder.string() + ": no such folder.");
-    recover(folder);
+    // Held alone from the first read to the last write: no other save can come between them.
+    const OpenFolder open(folder, GameFolder::Access::Write);
     // Nothing on disk changes, permissions included, until everything was read and encoded.
     const DetectedDataSet d = detect(folder, false);
     requirePlayers(d.players, folder);

@@ -1,6 +1,7 @@
 #include "Diff.h"
 
 #include "DataSetFiles.h"
+#include "OpenFolder.h"
 #include "RecordDiff.h"
 #include "SheetRows.h"
 
@@ -9,6 +10,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace tqtool {
@@ -170,6 +172,9 @@ KindDiff diffKind(const fs::path& folderA, const fs::path& folderB, Kind kind) {
 } // namespace
 
 bool diffFolders(const fs::path& a, const fs::path& b, std::optional<Kind> kind, bool json, std::ostream& out) {
+    const OpenFolder openA(a, gamedata::GameFolder::Access::Read);
+    std::optional<OpenFolder> openB;
+    if (!fs::equivalent(a, b)) openB.emplace(b, gamedata::GameFolder::Access::Read);
     std::vector<Kind> kinds;
     if (kind) {
         kinds.push_back(*kind);

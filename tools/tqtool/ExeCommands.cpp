@@ -1,4 +1,5 @@
 #include "ExeCommands.h"
+#include "OpenFolder.h"
 
 #include "patcher/core/ExeText.h"
 #include "patcher/core/GameLocation.h"
@@ -8,16 +9,12 @@
 #include "gamedata/SafeSave.h"
 
 #include <iostream>
+#include <optional>
 
 namespace tqtool {
 
 namespace {
 std::filesystem::path exePath(const std::filesystem::path& folder) {
-    if (std::filesystem::is_directory(folder)) {
-        std::vector<std::string> messages;
-        gamedata::recoverFolderOnOpen(folder, messages);
-        for (const std::string& m : messages) std::cerr << "tqtool: " << m << "\n";
-    }
     const auto game = patcher::locateGame(folder);
     if (!std::filesystem::is_regular_file(game.ExePath))
         throw gamedata::DataError(folder.string() + " holds no " + patcher::kExeName + ".");
@@ -26,6 +23,8 @@ std::filesystem::path exePath(const std::filesystem::path& folder) {
 } // namespace
 
 void exeExport(const std::filesystem::path& folder, const std::filesystem::path& file, std::ostream& out) {
+    std::optional<OpenFolder> open;
+    if (std::filesystem::is_directory(folder)) open.emplace(folder, gamedata::GameFolder::Access::Read);
     const patcher::ExeData data = patcher::LoadExeData(exePath(folder));
     patcher::ExportExeData(data, file);
     // Written through a pipe or /dev/stdout, the text is the whole output.
@@ -34,6 +33,8 @@ void exeExport(const std::filesystem::path& folder, const std::filesystem::path&
 
 void exeImport(const std::filesystem::path& folder, const std::filesystem::path& file, std::ostream& out,
                gamedata::BackupCopy* backup) {
+    std::optional<OpenFolder> open;
+    if (std::filesystem::is_directory(folder)) open.emplace(folder, gamedata::GameFolder::Access::Write);
     const auto exe = exePath(folder);
     patcher::ExeData data = patcher::LoadExeData(exe);
     try {

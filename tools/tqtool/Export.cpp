@@ -2,6 +2,7 @@
 
 #include "Csv.h"
 #include "DataSetFiles.h"
+#include "OpenFolder.h"
 #include "SheetRows.h"
 
 #include "dbeditor/core/DataSetLoader.h"
@@ -47,6 +48,7 @@ void writeRecords(Kind kind, SheetFormat format, const std::vector<Record>& reco
 }
 
 dbeditor::LoadedData loadKind(const fs::path& folder, Kind kind) {
+    const OpenFolder open(folder, gamedata::GameFolder::Access::Read);
     const DetectedDataSet d = detectKind(folder, kind);
     platform::NullProgress progress;
     return dbeditor::LoadDataSet(d.format, only(kind), progress);

@@ -2,6 +2,7 @@
 
 #include "Csv.h"
 #include "DataSetFiles.h"
+#include "OpenFolder.h"
 #include "RecordDiff.h"
 #include "SheetReader.h"
 #include "SheetRows.h"
@@ -492,6 +493,10 @@ CellForm formOf(const fs::path& file) {
 void importRecords(const fs::path& folder, Kind kind, const fs::path& file, const ImportOptions& options,
                    std::ostream& out, BackupCopy* backup) {
     const CellForm form = formOf(file);
+    // A real import holds the folder alone from its first read to its last write, so that two imports (or an
+    // import and any other save) cannot lose each other's changes.
+    const OpenFolder open(folder, options.dryRun ? gamedata::GameFolder::Access::Read
+                                                 : gamedata::GameFolder::Access::Write);
     const DetectedDataSet d = detectKind(folder, kind);
     std::ifstream in(file, std::ios::binary);
     if (!in || fs::is_directory(file)) throw DataError(file.string() + ": cannot be opened for reading.");

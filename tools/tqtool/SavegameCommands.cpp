@@ -1,5 +1,6 @@
 #include "SavegameCommands.h"
 
+#include "OpenFolder.h"
 #include "SavegameJson.h"
 
 #include "gamedata/Cp1252.h"
@@ -17,13 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void requireFolder(const fs::path& folder) {
-    if (!fs::is_directory(folder)) throw DataError(folder.string() + ": no such folder.");
-}
-
 /// The slot's tables; the Savegame is kept on the heap, its tables are tens of megabytes at most.
 std::unique_ptr<savegame::Savegame> openSlot(const fs::path& folder, int slot) {
-    requireFolder(folder);
     auto game = std::make_unique<savegame::Savegame>();
     game->setGameFolder(folder);
     game->open(slot);
@@ -58,7 +54,7 @@ void requireWritten(std::ostream& out) {
 } // namespace
 
 void savegameSlots(const fs::path& folder, std::ostream& out) {
-    requireFolder(folder);
+    const OpenFolder open(folder, gamedata::GameFolder::Access::Read);
     const auto slots = savegame::listSlots(folder);
     std::string text = "[\n";
     for (const auto& s : slots) {
@@ -74,6 +70,7 @@ void savegameSlots(const fs::path& folder, std::ostream& out) {
 void savegameDump(const fs::path& folder, int slot, const std::string& kind, std::ostream& out) {
     if (kind != "players" && kind != "teams" && kind != "managers" && kind != "rules")
         throw DataError("Unknown kind '" + kind + "': use players, teams, managers or rules.");
+    const OpenFolder open(folder, gamedata::GameFolder::Access::Read);
     const auto game = openSlot(folder, slot);
     if (kind == "players") writeArray(game->players(), out);
     else if (kind == "teams") writeArray(game->teams(), out);
@@ -83,6 +80,8 @@ void savegameDump(const fs::path& folder, int slot, const std::string& kind, std
 }
 
 void savegameResave(const fs::path& folder, int slot, std::ostream& out) {
+    // Held alone from the first read to the last write: another save cannot come between them.
+    const OpenFolder open(folder, gamedata::GameFolder::Access::Write);
     const auto game = openSlot(folder, slot);
     // Its contract writes the four data files and nothing else, so it keeps no backups.
     game->backups().setEnabled(false);
@@ -96,6 +95,7 @@ void savegameResave(const fs::path& folder, int slot, std::ostream& out) {
 }
 
 bool savegameCheck(const fs::path& folder, int slot, std::ostream& out) {
+    const OpenFolder open(folder, gamedata::GameFolder::Access::Read);
     const auto game = openSlot(folder, slot);
     const auto lines = savegame::checkLinks(game->tables());
     std::string text;
