@@ -129,7 +129,7 @@ std::string FolderLock::problem() const {
                " is being saved by another program (or another window of this one). Wait until that save has "
                "finished, then try again.";
     case State::Unavailable:
-        if (notRegular_ || error_ == std::errc::too_many_symbolic_link_levels)
+        if (notRegular_ || error_ == std::errc::too_many_symbolic_link_levels || error_ == std::errc::is_a_directory)
             return "The folder " + displayName(folder_) + " cannot be locked for saving: its lock file " +
                    displayName(file_) + " is not a regular file. Remove it, then try again.";
         if (folderWriteRefused(error_)) return folderNotWritableMessage(folder_, error_);
