@@ -31,6 +31,12 @@ FileId folderId(const fs::path& folder) {
 }
 } // namespace
 
+bool FolderLock::heldForRun(const fs::path& folder) {
+    if (runLocks().empty()) return false;
+    const FileId id = folderId(folder);
+    return id.valid() && runLocks().count({id.volume, id.index}) != 0;
+}
+
 bool folderWriteRefused(const std::error_code& ec) {
     return ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
            ec == std::errc::read_only_file_system;

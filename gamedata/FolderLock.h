@@ -34,6 +34,10 @@ class FolderLock {
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    /// True when this process holds a run's lock on the folder (then the opening that took it has recovered
+    /// the folder already).
+    static bool heldForRun(const std::filesystem::path& folder);
+
     State state() const { return state_; }
     bool held() const { return state_ == State::Held; }
     const std::error_code& error() const { return error_; }

@@ -49,6 +49,8 @@ GameFolder::GameFolder(const fs::path& folder, Access access, std::chrono::milli
             for (const std::string& n : notices_) all += (all.empty() ? "" : " ") + n;
             throw DataError(all);
         }
+    } else if (FolderLock::heldForRun(folder)) {
+        // Opened again inside a command that holds the folder: that opening recovered it.
     } else if (holdsSaveLeftovers(folder)) {
         // Recovery renames and removes: it needs the folder alone, for as long as it takes.
         const FolderLock alone(folder, wait);

@@ -506,28 +506,6 @@ bool recoverLockedFolder(const fs::path& folder, std::vector<std::string>& messa
     return recoverLocked(fileOps(), folder, messages);
 }
 
-void recoverFolderOnOpen(const fs::path& folder, std::vector<std::string>& messages) {
-    std::error_code ec;
-    bool anything = false;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end && !anything; it.increment(ec)) {
-        const std::string file = it->path().filename().string();
-        anything = isSaveLayerFile(file) && file != kLockFileName;
-    }
-    if (!anything) return;
-    FileOps& ops = fileOps();
-    const FolderLock lock(folder);
-    if (lock.state() == FolderLock::State::Busy) return; // the save that owns these files is running
-    if (!lock.held()) {
-        FileInfo j;
-        if (!ops.status(folder / kJournalFileName, false, j) && exists(j))
-            messages.push_back("The folder " + name(folder) +
-                               " holds an interrupted save that can be neither finished nor undone now: " +
-                               lock.problem());
-        return;
-    }
-    recoverLocked(ops, folder, messages);
-}
-
 void writeInPlace(const fs::path& file, std::uint64_t offset, std::span<const std::byte> bytes) {
     FileOps& ops = fileOps();
     // A folder nobody can write cannot be saved into either, so there is no save to keep out.

@@ -48,7 +48,7 @@ struct ReplaceOptions {
 ///   through a link), gives it the old file's owner, group and mode on the open file (refusing when the
 ///   owner cannot be kept), and flushes it;
 /// - with more than one file, writes and flushes a journal of the renames before the first one, so that
-///   opening the folder after a crash finishes or undoes the save (recoverFolderOnOpen);
+///   opening the folder after a crash finishes or undoes the save (GameFolder);
 /// - renames over the targets, flushes the folder, and only then lets go of the old copies.
 /// A target that is a symbolic link is replaced at the file it points to, in that file's folder.
 /// On failure DataError names the user's file or folder (never a temporary name) and says what was changed:
@@ -56,12 +56,9 @@ struct ReplaceOptions {
 void replaceFilesAtomically(const std::filesystem::path& folder, std::span<const PendingFile> files,
                             const ReplaceOptions& options = {});
 
-/// To be called whenever a program opens a folder, before it reads any file: finishes a save of the folder
-/// that was interrupted (when all its new files had been written) or undoes it, removes what an interrupted
-/// save left behind, and appends a sentence for each thing the user should know to `messages`.
-void recoverFolderOnOpen(const std::filesystem::path& folder, std::vector<std::string>& messages);
-
-/// recoverFolderOnOpen's work for a caller that holds the folder's lock exclusively. False when an interrupted
+/// For GameFolder, which holds the folder's lock exclusively: finishes a save of the folder that was
+/// interrupted (when all its new files had been written) or undoes it, removes what an interrupted save left
+/// behind, and appends a sentence for each thing the user should know to `messages`. False when an interrupted
 /// save is left that could not be resolved (refused, unreadable or stuck; `messages` says why): until it is
 /// resolved, every save into the folder is refused.
 bool recoverLockedFolder(const std::filesystem::path& folder, std::vector<std::string>& messages);

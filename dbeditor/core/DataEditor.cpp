@@ -12,6 +12,7 @@
 #include "gamedata/Detection.h"
 #include "gamedata/FieldsNotKept.h"
 #include "gamedata/FileIO.h"
+#include "gamedata/GameFolder.h"
 #include "gamedata/SafeSave.h"
 #include "platform/SilentMessages.h"
 
@@ -189,9 +190,13 @@ DataEditor::OpenResult DataEditor::openFolder(const std::string& folderText, Loa
     }
 
     // A save of this folder that was interrupted is finished or undone before any file is looked at.
-    std::vector<std::string> recovered;
-    gamedata::recoverFolderOnOpen(folder, recovered);
-    for (const std::string& text : recovered) messages_.warning(text);
+    try {
+        const gamedata::GameFolder opened(folder, gamedata::GameFolder::Access::Browse);
+        for (const std::string& text : opened.notices()) messages_.warning(text);
+    } catch (const gamedata::DataError& e) {
+        messages_.error(e.what());
+        return OpenResult::Failed;
+    }
 
     // The current folder, layout and tables stay untouched until a load has read every file.
     gamedata::DataSetFormat detected;

@@ -4,6 +4,7 @@
 #include "enhanced/core/Messages.h"
 
 #include "gamedata/DataError.h"
+#include "gamedata/GameFolder.h"
 
 namespace enhanced {
 
@@ -23,6 +24,10 @@ std::string notCorrectFile(const std::filesystem::path& path, std::string_view w
 EditorKind chooseEditor(const std::filesystem::path& path, platform::MessageService& messages) {
     std::optional<std::uint8_t> first;
     try {
+        // A save of the file's folder that was interrupted is finished or undone before the file is read.
+        const gamedata::GameFolder folder(path.parent_path().empty() ? "." : path.parent_path(),
+                                          gamedata::GameFolder::Access::Browse);
+        for (const std::string& text : folder.notices()) messages.warning(text);
         if (fileSize(path) > 0) first = std::to_integer<std::uint8_t>(readAt(path, 0, 1)[0]);
     } catch (const gamedata::DataError& e) {
         messages.error(e.what());

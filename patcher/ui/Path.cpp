@@ -3,6 +3,7 @@
 #include "patcher/ui/FormKit.h"
 
 #include "gamedata/DataError.h"
+#include "gamedata/GameFolder.h"
 #include "gamedata/SafeSave.h"
 
 #include <QComboBox>
@@ -154,9 +155,13 @@ void Path::loadIt() {
         return;
     }
     // A save of this folder that was interrupted is finished or undone before any file is read.
-    std::vector<std::string> recovered;
-    gamedata::recoverFolderOnOpen(folder(), recovered);
-    for (const std::string& text : recovered) messages_.warning(text);
+    try {
+        const gamedata::GameFolder opened(folder(), gamedata::GameFolder::Access::Browse);
+        for (const std::string& text : opened.notices()) messages_.warning(text);
+    } catch (const gamedata::DataError& e) {
+        messages_.error(e.what());
+        return;
+    }
     GameLocation game;
     try {
         game = locateGame(folder());

@@ -1,6 +1,7 @@
 #include "savegame/core/Savegame.h"
 
 #include "gamedata/DataError.h"
+#include "gamedata/GameFolder.h"
 #include "savegame/core/SlotIndex.h"
 #include "savegame/core/SlotWriter.h"
 
@@ -53,6 +54,10 @@ SlotTables Savegame::load(const fs::path& folder, int slot, const LoadProgress& 
 }
 
 void Savegame::open(int slot, const LoadProgress& progress) {
+    // An interrupted save of the folder is finished or undone before any of its files is read.
+    notices_.clear();
+    const gamedata::GameFolder folder(gameFolder_, gamedata::GameFolder::Access::Browse);
+    notices_ = folder.notices();
     std::array<fs::path, kSlotFileCount> paths;
     SlotTables loaded = load(gameFolder_, slot, progress, &paths);
     tables_ = std::move(loaded);
@@ -114,11 +119,13 @@ bool Savegame::openCommand(int slot, platform::MessageService& messages, const L
         return false;
     try {
         open(slot, progress);
-        return true;
     } catch (const DataError& e) {
+        for (const std::string& notice : notices_) messages.warning(notice);
         messages.error(e.what());
         return false;
     }
+    for (const std::string& notice : notices_) messages.warning(notice);
+    return true;
 }
 
 bool Savegame::closeQuery(platform::MessageService& messages) {

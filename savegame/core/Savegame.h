@@ -94,6 +94,9 @@ public:
     /// stays open) only when the save failed, so that no edit is lost silently.
     bool closeQuery(platform::MessageService& messages);
 
+    /// What the last open found in the folder and did (an interrupted save finished or undone), a sentence each.
+    const std::vector<std::string>& notices() const { return notices_; }
+
     /// The files an open slot was loaded from and is saved to, in SlotFile order.
     const std::array<std::filesystem::path, kSlotFileCount>& files() const { return files_; }
 
@@ -104,6 +107,7 @@ private:
     SlotTables tables_;
     std::array<std::filesystem::path, kSlotFileCount> files_;
     gamedata::BackupCopy backups_{false};
+    std::vector<std::string> notices_;
 };
 
 } // namespace savegame

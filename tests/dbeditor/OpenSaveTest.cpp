@@ -1,4 +1,5 @@
 #include "EditorSession.h"
+#include "InterruptedSave.h"
 
 #include "dbeditor/core/CheckTeamRef.h"
 #include "dbeditor/core/DataSetSaver.h"
@@ -183,6 +184,20 @@ TEST(Open, WhatCannotBeOpenedSaysSoInOneLine) {
         EXPECT_EQ(s.messages.last().text, expected) << c.name;
         EXPECT_EQ(s.messages.last().kind, c.kind) << c.name;
     }
+}
+
+TEST(Open, AnInterruptedSaveOfTheFolderIsFinishedAndSaidBeforeAnyFileIsRead) {
+    EditorSession s;
+    const fs::path folder = s.writeDataSet("set", dbtest::splitDataSet());
+    std::vector<gamedata::PendingFile> files;
+    for (const char* name : {"pldata1.db1", "tmdata.db1"}) files.push_back({folder / name, gamedata::readFile(folder / name)});
+    files[1].bytes.back() = std::byte{'X'};
+    fixtures::interruptSave(folder, files);
+    EXPECT_EQ(s.open(folder), Result::Loaded);
+    ASSERT_FALSE(s.messages.messages().empty());
+    EXPECT_EQ(s.messages.messages().front().kind, fixtures::ScriptedMessages::Kind::Warning);
+    EXPECT_NE(s.messages.messages().front().text.find("it has now been finished"), std::string::npos);
+    EXPECT_EQ(gamedata::readFile(folder / "tmdata.db1"), files[1].bytes);
 }
 
 TEST(Open, MismatchedPlayerVersionsKeepThePreviousDataSetAndItsUnsavedState) {

@@ -1,4 +1,5 @@
 #include "EnhancedFiles.h"
+#include "InterruptedSave.h"
 
 #include "enhanced/core/Dispatch.h"
 #include "enhanced/core/Messages.h"
@@ -34,6 +35,20 @@ TEST(Dispatch, NameEndingInNFirstThenTheFirstByte) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(editorFor(c.name, c.firstByte), c.expected) << c.name;
+}
+
+TEST(Dispatch, AnInterruptedSaveOfTheFilesFolderIsFinishedAndSaidBeforeTheFileIsRead) {
+    fixtures::TempDir dir;
+    const auto players = put(dir, "players.db1", playersFile(2));
+    const auto managers = put(dir, "mgdata.db1", managersFile(2));
+    std::vector<gamedata::PendingFile> files = {{players, playersFile(3)}, {managers, managersFile(2)}};
+    fixtures::interruptSave(dir.path(), files);
+    fixtures::ScriptedMessages messages;
+    EXPECT_EQ(chooseEditor(players, messages), EditorKind::Player);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.last().kind, fixtures::ScriptedMessages::Kind::Warning);
+    EXPECT_NE(messages.last().text.find("it has now been finished"), std::string::npos) << messages.last().text;
+    EXPECT_EQ(gamedata::readFile(players), playersFile(3));
 }
 
 TEST(Dispatch, ChoosingAFileReadsItsFirstByteAndRefusesOthersNamingTheFile) {

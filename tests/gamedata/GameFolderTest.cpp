@@ -1,7 +1,7 @@
 // Opening a game folder as an attacker would prepare it: planted journals, lock files that are not files,
 // links in shared folders, backups that are not backups, folders that cannot be listed.
-#include "FaultyFileOps.h"
 #include "Fixtures.h"
+#include "InterruptedSave.h"
 #include "TempDir.h"
 
 #include "gamedata/BackupCopy.h"
@@ -23,7 +23,6 @@
 #endif
 
 using namespace gamedata;
-using fixtures::FaultyFileOps;
 using fixtures::TempDir;
 namespace fs = std::filesystem;
 
@@ -142,17 +141,7 @@ TEST(GameFolder, ARealInterruptedSaveIsFinishedWhenTheFolderIsOpened) {
     put(dir / "a.db1", "old a");
     put(dir / "b.db1", "old b");
     const std::vector<PendingFile> files = {{dir / "a.db1", bytesOf("new a")}, {dir / "b.db1", bytesOf("new b")}};
-    // Every new file and the journal are written, then the save "dies" before its renames.
-    {
-        FaultyFileOps ops;
-        bool journalIn = false;
-        ops.before = [&](const std::string& kind, const fs::path& p) {
-            if (kind == "rename" && p.filename() == kJournalFileName) journalIn = true;
-            else if (kind == "rename" && journalIn) ops.crashAt(ops.count());
-        };
-        const ScopedFileOps scoped(ops);
-        EXPECT_THROW(replaceFilesAtomically(dir.path(), files), SaveError);
-    }
+    fixtures::interruptSave(dir.path(), files);
     ASSERT_TRUE(fs::exists(dir / kJournalFileName));
     const GameFolder opened(dir.path(), GameFolder::Access::Browse);
     ASSERT_EQ(opened.notices().size(), 1u);

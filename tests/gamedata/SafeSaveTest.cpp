@@ -7,6 +7,7 @@
 
 #include "gamedata/DataError.h"
 #include "gamedata/FileIO.h"
+#include "gamedata/GameFolder.h"
 #include "gamedata/SafeSave.h"
 
 #include <gtest/gtest.h>
@@ -80,9 +81,7 @@ Outcome save(const TempDir& dir, const std::vector<PendingFile>& files, ReplaceO
 }
 
 std::vector<std::string> recover(const fs::path& folder) {
-    std::vector<std::string> messages;
-    recoverFolderOnOpen(folder, messages);
-    return messages;
+    return GameFolder(folder, GameFolder::Access::Browse).notices();
 }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

@@ -8,6 +8,7 @@
 #include "savegame/core/Savegame.h"
 
 #include "FaultyFileOps.h"
+#include "InterruptedSave.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,21 @@ TEST(Savegame, ListsTheSevenSlots) {
     EXPECT_EQ(slots[6].slot, 7);
     fs::remove(game / "gamess16.idx");
     EXPECT_THROW(listSlots(game.dir.path()), gamedata::DataError);
+}
+
+TEST(Savegame, OpeningASlotFinishesAnInterruptedSaveOfTheFolderFirstAndSaysSo) {
+    GameFolder game;
+    std::vector<gamedata::PendingFile> files;
+    for (const char* name : {"pldata1.s16", "tmdata1.s16"}) files.push_back({game / name, gamedata::readFile(game / name)});
+    fixtures::interruptSave(game.dir.path(), files);
+    Savegame s;
+    s.setGameFolder(game.dir.path());
+    ScriptedMessages messages;
+    ASSERT_TRUE(s.openCommand(1, messages));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.last().kind, ScriptedMessages::Kind::Warning);
+    EXPECT_NE(messages.last().text.find("it has now been finished"), std::string::npos) << messages.last().text;
+    EXPECT_FALSE(fs::exists(game / ".tq-save-journal"));
 }
 
 TEST(Savegame, SavingWithoutEditsGivesBackEveryByteAndWritesNothingElse) {

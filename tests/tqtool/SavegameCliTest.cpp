@@ -1,4 +1,6 @@
 // The command line as scripts meet it: exit statuses, and nothing on stdout when a command fails.
+#include "DemoFolder.h"
+#include "InterruptedSave.h"
 #include "SavegameSlot.h"
 #include "TempDir.h"
 
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -65,6 +68,102 @@ TEST(SavegameCommandLine, ExitStatusesAndStreams) {
         if (!c.printsOut) {
             EXPECT_NE(r.err.find("tqtool: "), std::string::npos) << r.err;
         }
+    }
+}
+
+std::string q(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+/// The demo with a save of two of its files interrupted after the new files and the journal were written:
+/// tmdata.db1's last byte is new.
+gamedata::Bytes interruptedDemo(const std::filesystem::path& folder) {
+    std::filesystem::remove_all(folder);
+    fixtures::writeDemoFolder(folder);
+    std::vector<gamedata::PendingFile> files;
+    for (const char* name : {"players.db1", "tmdata.db1"})
+        files.push_back({folder / name, gamedata::readFile(folder / name)});
+    files[1].bytes.back() = std::byte{'X'};
+    fixtures::interruptSave(folder, files);
+    return files[1].bytes;
+}
+
+// Every command opens its folder through the same door: an interrupted save is finished (or undone) before
+// the first read, and the command says so on stderr.
+TEST(FolderCommandLine, EveryCommandFinishesAnInterruptedSaveFirstAndSaysSo) {
+    TempDir dir;
+    const auto game = dir / "game", sheet = dir / "teams.csv", text = dir / "exe.txt";
+    const std::vector<std::string> commands = {
+        "info {}", "dump {} teams", "export {} teams", "check {}", "diff {} {}", "resave {}",
+        "import {} teams " + q(sheet) + " --dry-run", "exe export {} " + q(text), "savegame slots {}",
+        "savegame dump {} 1 teams", "savegame check {} 1", "savegame resave {} 1",
+    };
+    fixtures::writeDemoFolder(dir / "plain");
+    ASSERT_EQ(tqtool(dir, "export " + q(dir / "plain") + " teams -o " + q(sheet)).status, 0);
+    for (std::string args : commands) {
+        const gamedata::Bytes saved = interruptedDemo(game);
+        for (std::size_t at; (at = args.find("{}")) != std::string::npos;) args.replace(at, 2, q(game));
+        const Outcome r = tqtool(dir, args);
+        EXPECT_LE(r.status, 1) << args << "\n" << r.err;
+        EXPECT_TRUE(has(r.err, "tqtool: The last save into the folder " + game.string() +
+                                   " was interrupted after all its new files had been written; it has now been "
+                                   "finished"))
+            << args << "\n" << r.err;
+        EXPECT_EQ(gamedata::readFile(game / "tmdata.db1"), saved) << args;
+        EXPECT_FALSE(std::filesystem::exists(game / ".tq-save-journal")) << args;
+    }
+}
+
+// A journal that cannot be read or is refused stops every command that writes, before anything is read;
+// readers go on, saying why the folder cannot be saved.
+TEST(FolderCommandLine, AnUnresolvedInterruptedSaveStopsEveryWrite) {
+    TempDir dir;
+    const auto game = dir / "game";
+    fixtures::writeDemoFolder(game);
+    std::ofstream(game / ".tq-save-journal") << "tq-save-journal 1\nfile ../elsewhere .x.tq-new-abcdef - 0 0 0 1 1 5\nend\n";
+    const auto players = gamedata::readFile(game / "players.db1");
+    for (const std::string& args : std::vector<std::string>{"resave {}", "savegame resave {} 1", "import {} managers " + q(dir / "m.csv")}) {
+        std::ofstream(dir / "m.csv") << "record,ManagerYears\n1,19\n";
+        std::string line = args;
+        line.replace(line.find("{}"), 2, q(game));
+        const Outcome r = tqtool(dir, line);
+        EXPECT_EQ(r.status, 1) << line;
+        EXPECT_TRUE(r.out.empty()) << line;
+        EXPECT_TRUE(has(r.err, "Until it is resolved nothing is saved into that folder")) << line << "\n" << r.err;
+        EXPECT_EQ(gamedata::readFile(game / "players.db1"), players);
+        EXPECT_TRUE(std::filesystem::exists(game / ".tq-save-journal"));
+    }
+    const Outcome info = tqtool(dir, "info " + q(game));
+    EXPECT_EQ(info.status, 0);
+    EXPECT_TRUE(has(info.err, "holds the journal of an interrupted save that cannot be read")) << info.err;
+}
+
+// Two imports started together: each that reports success has its change in the folder (the second waits for
+// the first, or is refused and says so); none is lost.
+TEST(FolderCommandLine, TwoImportsAtOnceNeverLoseAChange) {
+    TempDir dir;
+    const auto game = dir / "game";
+    fixtures::writeDemoFolder(game);
+    for (int round = 0; round < 8; ++round) {
+        const int a = 10 + round, b = 30 + round;
+        std::ofstream(dir / "a.csv") << "record,ManagerYears\n1," << a << "\n";
+        std::ofstream(dir / "b.csv") << "record,ManagerYears\n2," << b << "\n";
+        auto import = [&](const char* sheet, const char* status) {
+            return "('" + std::string(TQTOOL_PATH) + "' import " + q(game) + " managers " + q(dir / sheet) +
+                   " --no-backup >/dev/null 2>&1; echo $? >" + q(dir / status) + ")";
+        };
+        const std::string both = import("a.csv", "a.status") + " & " + import("b.csv", "b.status") + " & wait";
+        ASSERT_EQ(std::system(both.c_str()), 0);
+        auto status = [&](const char* name) {
+            int s = -1;
+            std::ifstream(dir / name) >> s;
+            return s;
+        };
+        const Outcome now = tqtool(dir, "export " + q(game) + " managers");
+        ASSERT_EQ(now.status, 0);
+        if (status("a.status") == 0) EXPECT_TRUE(has(now.out, "\n1,Mark,Foster,England," + std::to_string(a) + ","));
+        if (status("b.status") == 0) EXPECT_TRUE(has(now.out, "\n2,Andy,Morley,England," + std::to_string(b) + ","));
+        EXPECT_TRUE(status("a.status") == 0 || status("b.status") == 0);
     }
 }
 
