@@ -17,4 +17,10 @@ public:
     using DataError::DataError;
 };
 
+/// A write refused because another program changed what it would overwrite since the program read it.
+class ChangedOnDisk : public SaveError {
+public:
+    using SaveError::SaveError;
+};
+
 } // namespace gamedata

@@ -35,6 +35,8 @@ void fill(const BY_HANDLE_FILE_INFORMATION& i, bool followed, FileInfo& out) {
     out.size = (std::uint64_t{i.nFileSizeHigh} << 32) | i.nFileSizeLow;
     out.mode = (i.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ? 0444 : 0666;
     out.id = {i.dwVolumeSerialNumber, (std::uint64_t{i.nFileIndexHigh} << 32) | i.nFileIndexLow};
+    out.modified = static_cast<std::int64_t>((std::uint64_t{i.ftLastWriteTime.dwHighDateTime} << 32) |
+                                             i.ftLastWriteTime.dwLowDateTime);
 }
 
 constexpr int kDeletePendingRetries = 100;
@@ -221,6 +223,7 @@ void fill(const struct stat& st, FileInfo& out) {
     out.owner = st.st_uid;
     out.group = st.st_gid;
     out.id = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    out.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
 std::error_code openResult(int fd, FileOps::Handle& out) {

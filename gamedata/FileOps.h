@@ -28,6 +28,7 @@ struct FileInfo {
     std::int64_t owner = -1;
     std::int64_t group = -1;
     FileId id;
+    std::int64_t modified = 0; ///< last modification, in the system's own ticks (ns on POSIX)
 };
 
 class FileOps {

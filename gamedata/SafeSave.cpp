@@ -2,9 +2,12 @@
 
 #include "gamedata/DataError.h"
 #include "gamedata/FileIO.h"
+#include "gamedata/FileStamps.h"
 #include "gamedata/SaveJournal.h"
 
 #include <array>
+#include <cstring>
+#include <fstream>
 #include <ostream>
 #include <set>
 #include <streambuf>
@@ -499,14 +502,29 @@ void replaceFilesAtomically(const fs::path& folder, std::span<const PendingFile>
     const bool resolved = recoverLocked(ops, folder, recovered);
     if (!resolved) throw SaveError(joined(recovered));
     if (options.notices) options.notices->insert(options.notices->end(), recovered.begin(), recovered.end());
+    std::vector<fs::path> targets;
+    for (const PendingFile& f : files) targets.push_back(f.target);
+    if (options.unchangedSince) options.unchangedSince->requireUnchanged(targets);
     replaceLocked(ops, folder, files, options, files.size() > 1);
+    if (options.unchangedSince) options.unchangedSince->record(targets);
+}
+
+/// True when the file holds `expected` at `offset`.
+bool onDiskStill(const fs::path& file, std::uint64_t offset, std::span<const std::byte> expected) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> now(expected.size());
+    in.seekg(static_cast<std::streamoff>(offset));
+    in.read(now.data(), static_cast<std::streamsize>(now.size()));
+    return in.gcount() == static_cast<std::streamsize>(now.size()) &&
+           std::memcmp(now.data(), expected.data(), now.size()) == 0;
 }
 
 bool recoverLockedFolder(const fs::path& folder, std::vector<std::string>& messages) {
     return recoverLocked(fileOps(), folder, messages);
 }
 
-void writeInPlace(const fs::path& file, std::uint64_t offset, std::span<const std::byte> bytes) {
+void writeInPlace(const fs::path& file, std::uint64_t offset, std::span<const std::byte> bytes,
+                  std::span<const std::byte> expected) {
     FileOps& ops = fileOps();
     // A folder nobody can write cannot be saved into either, so there is no save to keep out.
     const FolderLock lock(file.parent_path());
@@ -522,6 +540,10 @@ void writeInPlace(const fs::path& file, std::uint64_t offset, std::span<const st
     if (info.size < end)
         throw SaveError(name(file) + " is too short: it has " + std::to_string(info.size) +
                         " bytes, and the record ends at byte " + std::to_string(end) + ". Nothing was written.");
+    // Compared under the lock: no save of the suite can come between this reading and the write.
+    if (!expected.empty() && !onDiskStill(file, offset, expected))
+        throw ChangedOnDisk(name(file) + ": the bytes at " + std::to_string(offset) +
+                            " were changed by another program since they were read. Nothing was written.");
     FileOps::Handle h = -1;
     if (const auto ec = ops.openExisting(file, h))
         throw SaveError(name(file) + " cannot be opened for writing (" + errorText(ec) + "). Nothing was written.");

@@ -13,6 +13,8 @@
 
 namespace gamedata {
 
+class FileStamps;
+
 using Bytes = std::vector<std::byte>;
 
 /// A file's new contents, to be put in place by replaceFilesAtomically.
@@ -40,6 +42,9 @@ struct ReplaceOptions {
     /// Receives a sentence for anything the save did besides its own files (an earlier interrupted save of the
     /// folder that it first finished or undid).
     std::vector<std::string>* notices = nullptr;
+    /// The files as a program read them: a target that another program changed since is named and nothing
+    /// is written (checked under the folder's lock). The saved files are recorded anew once in place.
+    FileStamps* unchangedSince = nullptr;
 };
 
 /// Replaces the files of a save of `folder` together, all or nothing, across a crash too:
@@ -65,8 +70,11 @@ bool recoverLockedFolder(const std::filesystem::path& folder, std::vector<std::s
 
 /// The in-place editor's write: checks that the file exists, is a regular file and is long enough for
 /// `offset + bytes.size()`, then writes the bytes at `offset` in one positioned write and flushes the file.
-/// Never creates or extends a file. Throws DataError naming the file.
-void writeInPlace(const std::filesystem::path& file, std::uint64_t offset, std::span<const std::byte> bytes);
+/// Never creates or extends a file. Throws DataError naming the file. With `expected`, the bytes at `offset`
+/// must still be those (what the program showed) under the folder's lock; otherwise ChangedOnDisk is thrown
+/// and nothing is written.
+void writeInPlace(const std::filesystem::path& file, std::uint64_t offset, std::span<const std::byte> bytes,
+                  std::span<const std::byte> expected = {});
 
 /// An output file of a command (an export): a regular file (or a new name) is replaced atomically; anything
 /// else that takes writes (/dev/stdout, a pipe, a terminal) is written through. Throws DataError naming it.

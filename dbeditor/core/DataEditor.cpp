@@ -180,6 +180,19 @@ DataEditor::OpenResult DataEditor::open(LoadDialog& dialog) {
     return openFolder(settings_.paths.at(selectedPath_), dialog);
 }
 
+namespace {
+/// The files of the kinds loaded, as the save will write them.
+std::vector<std::filesystem::path> filesOf(const gamedata::DataSetFormat& format, const LoadedKinds& kinds) {
+    std::vector<std::filesystem::path> files;
+    if (kinds.players)
+        for (int n = 0; n < format.players.fileCount(); ++n) files.push_back(format.players.files[static_cast<std::size_t>(n)]);
+    if (kinds.teams) files.push_back(format.teams.file);
+    if (kinds.managers) files.push_back(format.managers.file);
+    if (kinds.histories && !format.histories.file.empty()) files.push_back(format.histories.file);
+    return files;
+}
+} // namespace
+
 DataEditor::OpenResult DataEditor::openFolder(const std::string& folderText, LoadDialog& dialog) {
     if (folderText.empty()) return OpenResult::Cancelled;
     const std::string candidate = withTrailingSeparator(folderText);
@@ -240,6 +253,9 @@ DataEditor::OpenResult DataEditor::openFolder(const std::string& folderText, Loa
 
     LoadedData& data = *loadBuffer_;
     busy(true);
+    // Recorded before the read: a change made while reading counts as a change, never the other way round.
+    gamedata::FileStamps read;
+    read.record(filesOf(detected, kinds));
     try {
         LoadDataSet(detected, kinds, progress_, data);
     } catch (const std::exception& e) {
@@ -258,6 +274,7 @@ DataEditor::OpenResult DataEditor::openFolder(const std::string& folderText, Loa
             for (const auto& f : readOnly[k]) state_.readOnlyFiles[k].push_back(f.file);
     }
     state_.DataSaved = true;
+    stamps_ = std::move(read);
     install(data);
     return OpenResult::Loaded;
 }
@@ -358,7 +375,7 @@ bool DataEditor::save(const LoadedKinds& checked) {
     try {
         backups_.setEnabled(settings_.Backups);
         SaveDataSet(state_.DataSetFormat, tables_, kinds, std::filesystem::path(state_.DataFolder),
-                    progress_, &notices, &backups_);
+                    progress_, &notices, &backups_, &stamps_);
     } catch (const std::exception& e) {
         busy(false);
         for (const std::string& text : notices) messages_.warning(text);

@@ -36,6 +36,7 @@
 #include "dbeditor/core/TeamLanguageBuffers.h"
 #include "dbeditor/core/TeamPicker.h"
 #include "gamedata/BackupCopy.h"
+#include "gamedata/FileStamps.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
 #include "platform/Random.h"
@@ -292,6 +293,8 @@ class DataEditor {
     WindowRequest request_;
     /// The backups of this run: each data file is kept once, before the first save replaces it.
     gamedata::BackupCopy backups_;
+    /// The open data set's files as they were read: a save refuses to overwrite another program's change.
+    gamedata::FileStamps stamps_;
 };
 
 } // namespace dbeditor

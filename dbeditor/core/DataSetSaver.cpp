@@ -57,11 +57,13 @@ std::vector<gamedata::PendingFile> encodeDataSet(const gamedata::DataSetFormat& 
 
 void SaveDataSet(const gamedata::DataSetFormat& format, const Tables& tables, const LoadedKinds& kinds,
                  const std::filesystem::path& folder, platform::Progress& progress,
-                 std::vector<std::string>* notices, gamedata::BackupCopy* backup) {
+                 std::vector<std::string>* notices, gamedata::BackupCopy* backup,
+                 gamedata::FileStamps* unchangedSince) {
     const auto files = encodeDataSet(format, recordsOf(tables), kinds, folder, progress);
     if (backup) backup->keep(files);
     gamedata::ReplaceOptions options;
     options.notices = notices;
+    options.unchangedSince = unchangedSince;
     gamedata::replaceFilesAtomically(folder, files, options);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "dbeditor/core/LoadedKinds.h"
 #include "dbeditor/core/Tables.h"
+#include "gamedata/FileStamps.h"
 #include "gamedata/BackupCopy.h"
 #include "gamedata/DataSetFormat.h"
 #include "gamedata/FileIO.h"
@@ -40,6 +41,7 @@ std::vector<gamedata::PendingFile> encodeDataSet(const gamedata::DataSetFormat& 
 /// a backup that cannot be written stops the save before any file is touched.
 void SaveDataSet(const gamedata::DataSetFormat& format, const Tables& tables, const LoadedKinds& kinds,
                  const std::filesystem::path& folder, platform::Progress& progress,
-                 std::vector<std::string>* notices = nullptr, gamedata::BackupCopy* backup = nullptr);
+                 std::vector<std::string>* notices = nullptr, gamedata::BackupCopy* backup = nullptr,
+                 gamedata::FileStamps* unchangedSince = nullptr);
 
 } // namespace dbeditor

@@ -53,7 +53,7 @@ void requireWritable(const fs::path& path) {
 }
 
 void writeInPlace(const fs::path& path, std::uint64_t offset, std::span<const std::byte> bytes,
-                  gamedata::BackupCopy* backup) {
+                  gamedata::BackupCopy* backup, std::span<const std::byte> shown) {
     requireWritable(path);
     const std::uint64_t size = fileSize(path);
     if (size < offset + bytes.size())
@@ -62,7 +62,7 @@ void writeInPlace(const fs::path& path, std::uint64_t offset, std::span<const st
     // The backup is made before the folder's save lock is taken, since it is a save of its own.
     if (backup) backup->keep(std::span(&path, 1));
     // One positioned write and a flush, under the folder's save lock; never creates or extends the file.
-    gamedata::writeInPlace(path, offset, bytes);
+    gamedata::writeInPlace(path, offset, bytes, shown);
 }
 
 void replaceWhole(const fs::path& path, const gamedata::Bytes& bytes) {

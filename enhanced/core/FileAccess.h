@@ -25,9 +25,10 @@ void requireWritable(const std::filesystem::path& path);
 /// to be written (a file is never created or extended), then writes the bytes with one positioned write and
 /// flushes them to the disk. `backup`, when given, keeps the file as it was before the run first writes it
 /// (after the checks, before the write). Throws DataError naming the file (or the backup that could not be
-/// made); on a refusal nothing was written.
+/// made); on a refusal nothing was written. With `shown`, the bytes on disk must still be those (what the
+/// editor showed), or gamedata::ChangedOnDisk is thrown.
 void writeInPlace(const std::filesystem::path& path, std::uint64_t offset, std::span<const std::byte> bytes,
-                  gamedata::BackupCopy* backup = nullptr);
+                  gamedata::BackupCopy* backup = nullptr, std::span<const std::byte> shown = {});
 
 /// The whole-file replace of the history file: the new contents go to a temporary file beside it, which is
 /// flushed and renamed over the file only when complete. Throws DataError naming the file; the file is then

@@ -7,6 +7,7 @@
 #include "gamedata/DataError.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 
 namespace enhanced {
@@ -142,9 +143,17 @@ bool RecordCursor::step(Step step) {
 }
 
 bool RecordCursor::save(std::span<const std::byte> record) {
+    reloaded_ = false;
     if (!open_ || record.size() != kind_.recordSize) return false;
     try {
-        writeInPlace(path_, current_, record, backups_);
+        writeInPlace(path_, current_, record, backups_, record_);
+    } catch (const gamedata::ChangedOnDisk&) {
+        std::string what(kind_.recordName);
+        if (!what.empty()) what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
+        if (messages_.confirmYesNo(what + " " + std::to_string(recordNumber()) +
+                                   " was changed by another program since it was shown: reload it?"))
+            reloaded_ = readRecord(current_);
+        return false;
     } catch (const DataError& e) {
         messages_.error(e.what() + std::string("\nThe ") + std::string(kind_.recordName) + " was not saved.");
         return false;

@@ -58,8 +58,12 @@ class RecordCursor {
 
     /// Writes `record` (one record's bytes) in place of the record on show; only its bytes change in the
     /// file. On success it becomes the record on show; on failure (a backup that cannot be made included) a
-    /// message names the file, nothing is written and the record on show stays as read.
+    /// message names the file, nothing is written and the record on show stays as read. When another program
+    /// changed the record on disk since it was shown, nothing is written and the user is asked whether to
+    /// reload it; Yes makes the record on disk the record on show (reloaded() is then true).
     bool save(std::span<const std::byte> record);
+    /// True after a save that reloaded the record on show instead of writing it.
+    bool reloaded() const { return reloaded_; }
 
     /// Searches from the first record for `text` (UTF-8, at most 30 characters) in the first S bytes of each
     /// record, letters a to z compared without regard to case. A match becomes the record on show; otherwise
@@ -81,6 +85,7 @@ class RecordCursor {
     gamedata::Bytes record_;
     std::string searchText_; // upper-cased code page 1252 bytes
     bool found_ = false;
+    bool reloaded_ = false;
 };
 
 /// The index of the first of `count` records (R bytes each, back to back in `records`) whose first S bytes,

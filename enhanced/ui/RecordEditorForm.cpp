@@ -134,7 +134,7 @@ void RecordEditorForm::step(Step step) {
 void RecordEditorForm::save() {
     // A refused build leaves the boxes as typed, so that the user can put the named box right.
     if (const auto built = form_.build(cursor_.record(), readPage(this, form_), messages_);
-        built && cursor_.save(*built))
+        built && (cursor_.save(*built) || cursor_.reloaded()))
         showRecord();
 }
 

@@ -59,9 +59,15 @@ void Savegame::open(int slot, const LoadProgress& progress) {
     const gamedata::GameFolder folder(gameFolder_, gamedata::GameFolder::Access::Browse);
     notices_ = folder.notices();
     std::array<fs::path, kSlotFileCount> paths;
+    // Recorded before the read: a change made while reading counts as a change, never the other way round.
+    gamedata::FileStamps read;
+    if (slot >= 1 && slot <= kSlotCount)
+        for (int f = 0; f < kSlotFileCount; ++f)
+            if (const auto found = folder.find(slotFileName(static_cast<SlotFile>(f), slot))) read.record(*found);
     SlotTables loaded = load(gameFolder_, slot, progress, &paths);
     tables_ = std::move(loaded);
     files_ = paths;
+    stamps_ = std::move(read);
     openSlot_ = slot;
     changed_ = false;
 }
@@ -90,7 +96,7 @@ void Savegame::save() {
     const auto files = encodeSlot();
     // Kept before the replace takes the folder's lock: a backup is a save of its own.
     backups_.keep(files);
-    replaceSlotFiles(files);
+    replaceSlotFiles(files, &stamps_);
     changed_ = false;
 }
 

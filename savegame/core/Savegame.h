@@ -3,6 +3,7 @@
 // with the menu commands that open and save a slot and the question asked on exit.
 #include "gamedata/BackupCopy.h"
 #include "gamedata/FileIO.h"
+#include "gamedata/FileStamps.h"
 #include "platform/MessageService.h"
 #include "savegame/core/SlotFiles.h"
 
@@ -108,6 +109,8 @@ private:
     std::array<std::filesystem::path, kSlotFileCount> files_;
     gamedata::BackupCopy backups_{false};
     std::vector<std::string> notices_;
+    /// The open slot's files as they were read: a save refuses to overwrite another program's change.
+    gamedata::FileStamps stamps_;
 };
 
 } // namespace savegame

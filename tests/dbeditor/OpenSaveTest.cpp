@@ -7,6 +7,7 @@
 #include "dbeditor/core/PlayerPage.h"
 #include "dbeditor/core/TextCase.h"
 #include "gamedata/FileIO.h"
+#include "gamedata/FileStamps.h"
 
 #include <gtest/gtest.h>
 
@@ -339,6 +340,32 @@ TEST(Save, AnUneditedDataSetIsWrittenBackByteForByteInEveryLayout) {
         ASSERT_TRUE(s.editor.save({true, true, true, true})) << c.name << ": " << s.messages.last().text;
         EXPECT_EQ(filesOf(folder), before) << c.name;
     }
+}
+
+// Another program saved a file of the open data set meanwhile: the save names it and writes nothing, and
+// after the folder is opened again (taking that change) a save goes through.
+TEST(Save, AFileAnotherProgramChangedSinceTheOpenIsNamedAndNothingIsWritten) {
+    EditorSession s;
+    const auto folder = s.writeDataSet("set", dbtest::singleFileDataSet());
+    s.dialog.answer = LoadedKinds{true, false, true, true};
+    ASSERT_EQ(s.open(folder), Result::Loaded);
+    s.editor.setCurrentPage(Page::Players);
+    s.editor.page(Page::Players)["PlayerAge"] = "30";
+    s.editor.apply();
+    gamedata::Bytes managers = gamedata::readFile(folder / "mgdata.db1");
+    managers.back() = std::byte{'!'};
+    const gamedata::PendingFile other{folder / "mgdata.db1", managers};
+    gamedata::replaceFilesAtomically(folder, std::span(&other, 1));
+    const FolderBytes before = filesOf(folder);
+    s.messages.clear();
+    EXPECT_FALSE(s.editor.save({true, true, true, true}));
+    EXPECT_EQ(s.messages.last().text, gamedata::changedSinceReadMessage(folder / "mgdata.db1"));
+    EXPECT_FALSE(s.editor.state().DataSaved);
+    EXPECT_EQ(filesOf(folder), before);
+    s.messages.answer(true); // drop the unsaved edit
+    ASSERT_EQ(s.open(folder), Result::Loaded);
+    EXPECT_TRUE(s.editor.save({true, true, true, true}));
+    EXPECT_EQ(gamedata::readFile(folder / "mgdata.db1"), managers);
 }
 
 TEST(Save, AnEditedPlayerChangesOnlyItsOwnBytesAndReadsBackAfterAReload) {

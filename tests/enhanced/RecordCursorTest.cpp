@@ -134,6 +134,36 @@ TEST(RecordCursor, SaveWritesTheRecordOnShowOnly) {
     EXPECT_TRUE(messages.empty());
 }
 
+// Another program changed the record on show (or moved the records) after it was shown: writing the edit would
+// overwrite that change, or another player. Nothing is written; Yes reloads what is on disk, No keeps the edit.
+TEST(RecordCursor, ARecordChangedByAnotherProgramSinceItWasShownIsNotOverwritten) {
+    for (const bool reload : {true, false}) {
+        SCOPED_TRACE(reload ? "Yes" : "No");
+        fixtures::TempDir dir;
+        fixtures::ScriptedMessages messages;
+        const auto path = put(dir, "players.db1", playersFile(6));
+        RecordCursor cursor(players(), messages);
+        ASSERT_TRUE(cursor.open(path));
+        cursor.step(Step::Next);
+        Bytes other = gamedata::readFile(path);
+        other[at(players(), 2, 12)] = std::byte{'Z'};
+        fixtures::writeBytes(path, other);
+        messages.answer(reload);
+        EXPECT_FALSE(cursor.save(Bytes(players().recordSize, std::byte{1})));
+        EXPECT_EQ(messages.last().text, "Player 2 was changed by another program since it was shown: reload it?");
+        EXPECT_EQ(gamedata::readFile(path), other);
+        EXPECT_EQ(cursor.reloaded(), reload);
+        EXPECT_EQ(cursor.record()[12] == std::byte{'Z'}, reload);
+        if (reload) {
+            // What is on show now can be changed and saved.
+            Bytes edited(cursor.record().begin(), cursor.record().end());
+            edited[13] = std::byte{'Y'};
+            EXPECT_TRUE(cursor.save(edited));
+            EXPECT_EQ(gamedata::readFile(path)[at(players(), 2, 13)], std::byte{'Y'});
+        }
+    }
+}
+
 TEST(RecordCursor, AFailedWriteChangesNothingAndSaysSo) {
     fixtures::TempDir dir;
     fixtures::ScriptedMessages messages;

@@ -7,6 +7,7 @@
 #include "gamedata/BackupCopy.h"
 #include "gamedata/DataError.h"
 #include "gamedata/FileIO.h"
+#include "gamedata/FileStamps.h"
 #include "gamedata/GameFolder.h"
 #include "gamedata/SafeSave.h"
 
@@ -280,3 +281,33 @@ TEST(BackupCopy, ABackupTakesItsOriginalsOwnerGroupAndMode) {
     EXPECT_EQ(textOf(dir / "players.db1.bak"), "original");
 }
 #endif
+
+// What a window program read is compared at save: a new file in the name's place, a longer or later one, and a
+// small file changed in place within the clock's resolution (same size, same time) all count as changed.
+TEST(FileStamps, EveryKindOfChangeSinceTheReadIsNoticed) {
+    TempDir dir;
+    const fs::path file = dir / "tmdata.db1";
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"replaced by another file", [&] {
+             put(dir / "new", "contents");
+             fs::rename(dir / "new", file);
+         }},
+        {"made longer", [&] { put(file, "contents!"); }},
+        {"changed in place, time put back", [&] {
+             const auto time = fs::last_write_time(file);
+             put(file, "CONTENTS");
+             fs::last_write_time(file, time);
+         }},
+        {"removed", [&] { fs::remove(file); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        put(file, "contents");
+        FileStamps stamps;
+        stamps.record(file);
+        EXPECT_TRUE(stamps.unchanged(file));
+        change();
+        EXPECT_FALSE(stamps.unchanged(file));
+        EXPECT_EQ(thrown([&] { stamps.requireUnchanged(std::span(&file, 1)); }), changedSinceReadMessage(file));
+    }
+}

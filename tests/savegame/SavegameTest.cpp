@@ -5,6 +5,7 @@
 
 #include "gamedata/DataError.h"
 #include "gamedata/FileIO.h"
+#include "gamedata/FileStamps.h"
 #include "savegame/core/Savegame.h"
 
 #include "FaultyFileOps.h"
@@ -71,6 +72,23 @@ TEST(Savegame, OpeningASlotFinishesAnInterruptedSaveOfTheFolderFirstAndSaysSo) {
     EXPECT_EQ(messages.last().kind, ScriptedMessages::Kind::Warning);
     EXPECT_NE(messages.last().text.find("it has now been finished"), std::string::npos) << messages.last().text;
     EXPECT_FALSE(fs::exists(game / ".tq-save-journal"));
+}
+
+TEST(Savegame, ASlotFileAnotherProgramChangedSinceTheOpenIsNamedAndNothingIsWritten) {
+    GameFolder game;
+    Savegame s;
+    s.setGameFolder(game.dir.path());
+    s.open(1);
+    Bytes rules = gamedata::readFile(game / "cpdata1.s16");
+    rules.back() = std::byte{0x7F};
+    fixtures::writeBytes(game / "cpdata1.s16", rules); // in place, as an editor of single records writes
+    const auto before = snapshot(game.dir.path());
+    s.markChanged();
+    ScriptedMessages messages;
+    EXPECT_FALSE(s.saveCommand(messages));
+    EXPECT_EQ(messages.last().text, gamedata::changedSinceReadMessage(game / "cpdata1.s16"));
+    EXPECT_TRUE(s.changed());
+    EXPECT_EQ(snapshot(game.dir.path()), before);
 }
 
 TEST(Savegame, SavingWithoutEditsGivesBackEveryByteAndWritesNothingElse) {
