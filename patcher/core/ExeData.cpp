@@ -83,9 +83,10 @@ std::vector<ByteWrite> saveWrites(const ExeData& data) {
     return out;
 }
 
-void SaveExeData(const std::filesystem::path& exePath, const ExeData& data, gamedata::BackupCopy* backup) {
+void SaveExeData(const std::filesystem::path& exePath, const ExeData& data, gamedata::BackupCopy* backup,
+                 gamedata::FileStamps* unchangedSince) {
     const std::vector<ByteWrite> writes = saveWrites(data);
-    applyWrites(exePath, writes, backup);
+    applyWrites(exePath, writes, backup, unchangedSince);
 }
 
 } // namespace patcher

@@ -37,6 +37,6 @@ std::vector<ByteWrite> saveWrites(const ExeData& data);
 /// Writes every field and the World Cup table into the executable. Everything is checked before the first
 /// byte is written; on a refusal the file is unchanged. `backup`: as for applyWrites.
 void SaveExeData(const std::filesystem::path& exePath, const ExeData& data,
-                 gamedata::BackupCopy* backup = nullptr);
+                 gamedata::BackupCopy* backup = nullptr, gamedata::FileStamps* unchangedSince = nullptr);
 
 } // namespace patcher

@@ -55,9 +55,9 @@ void takeFixedPatch(std::size_t patch, ExeData& data) {
 }
 
 bool applyFixedPatch(const GameLocation& game, std::size_t patch, platform::MessageService& messages,
-                     gamedata::BackupCopy* backup) {
+                     gamedata::BackupCopy* backup, gamedata::FileStamps* unchangedSince) {
     try {
-        applyWrites(game.ExePath, fixedPatchWrites(patch), backup);
+        applyWrites(game.ExePath, fixedPatchWrites(patch), backup, unchangedSince);
     } catch (const gamedata::DataError& e) {
         messages.error(notWrittenMessage(e, kExeName));
         return false;

@@ -26,7 +26,7 @@ std::vector<ByteWrite> fixedPatchWrites(std::size_t patch);
 /// Applies patch i (all its writes or, when the file cannot take them, none) and tells the user. `backup`,
 /// when given, keeps the executable before the run first replaces it.
 bool applyFixedPatch(const GameLocation& game, std::size_t patch, platform::MessageService& messages,
-                     gamedata::BackupCopy* backup = nullptr);
+                     gamedata::BackupCopy* backup = nullptr, gamedata::FileStamps* unchangedSince = nullptr);
 
 /// Lays the bytes patch i writes over the ExeData values they fall in (the cup winners), so that ExeData
 /// says what the file now holds and a later "Save to .exe file" keeps the patch. A value shorter than its

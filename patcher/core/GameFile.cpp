@@ -43,13 +43,16 @@ void GameFile::write(std::uint32_t offset, std::string_view bytes) {
     std::memcpy(bytes_.data() + offset, bytes.data(), bytes.size());
 }
 
-void GameFile::save() const {
+void GameFile::save(gamedata::FileStamps* unchangedSince) const {
     const gamedata::PendingFile pending{path_, bytes_};
+    gamedata::ReplaceOptions options;
+    options.unchangedSince = unchangedSince;
     gamedata::replaceFilesAtomically(path_.parent_path().empty() ? fs::path(".") : path_.parent_path(),
-                                     std::span(&pending, 1));
+                                     std::span(&pending, 1), options);
 }
 
-void applyWrites(const fs::path& path, std::span<const ByteWrite> writes, gamedata::BackupCopy* backup) {
+void applyWrites(const fs::path& path, std::span<const ByteWrite> writes, gamedata::BackupCopy* backup,
+                 gamedata::FileStamps* unchangedSince) {
     GameFile file(path);
     std::uint64_t end = 0;
     for (const ByteWrite& w : writes)
@@ -59,7 +62,7 @@ void applyWrites(const fs::path& path, std::span<const ByteWrite> writes, gameda
         file.write(w.offset, w.bytes);
     // Kept before the save takes the folder's lock: a backup is a save of its own.
     if (backup) backup->keep(std::span(&path, 1));
-    file.save();
+    file.save(unchangedSince);
 }
 
 std::string ReadFixedText(const fs::path& path, std::uint32_t offset, std::size_t width) {

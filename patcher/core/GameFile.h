@@ -3,6 +3,7 @@
 // the suite's atomic replace (gamedata::replaceFilesAtomically), so that a failure at any point leaves the
 // file as it was. A game file is never created or extended: every write is checked against its size first.
 #include "gamedata/BackupCopy.h"
+#include "gamedata/FileStamps.h"
 
 #include <cstdint>
 #include <exception>
@@ -49,8 +50,9 @@ class GameFile {
     std::string read(std::uint32_t offset, std::size_t width) const;
     /// Changes the bytes at `offset` in memory; refuses (DataError) to write past the end of the file.
     void write(std::uint32_t offset, std::string_view bytes);
-    /// Puts the bytes in memory in the file's place, atomically.
-    void save() const;
+    /// Puts the bytes in memory in the file's place, atomically; with `unchangedSince`, only when the file is
+    /// still as the program read it (gamedata::FileStamps).
+    void save(gamedata::FileStamps* unchangedSince = nullptr) const;
 
   private:
     std::filesystem::path path_;
@@ -62,7 +64,7 @@ class GameFile {
 /// checks, before the save). On any refusal or failure (a backup that cannot be made included) the file is
 /// unchanged.
 void applyWrites(const std::filesystem::path& path, std::span<const ByteWrite> writes,
-                 gamedata::BackupCopy* backup = nullptr);
+                 gamedata::BackupCopy* backup = nullptr, gamedata::FileStamps* unchangedSince = nullptr);
 
 // The primitives, each one read and (for the writes) one atomic save of the file.
 std::string ReadFixedText(const std::filesystem::path& path, std::uint32_t offset, std::size_t width);

@@ -93,11 +93,12 @@ bool LeagueStructure::send(int from, int to) {
     return true;
 }
 
-void LeagueStructure::save(const std::filesystem::path& teamFile, gamedata::BackupCopy* backup) const {
+void LeagueStructure::save(const std::filesystem::path& teamFile, gamedata::BackupCopy* backup,
+                           gamedata::FileStamps* unchangedSince) const {
     std::vector<ByteWrite> writes;
     for (int s = 1; s < nextSlot_; ++s)
         writes.push_back({TeamSlots_[s].position, TeamSlots_[s].code});
-    applyWrites(teamFile, writes, backup);
+    applyWrites(teamFile, writes, backup, unchangedSince);
 }
 
 } // namespace patcher

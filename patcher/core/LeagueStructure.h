@@ -2,6 +2,7 @@
 // The league-structure form's state: the clubs of one league's divisions read from tmdata.db1 (1024-byte
 // records), their places in four columns of 24, the moves between neighbouring divisions and the save.
 #include "gamedata/BackupCopy.h"
+#include "gamedata/FileStamps.h"
 #include "patcher/core/Competitions.h"
 
 #include <array>
@@ -65,7 +66,8 @@ class LeagueStructure {
 
     /// "Save it!": writes every loaded club's code (moved or not) at its position. Checks the file first;
     /// throws gamedata::DataError without writing anything when it cannot. `backup`: as for applyWrites.
-    void save(const std::filesystem::path& teamFile, gamedata::BackupCopy* backup = nullptr) const;
+    void save(const std::filesystem::path& teamFile, gamedata::BackupCopy* backup = nullptr,
+              gamedata::FileStamps* unchangedSince = nullptr) const;
     /// After a save: the moves are in the file.
     void markSaved() { moved_ = false; }
 

@@ -7,9 +7,9 @@
 namespace patcher {
 
 bool saveToExe(const GameLocation& game, const ExeData& data, platform::MessageService& messages,
-               gamedata::BackupCopy* backup) {
+               gamedata::BackupCopy* backup, gamedata::FileStamps* unchangedSince) {
     try {
-        SaveExeData(game.ExePath, data, backup);
+        SaveExeData(game.ExePath, data, backup, unchangedSince);
     } catch (const gamedata::DataError& e) {
         messages.error(notWrittenMessage(e, kExeName));
         return false;

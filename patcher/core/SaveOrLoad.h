@@ -11,7 +11,7 @@ namespace patcher {
 /// "Save to .exe file": writes ExeData into the executable; a refusal leaves the file as it was.
 /// `backup`, when given, keeps the executable before the run first replaces it.
 bool saveToExe(const GameLocation& game, const ExeData& data, platform::MessageService& messages,
-               gamedata::BackupCopy* backup = nullptr);
+               gamedata::BackupCopy* backup = nullptr, gamedata::FileStamps* unchangedSince = nullptr);
 
 /// "Save to text file": exports to the file the user chose in the file dialog (which asked before
 /// overwriting) and says so; an error names the file and leaves it as it was.

@@ -28,6 +28,7 @@ Editor::Editor(const GameLocation& game, const ExeData& exeData, platform::Messa
       savegamefrm_(new Savegamefrm(session_, this)), wcqualfrm_(new Wcqualfrm(session_, this)),
       patchfrm_(new Patchfrm(session_, this)), miscfrm_(new Miscfrm(session_, this)),
       aboutfrm_(new Aboutfrm(this)) {
+    session_.read.record(game.ExePath);
     buildUi();
     connectUi();
 }

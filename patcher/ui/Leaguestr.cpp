@@ -199,6 +199,7 @@ bool Leaguestr::settleMoves() {
 void Leaguestr::open(const LeagueDivisions& league, QWidget* anchor) {
     if (!settleMoves()) return;
     LeagueStructure fresh;
+    session_.read.record(session_.game.TeamFilePath);
     fresh.open(session_.game.TeamFilePath, league);
     state_ = fresh;
     league_ = league;
@@ -243,7 +244,7 @@ void Leaguestr::send(int from, int to) {
 bool Leaguestr::saveIt() {
     const std::string file = session_.game.TeamFilePath.filename().string();
     try {
-        state_.save(session_.game.TeamFilePath, session_.backups);
+        state_.save(session_.game.TeamFilePath, session_.backups, &session_.read);
     } catch (const gamedata::DataError& e) {
         session_.messages.error(notWrittenMessage(e, kTeamFileName));
         return false;

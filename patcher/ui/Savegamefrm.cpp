@@ -30,7 +30,7 @@ Savegamefrm::Savegamefrm(Session& session, QWidget* menu)
     layout->setContentsMargins(24, 16, 24, 16);
 
     connect(Label2_, &ClickLabel::clicked, this, [this] {
-        if (saveToExe(session_.game, session_.data, session_.messages, session_.backups)) session_.saved = session_.data;
+        if (saveToExe(session_.game, session_.data, session_.messages, session_.backups, &session_.read)) session_.saved = session_.data;
     });
     connect(Label4_, &ClickLabel::clicked, this, &Savegamefrm::saveToText);
     connect(Label3_, &ClickLabel::clicked, this, &Savegamefrm::loadFromText);

@@ -2,6 +2,7 @@
 // What the forms of one run share: the two game files and ExeData, which lives for the whole run, and the
 // run's backups.
 #include "gamedata/BackupCopy.h"
+#include "gamedata/FileStamps.h"
 #include "patcher/core/ExeData.h"
 #include "patcher/core/GameLocation.h"
 #include "platform/MessageService.h"
@@ -27,6 +28,9 @@ struct Session {
     ExeData saved = data;
     /// Every write into the game files keeps the file first (when the option is on).
     gamedata::BackupCopy* backups = nullptr;
+    /// The game files as they were read (the executable at load, tmdata.db1 when the league structure opens):
+    /// a write refuses to overwrite another program's change.
+    gamedata::FileStamps read{};
 };
 
 } // namespace patcher

@@ -199,3 +199,26 @@ TEST(InMemorySave, ABackupThatCannotBeMadeStopsTheCommandAndWritesNothing) {
 }
 
 } // namespace
+
+// The patcher keeps the executable's data for the whole run; another program's save of the file meanwhile is
+// not overwritten: the write names the file and changes nothing.
+TEST(InMemorySave, AGameFileAnotherProgramChangedSinceItWasReadIsNotOverwritten) {
+    TempDir dir;
+    prepare(dir);
+    const fs::path exe = dir / "tq2e16.exe";
+    gamedata::FileStamps read;
+    read.record(exe);
+    ExeData data = LoadExeData(exe);
+    data.value("CwcWinner") = "Parma";
+    std::ostringstream out;
+    tqtool::exeImport(dir.path(), dir / "mod.txt", out, nullptr); // another program's save
+    const gamedata::Bytes theirs = gamedata::readFile(exe);
+    fixtures::ScriptedMessages messages;
+    EXPECT_FALSE(saveToExe(locateGame(dir.path()), data, messages, nullptr, &read));
+    EXPECT_EQ(messages.last().text, gamedata::changedSinceReadMessage(exe));
+    EXPECT_EQ(gamedata::readFile(exe), theirs);
+    // Read again, the data saves.
+    read.record(exe);
+    EXPECT_TRUE(saveToExe(locateGame(dir.path()), data, messages, nullptr, &read));
+    EXPECT_EQ(shownText(LoadExeData(exe).value("CwcWinner")), "Parma");
+}
