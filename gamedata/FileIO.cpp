@@ -80,17 +80,20 @@ std::optional<fs::path> FolderListing::find(std::string_view name) const {
     return path;
 }
 
+void requireSizeAtMost(const fs::path& path, std::uint64_t size, std::uint64_t maxSize, std::string_view limitText) {
+    if (size > maxSize)
+        fail(path, "the file is " + std::to_string(size) + " bytes long, more than the " + std::to_string(maxSize) +
+                       " bytes it can hold" + (limitText.empty() ? std::string() : " (" + std::string(limitText) + ")") +
+                       "; it was not read.");
+}
+
 PieceReader::PieceReader(const fs::path& path, std::uint64_t maxSize, std::string_view limitText)
     : path_(path) {
     requireRegular(path);
     std::error_code ec;
     size_ = fs::file_size(path, ec);
     if (ec) fail(path, "cannot be read (" + ec.message() + ").");
-    if (size_ > maxSize)
-        fail(path, "the file is " + std::to_string(size_) + " bytes long, more than the " +
-                       std::to_string(maxSize) + " bytes it can hold" +
-                       (limitText.empty() ? std::string() : " (" + std::string(limitText) + ")") +
-                       "; it was not read.");
+    requireSizeAtMost(path, size_, maxSize, limitText);
     in_ = std::make_unique<std::ifstream>(path, std::ios::binary);
     if (!*in_) fail(path, "cannot be opened for reading.");
 }

@@ -65,6 +65,10 @@ class PieceReader {
     std::uint64_t size_ = 0;
 };
 
+/// Throws readFile's DataError when a file of `size` bytes is longer than `maxSize`.
+void requireSizeAtMost(const std::filesystem::path& path, std::uint64_t size, std::uint64_t maxSize,
+                       std::string_view limitText);
+
 /// At most `count` bytes from the start of the file; throws DataError naming the file.
 Bytes readFilePrefix(const std::filesystem::path& path, std::size_t count);
 

@@ -164,6 +164,33 @@ TEST(TqtoolDump, AMalformedFilePrintsNothing) {
     }
 }
 
+// A file far larger than its table can hold (3 GB, sparse) is refused by its size before any of it is read.
+TEST(TqtoolDump, AFileTooLargeForItsTableIsRefusedUnread) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"players", "pldata2.db1"}, {"teams", "tmdata.db1"}, {"managers", "mgdata.db1"}, {"histories", "plhist98.bin"}};
+    for (const auto& [kind, file] : cases) {
+        SCOPED_TRACE(kind);
+        TempDir dir;
+        fixtures::DataSetSpec s = fixtures::largestDataSet();
+        s.playerCount = 9;
+        s.teamCount = 6;
+        s.managerCount = 5;
+        s.historyCount = 6;
+        fixtures::writeDataSet(dir.path(), s);
+        fs::resize_file(dir / file, std::uintmax_t{3} << 30);
+        std::ostringstream out;
+        try {
+            tqtool::dump(dir.path(), kind, out);
+            ADD_FAILURE() << "dumped";
+        } catch (const gamedata::DataError& e) {
+            EXPECT_NE(std::string(e.what()).find((dir / file).string() + ": the file is 3221225472 bytes long, more than the"),
+                      std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
 TEST(TqtoolDump, AnOutputThatCannotBeWrittenIsAnError) {
     TempDir dir;
     fixtures::DataSetSpec s = fixtures::largestDataSet();

@@ -136,7 +136,9 @@ void dumpPlayers(const PlayerFormat& format, std::ostream& out) {
     std::size_t total = 0;
     for (int n = 0; n < format.fileCount(); ++n) {
         const fs::path& path = format.files[static_cast<std::size_t>(n)];
-        MappedFile file(path);
+        // Sized before it is read: a file too large for the table is refused without taking its memory.
+        MappedFile file(path, format.headerSize + kPlayerCapacity * format.recordSize,
+                        "the player table holds at most 20000 records");
         const std::size_t count =
             playerFileRecordCount(file.bytes().size(), format, displayName(path), kPlayerCapacity - total);
         total += count;
@@ -150,8 +152,10 @@ void dumpPlayers(const PlayerFormat& format, std::ostream& out) {
 }
 
 template <class Format, class Count, class Read>
-void dumpOneFile(const Format& format, std::ostream& out, Count count, Read read) {
-    MappedFile file(format.file);
+void dumpOneFile(const Format& format, std::ostream& out, Count count, Read read, std::size_t capacity,
+                 std::string_view limitText) {
+    // One partial record past the capacity is the game's own rounding; anything longer is refused unread.
+    MappedFile file(format.file, format.headerSize + (capacity + 1) * format.recordSize, limitText);
     const std::size_t n = count(file.bytes().size(), format, displayName(format.file));
     std::vector<FixedFile> files;
     files.push_back({std::move(file), n});
@@ -160,7 +164,8 @@ void dumpOneFile(const Format& format, std::ostream& out, Count count, Read read
 }
 
 void dumpHistories(const HistoryFormat& format, std::ostream& out) {
-    const MappedFile file(format.file);
+    const MappedFile file(format.file, maxHistoryFileSize(format.CapsHistory),
+                          "the history table holds at most 20000 histories of at most 70 seasons");
     const std::string name = displayName(format.file);
     forEachHistory(file.bytes(), format.CapsHistory, name, [](const HistoryRecord&) {});
     JsonArrayWriter json(out, "the output");
@@ -235,10 +240,12 @@ void dump(const fs::path& folder, const std::string& kind, std::ostream& out) {
         dumpPlayers(d.format.players, out);
     } else if (kind == "teams") {
         if (d.teams == kMissing) throw missing("team");
-        dumpOneFile(d.format.teams, out, teamFileRecordCount, ReadTeamRecord);
+        dumpOneFile(d.format.teams, out, teamFileRecordCount, ReadTeamRecord, kTeamCapacity,
+                    "the team table holds at most 2300 records");
     } else if (kind == "managers") {
         if (d.managers == kMissing) throw missing("manager");
-        dumpOneFile(d.format.managers, out, managerFileRecordCount, ReadManagerRecord);
+        dumpOneFile(d.format.managers, out, managerFileRecordCount, ReadManagerRecord, kManagerCapacity,
+                    "the manager table holds at most 1000 records");
     } else if (kind == "histories") {
         if (d.histories == kMissing) throw missing("history");
         dumpHistories(d.format.histories, out);

@@ -15,7 +15,8 @@ namespace tqtool {
 
 #if defined(_WIN32)
 
-MappedFile::MappedFile(const std::filesystem::path& path) : copy_(gamedata::readFile(path)) {
+MappedFile::MappedFile(const std::filesystem::path& path, std::uint64_t maxSize, std::string_view limitText)
+    : copy_(gamedata::readFile(path, maxSize, limitText)) {
     data_ = copy_.data();
     size_ = copy_.size();
 }
@@ -30,13 +31,19 @@ namespace {
 }
 } // namespace
 
-MappedFile::MappedFile(const std::filesystem::path& path) {
+MappedFile::MappedFile(const std::filesystem::path& path, std::uint64_t maxSize, std::string_view limitText) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) fail(path, std::string("cannot be opened for reading (") + std::strerror(errno) + ").");
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         fail(path, "is not a file.");
+    }
+    try {
+        gamedata::requireSizeAtMost(path, static_cast<std::uint64_t>(st.st_size), maxSize, limitText);
+    } catch (...) {
+        ::close(fd);
+        throw;
     }
     size_ = static_cast<std::size_t>(st.st_size);
     if (size_ > 0) {

@@ -2,6 +2,8 @@
 #include "gamedata/FileIO.h"
 
 #include <cstddef>
+#include <limits>
+#include <string_view>
 #include <filesystem>
 #include <span>
 
@@ -12,7 +14,10 @@ namespace tqtool {
 /// is read into a buffer. Throws DataError naming the file.
 class MappedFile {
 public:
-    explicit MappedFile(const std::filesystem::path& path);
+    /// A file longer than `maxSize` is refused before any of it is read (readFile's message).
+    explicit MappedFile(const std::filesystem::path& path,
+                        std::uint64_t maxSize = std::numeric_limits<std::uint64_t>::max(),
+                        std::string_view limitText = {});
     ~MappedFile();
     MappedFile(MappedFile&& other) noexcept;
     MappedFile(const MappedFile&) = delete;
