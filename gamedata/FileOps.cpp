@@ -1,6 +1,8 @@
 #include "gamedata/FileOps.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 #include <string>
 #include <thread>
 
@@ -11,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #endif
 
@@ -305,6 +308,22 @@ class NativeOps final : public FileOps {
     }
     std::error_code setMode(Handle file, std::uint32_t mode) override {
         return ::fchmod(fdOf(file), static_cast<mode_t>(mode)) == 0 ? std::error_code() : lastError();
+    }
+    std::error_code copyExtendedAttributes(const fs::path& from, Handle to) override {
+        std::vector<char> names(1024);
+        ssize_t n;
+        while ((n = ::listxattr(from.c_str(), names.data(), names.size())) < 0 && errno == ERANGE)
+            names.resize(names.size() * 4);
+        if (n < 0) return errno == ENOTSUP || errno == ENOENT ? std::error_code() : lastError();
+        std::vector<char> value;
+        for (const char* name = names.data(); name < names.data() + n; name += std::strlen(name) + 1) {
+            ssize_t size = ::getxattr(from.c_str(), name, nullptr, 0);
+            if (size < 0) return lastError();
+            value.resize(static_cast<std::size_t>(size));
+            if ((size = ::getxattr(from.c_str(), name, value.data(), value.size())) < 0) return lastError();
+            if (::fsetxattr(fdOf(to), name, value.data(), static_cast<std::size_t>(size), 0) != 0) return lastError();
+        }
+        return {};
     }
     std::error_code freeAttributes(const fs::path& path, bool& changed) override {
         changed = false;

@@ -58,6 +58,9 @@ class FileOps {
     virtual std::error_code writeAt(Handle file, std::uint64_t offset, std::span<const std::byte> bytes) = 0;
     virtual std::error_code setOwner(Handle file, std::int64_t owner, std::int64_t group) = 0;
     virtual std::error_code setMode(Handle file, std::uint32_t mode) = 0;
+    /// Gives the open file every extended attribute of `from` (access control lists among them, following
+    /// links); a file system that holds none for `from` is no error. Where none exist (Windows) nothing to do.
+    virtual std::error_code copyExtendedAttributes(const std::filesystem::path&, Handle) { return {}; }
     /// Lets the owner write a file again, following links: on Windows clears the read-only, hidden and system
     /// attributes, on POSIX adds the owner's write permission. `changed` tells that something had to change.
     virtual std::error_code freeAttributes(const std::filesystem::path& path, bool& changed) = 0;

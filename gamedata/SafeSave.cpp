@@ -217,6 +217,13 @@ FileOps::Handle writeTemp(FileOps& ops, ReplaceEntry& e, const FileInfo& old, co
     const std::uint32_t mode = exists(old)  ? (old.mode | (options.clearAttributes ? 0200u : 0u))
                                : modelled ? (ownerGiven ? model.mode : model.mode & 0777u)
                                           : newFileMode();
+    // Access control lists and other extended attributes go with the file; where the new file cannot hold
+    // them the save says so rather than dropping a permission silently. The mode follows, which keeps an ACL's
+    // named entries and matches its mask to the mode.
+    const fs::path attributesOf = exists(old) ? e.target : modelled ? file.attributesFrom : fs::path();
+    if (!attributesOf.empty() && (ec = ops.copyExtendedAttributes(attributesOf, h)))
+        stop(name(e.shown) + " was not saved: the new file cannot be given the access control list and extended "
+             "attributes of " + name(attributesOf) + " (" + errorText(ec) + ").");
     if ((ec = ops.setMode(h, mode)))
         stop(name(e.shown) + " was not saved: the new file cannot be given the permissions of the old one (" +
              errorText(ec) + ").");

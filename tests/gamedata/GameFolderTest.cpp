@@ -20,6 +20,7 @@
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #endif
 
@@ -311,3 +312,26 @@ TEST(FileStamps, EveryKindOfChangeSinceTheReadIsNoticed) {
         EXPECT_EQ(thrown([&] { stamps.requireUnchanged(std::span(&file, 1)); }), changedSinceReadMessage(file));
     }
 }
+
+#ifndef _WIN32
+// A replaced file and a new backup keep the extended attributes of the file they stand for; an access control
+// list is one of them, so a user granted write by one keeps it.
+TEST(SafeSave, ExtendedAttributesAndAccessListsGoWithTheFile) {
+    TempDir dir;
+    const fs::path file = dir / "players.db1";
+    put(file, "old");
+    const char value[] = "kept";
+    if (::setxattr(file.c_str(), "user.tq-test", value, sizeof value, 0) != 0)
+        GTEST_SKIP() << "this file system holds no user attributes";
+    BackupCopy backups;
+    backups.keep(std::span(&file, 1));
+    const PendingFile pending{file, bytesOf("new")};
+    replaceFilesAtomically(dir.path(), std::span(&pending, 1));
+    for (const fs::path& p : {file, fs::path(dir / "players.db1.bak")}) {
+        char read[16] = {};
+        EXPECT_EQ(::getxattr(p.c_str(), "user.tq-test", read, sizeof read), static_cast<ssize_t>(sizeof value)) << p;
+        EXPECT_STREQ(read, value) << p;
+    }
+    EXPECT_EQ(textOf(file), "new");
+}
+#endif

@@ -95,6 +95,9 @@ class FaultyFileOps final : public gamedata::FileOps {
     std::error_code tryLock(Handle h, bool& busy) override {
         return call("lock", {}, [&] { return native().tryLock(h, busy); });
     }
+    std::error_code copyExtendedAttributes(const std::filesystem::path& from, Handle h) override {
+        return call("xattr", from, [&] { return native().copyExtendedAttributes(from, h); });
+    }
     std::error_code tryLockShared(Handle h, bool& busy) override {
         return call("lock", {}, [&] { return native().tryLockShared(h, busy); });
     }
