@@ -167,4 +167,17 @@ TEST(FolderCommandLine, TwoImportsAtOnceNeverLoseAChange) {
     }
 }
 
+// A read-only data file (or a linked one's target) is saved writable for its owner, as the editor saves it;
+// the resave says so instead of changing a mode silently.
+TEST(FolderCommandLine, AResaveSaysWhichReadOnlyFileItMadeWritable) {
+    TempDir dir;
+    const auto game = dir / "game";
+    fixtures::writeDemoFolder(game);
+    std::filesystem::permissions(game / "mgdata.db1", std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    const Outcome r = tqtool(dir, "resave --no-backup " + q(game));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "tqtool: " + (game / "mgdata.db1").string() +
+                         " was read-only; it was saved writable for its owner, as the database editor saves a data set.\n");
+}
+
 } // namespace

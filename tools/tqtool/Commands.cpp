@@ -278,9 +278,19 @@ void resave(const fs::path& folder, std::ostream& out, BackupCopy* backup) {
     // Read-only files are made writable as the database editor's detection does, but only as the new files go
     // in: a failed resave changes nothing, not even a mode.
     if (backup) backup->keep(files);
+    std::vector<std::string> freed;
+    for (const PendingFile& f : files) {
+        std::error_code ec;
+        const auto perms = fs::status(f.target, ec).permissions();
+        if (!ec && (perms & fs::perms::owner_write) == fs::perms::none) freed.push_back(displayName(f.target));
+    }
     ReplaceOptions options;
     options.clearAttributes = true;
     replaceFilesAtomically(folder, files, options);
+    // Said, not done silently: a file (or a link's target) that was read-only is now writable for its owner.
+    for (const std::string& file : freed)
+        std::cerr << "tqtool: " << file << " was read-only; it was saved writable for its owner, as the database "
+                     "editor saves a data set.\n";
     out << s.str() << "saved " << files.size() << " files\n";
 }
 
