@@ -1,6 +1,7 @@
 // The patcher's forms wired to its core: choose the folder, edit, apply, save, and read the bytes back.
 #include "DemoFolder.h"
 #include "ExeImage.h"
+#include "InterruptedSave.h"
 #include "ScriptedMessages.h"
 #include "TempDir.h"
 
@@ -113,6 +114,17 @@ class PatcherFlows : public QObject {
         QVERIFY(chooseDemoFolder() == nullptr);
         QCOMPARE(messages.last().kind, ScriptedMessages::Kind::Error);
         QVERIFY(messages.last().text.find("holds no tq2e16.exe") != std::string::npos);
+    }
+
+    void loadItFinishesAnInterruptedSaveOfTheFolderFirstAndSaysSo() {
+        std::vector<gamedata::PendingFile> files;
+        for (const char* name : {"tq2e16.exe", "tmdata.db1"})
+            files.push_back({dir->path() / name, gamedata::readFile(dir->path() / name)});
+        fixtures::interruptSave(dir->path(), files);
+        QVERIFY(chooseDemoFolder() != nullptr);
+        QCOMPARE(messages.messages().front().kind, ScriptedMessages::Kind::Warning);
+        QVERIFY(messages.messages().front().text.find("it has now been finished") != std::string::npos);
+        QVERIFY(!std::filesystem::exists(dir->path() / gamedata::kJournalFileName));
     }
 
     void aCompetitionNameEditedAppliedAndSavedReachesEveryPlace() {
