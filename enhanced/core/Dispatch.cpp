@@ -6,6 +6,9 @@
 #include "gamedata/DataError.h"
 #include "gamedata/GameFolder.h"
 
+#include <cctype>
+#include <string>
+
 namespace enhanced {
 
 EditorKind editorFor(std::string_view fileName, std::optional<std::uint8_t> firstByte) {
@@ -21,6 +24,13 @@ std::string notCorrectFile(const std::filesystem::path& path, std::string_view w
            std::string(why);
 }
 
+namespace {
+bool isSplitPlayerFile(std::string name) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name == "pldata1.db1" || name == "pldata2.db1" || name == "pldata3.db1";
+}
+} // namespace
+
 EditorKind chooseEditor(const std::filesystem::path& path, platform::MessageService& messages) {
     std::optional<std::uint8_t> first;
     try {
@@ -34,6 +44,15 @@ EditorKind chooseEditor(const std::filesystem::path& path, platform::MessageServ
         return EditorKind::None;
     }
     const EditorKind kind = editorFor(path.filename().string(), first);
+    // The split data sets' pldata1.db1 to pldata3.db1 start with the same version byte as players.db1, but
+    // their records are laid out differently: edited as players.db1 every field would land 4 bytes off.
+    if (kind == EditorKind::Player && isSplitPlayerFile(path.filename().string())) {
+        messages.error(notCorrectFile(
+            path, "it is a player file of a data set split over pldata1.db1 to pldata3.db1, whose records are "
+                  "laid out differently from those of players.db1. The editor opens the 1997-98 players.db1 "
+                  "only; the database editor TQ2ED opens split data sets."));
+        return EditorKind::None;
+    }
     if (kind == EditorKind::None) {
         messages.error(notCorrectFile(
             path, first ? "it starts with the byte " + std::to_string(*first) +

@@ -51,6 +51,23 @@ TEST(Dispatch, AnInterruptedSaveOfTheFilesFolderIsFinishedAndSaidBeforeTheFileIs
     EXPECT_EQ(gamedata::readFile(players), playersFile(3));
 }
 
+// A split data set's player file starts with players.db1's version byte; opened as players.db1 every field
+// would be read and written 4 bytes off. It is refused, saying what it is.
+TEST(Dispatch, ASplitDataSetsPlayerFileIsRefusedSayingWhatItIs) {
+    fixtures::TempDir dir;
+    fixtures::ScriptedMessages messages;
+    for (const char* name : {"pldata1.db1", "PLDATA3.DB1"}) {
+        const auto path = put(dir, name, playersFile(2));
+        EXPECT_EQ(chooseEditor(path, messages), EditorKind::None) << name;
+        EXPECT_EQ(messages.last().kind, fixtures::ScriptedMessages::Kind::Error);
+        EXPECT_EQ(messages.last().text,
+                  notCorrectFile(path, "it is a player file of a data set split over pldata1.db1 to pldata3.db1, "
+                                       "whose records are laid out differently from those of players.db1. The "
+                                       "editor opens the 1997-98 players.db1 only; the database editor TQ2ED opens "
+                                       "split data sets."));
+    }
+}
+
 TEST(Dispatch, ChoosingAFileReadsItsFirstByteAndRefusesOthersNamingTheFile) {
     fixtures::TempDir dir;
     fixtures::ScriptedMessages messages;
