@@ -9,7 +9,7 @@ namespace {
 constexpr BoxSpec kBoxes[] = {
     {"Label15", "Unique ID :", "ManagerUID", Box::Uid},
     {"FirstName", "First Name :", "ManagerFirstName", Box::Text, 20},
-    {"SecName", "Second Name :", "ManagerSecondName", Box::Text, 27},
+    {"SecName", "Second Name :", "ManagerSecondName", Box::Text, 27, 0, -1, true},
     {"Nation", "Nation :", "ManagerNation", Box::Text, 27},
     {"Years", "Years :", "ManagerYears", Box::Number, 2},
     {"Playing", "Playing", "ManagerPlayer", Box::Tick},

@@ -160,6 +160,10 @@ std::optional<gamedata::Bytes> RecordForm::build(std::span<const std::byte> reco
         const auto typed = page.find(b.box->control);
         // A box left as shown keeps its bytes, so that nothing the display cannot express is lost.
         if (typed == page.end() || typed->second == showOne(b, record)) continue;
+        if (b.box->required && typed->second.find_first_not_of(' ') == std::string::npos) {
+            messages.warning(captionOf(*b.box) + " is empty: a name cannot be left empty. Nothing was saved.");
+            return std::nullopt;
+        }
         if (const auto problem = storeOne(b, typed->second, out)) {
             messages.error(*problem);
             return std::nullopt;

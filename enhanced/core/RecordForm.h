@@ -38,6 +38,8 @@ struct BoxSpec {
     /// The accepted numbers; with high < low the whole range of the encoding (byte 0-255, pair 0-16383,
     /// quad 0-268435455).
     std::int64_t low = 0, high = -1;
+    /// A text the user may not empty (a name the game and the other editors need).
+    bool required = false;
 };
 
 /// The words of a label without the trailing colon, for messages.

@@ -195,6 +195,9 @@ void TPHistForm::connectForm() {
     connect(eClub_, &QLineEdit::editingFinished, this, [this] { seasonBoxLeft(eClub_, kClub); });
     connect(eGames_, &QLineEdit::editingFinished, this, [this] { seasonBoxLeft(eGames_, kGames); });
     connect(eGoals_, &QLineEdit::editingFinished, this, [this] { seasonBoxLeft(eGoals_, kGoals); });
+    // Save takes a click from the first keystroke on, not only once the box has been left.
+    for (QLineEdit* box : {fName_, sName_, country_, birthDay_, eYear_, eClub_, eGames_, eGoals_})
+        connect(box, &QLineEdit::textEdited, this, [this] { save_->setEnabled(editor_.onShow() != 0); });
     for (QLineEdit* box : {fName_, sName_, country_, birthDay_}) {
         connect(box, &QLineEdit::editingFinished, this, [this, box] {
             if (!box->isModified()) return;
@@ -338,6 +341,11 @@ void TPHistForm::afterRewrite(bool done) {
 }
 
 void TPHistForm::saveCommand() {
+    // A season box still being typed in (Save pressed by its shortcut) goes into its row first.
+    seasonBoxLeft(eYear_, kYear);
+    seasonBoxLeft(eClub_, kClub);
+    seasonBoxLeft(eGames_, kGames);
+    seasonBoxLeft(eGoals_, kGoals);
     afterRewrite(editor_.save(currentView()));
 }
 

@@ -226,6 +226,8 @@ TEST(ManagerEditor, ShowAndSave) {
          "Board Confidence: 256 is out of range; enter a number from 0 to 255."},
         {"a pair beyond the encoding is refused", {}, {}, {{"Judgement", "16384"}}, {}, {},
          "Judgement: 16384 is out of range; enter a number from 0 to 16383."},
+        {"an emptied second name is refused, as the history editor refuses one", {}, {}, {{"SecName", "  "}}, {}, {},
+         "Second Name is empty: a name cannot be left empty. Nothing was saved."},
     };
     // clang-format on
     runCases(EditorKind::Manager, managerForm(), managersFile, cases);

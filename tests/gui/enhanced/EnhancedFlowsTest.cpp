@@ -402,6 +402,29 @@ class EnhancedFlows : public QObject {
         QVERIFY(main->isVisible());
     }
 
+    // Save takes the typed club at once: enabled on the first keystroke, and pressed while the box still has
+    // the focus it stores what the box shows.
+    void historySaveTakesATypedClubBeforeTheBoxIsLeft() {
+        const fs::path path = file("plhist98.bin");
+        auto* form = main->historyForm();
+        QVERIFY(main->openFile(path));
+        retype(child<QLineEdit>(form, "PlName"), "fletcher");
+        click(child<QPushButton>(form, "SearchBtn"));
+        auto* list = child<QListView>(form, "PlayerList");
+        list->setCurrentIndex(list->model()->index(0, 0));
+        auto* seasons = child<QTreeWidget>(form, "HistList");
+        seasons->setCurrentItem(seasons->topLevelItem(0));
+        auto* club = child<QLineEdit>(form, "EClub");
+        club->setFocus();
+        club->selectAll();
+        QTest::keyClicks(club, "Typed FC");
+        QVERIFY(child<QPushButton>(form, "Save")->isEnabled());
+        child<QPushButton>(form, "Save")->click(); // as its shortcut presses it: the focus stays in the box
+        QVERIFY2(messages.empty(), messages.empty() ? "" : messages.last().text.c_str());
+        const auto after = gamedata::decodeHistories(gamedata::readFile(path), true, "demo");
+        QCOMPARE(gamedata::textOf(after.back().Seasons[0].Club), std::string_view("Typed FC"));
+    }
+
     void aboutBoxShowsAndCloses() {
         whenModal([](QWidget* modal) {
             QCOMPARE(modal->windowTitle(), QString("About"));
