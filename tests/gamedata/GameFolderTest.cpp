@@ -3,6 +3,7 @@
 #include "Fixtures.h"
 #include "InterruptedSave.h"
 #include "TempDir.h"
+#include "TextFiles.h"
 
 #include "gamedata/BackupCopy.h"
 #include "gamedata/DataError.h"
@@ -26,22 +27,12 @@
 
 using namespace gamedata;
 using fixtures::TempDir;
+using fixtures::bytesOf;
+using fixtures::put;
+using fixtures::textOf;
 namespace fs = std::filesystem;
 
 namespace {
-
-Bytes bytesOf(const std::string& text) {
-    Bytes b(text.size());
-    std::memcpy(b.data(), text.data(), text.size());
-    return b;
-}
-
-void put(const fs::path& p, const std::string& text) { fixtures::writeBytes(p, bytesOf(text)); }
-
-std::string textOf(const fs::path& p) {
-    const Bytes b = readFile(p);
-    return std::string(reinterpret_cast<const char*>(b.data()), b.size());
-}
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

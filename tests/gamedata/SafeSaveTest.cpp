@@ -4,6 +4,7 @@
 #include "FaultyFileOps.h"
 #include "Fixtures.h"
 #include "TempDir.h"
+#include "TextFiles.h"
 
 #include "gamedata/DataError.h"
 #include "gamedata/FileIO.h"
@@ -25,24 +26,14 @@
 using namespace gamedata;
 using fixtures::FaultyFileOps;
 using fixtures::TempDir;
+using fixtures::bytesOf;
+using fixtures::put;
+using fixtures::textOf;
 namespace fs = std::filesystem;
 
 namespace {
 
 using Listing = std::map<std::string, std::string>;
-
-Bytes bytesOf(const std::string& text) {
-    Bytes b(text.size());
-    std::memcpy(b.data(), text.data(), text.size());
-    return b;
-}
-
-void put(const fs::path& p, const std::string& text) { fixtures::writeBytes(p, bytesOf(text)); }
-
-std::string textOf(const fs::path& p) {
-    const Bytes b = readFile(p);
-    return std::string(reinterpret_cast<const char*>(b.data()), b.size());
-}
 
 /// Every file of the folder with its contents (a link as "-> target"), the lock file left out.
 Listing listing(const fs::path& folder) {

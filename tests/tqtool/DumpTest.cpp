@@ -131,6 +131,28 @@ struct MalformedCase {
     const char* message;
 };
 
+/// A data set of a few records of each kind, in the largest set's layouts.
+void writeSmallDataSet(const fs::path& folder) {
+    fixtures::DataSetSpec s = fixtures::largestDataSet();
+    s.playerCount = 9;
+    s.teamCount = 6;
+    s.managerCount = 5;
+    s.historyCount = 6;
+    fixtures::writeDataSet(folder, s);
+}
+
+/// The dump of `kind` is refused with a message holding `message`, and nothing was printed.
+void expectRefusedUnprinted(const fs::path& folder, const char* kind, const std::string& message) {
+    std::ostringstream out;
+    try {
+        tqtool::dump(folder, kind, out);
+        ADD_FAILURE() << "dumped";
+    } catch (const gamedata::DataError& e) {
+        EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(out.str(), "");
+}
+
 TEST(TqtoolDump, AMalformedFilePrintsNothing) {
     // Each fault sits in the last file or the last record, after everything a stream would already have printed.
     const MalformedCase cases[] = {
@@ -144,23 +166,11 @@ TEST(TqtoolDump, AMalformedFilePrintsNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + ": " + c.message);
         TempDir dir;
-        fixtures::DataSetSpec s = fixtures::largestDataSet();
-        s.playerCount = 9;
-        s.teamCount = 6;
-        s.managerCount = 5;
-        s.historyCount = 6;
-        fixtures::writeDataSet(dir.path(), s);
+        writeSmallDataSet(dir.path());
         Bytes bytes = gamedata::readFile(dir / c.file);
         c.damage(bytes);
         fixtures::writeBytes(dir / c.file, bytes);
-        std::ostringstream out;
-        try {
-            tqtool::dump(dir.path(), c.kind, out);
-            ADD_FAILURE() << "dumped";
-        } catch (const gamedata::DataError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
-        EXPECT_EQ(out.str(), "");
+        expectRefusedUnprinted(dir.path(), c.kind, c.message);
     }
 }
 
@@ -171,23 +181,10 @@ TEST(TqtoolDump, AFileTooLargeForItsTableIsRefusedUnread) {
     for (const auto& [kind, file] : cases) {
         SCOPED_TRACE(kind);
         TempDir dir;
-        fixtures::DataSetSpec s = fixtures::largestDataSet();
-        s.playerCount = 9;
-        s.teamCount = 6;
-        s.managerCount = 5;
-        s.historyCount = 6;
-        fixtures::writeDataSet(dir.path(), s);
+        writeSmallDataSet(dir.path());
         fs::resize_file(dir / file, std::uintmax_t{3} << 30);
-        std::ostringstream out;
-        try {
-            tqtool::dump(dir.path(), kind, out);
-            ADD_FAILURE() << "dumped";
-        } catch (const gamedata::DataError& e) {
-            EXPECT_NE(std::string(e.what()).find((dir / file).string() + ": the file is 3221225472 bytes long, more than the"),
-                      std::string::npos)
-                << e.what();
-        }
-        EXPECT_EQ(out.str(), "");
+        expectRefusedUnprinted(dir.path(), kind,
+                               (dir / file).string() + ": the file is 3221225472 bytes long, more than the");
     }
 }
 
