@@ -6,6 +6,9 @@ namespace platform {
 
 /// The four message kinds and the input box the programs talk to the user through.
 /// Texts are UTF-8; "\n" is a line break.
+/// The answer to a question that can also be called off.
+enum class Answer { Yes, No, Cancel };
+
 class MessageService {
 public:
     virtual ~MessageService() = default;
@@ -26,6 +29,11 @@ public:
     virtual bool confirmYesNo(const std::string& text) = 0;
     /// Confirmation with OK and Cancel; true on OK.
     virtual bool confirmOkCancel(const std::string& text) = 0;
+    /// Confirmation with Yes, No and Cancel (Escape and the window's close button answer Cancel). Without an
+    /// implementation of its own it asks Yes or No.
+    virtual Answer confirmYesNoCancel(const std::string& text) {
+        return confirmYesNo(text) ? Answer::Yes : Answer::No;
+    }
     /// One-line input box with an empty default; an empty answer or Cancel is "no answer".
     virtual std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt) = 0;
 };

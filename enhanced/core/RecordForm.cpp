@@ -138,7 +138,12 @@ std::optional<std::string> RecordForm::storeOne(const Bound& b, const std::strin
         return std::nullopt;
     }
     const auto [low, high] = rangeOf(box);
-    if (*value < low || *value > high) return rangeError(captionOf(box), *value, low, high);
+    if (*value < low || *value > high) {
+        // -1 is a potential's own word for "not yet known", so the message offers it too.
+        std::string problem = rangeError(captionOf(box), *value, low, high);
+        if (box.kind == Box::Potential) problem.insert(problem.rfind("a number from"), "-1 or ");
+        return problem;
+    }
     switch (box.kind) {
     case Box::Number:
         field[0] = std::byte{static_cast<std::uint8_t>(*value)};
@@ -151,6 +156,14 @@ std::optional<std::string> RecordForm::storeOne(const Bound& b, const std::strin
         break;
     }
     return std::nullopt;
+}
+
+bool RecordForm::edited(std::span<const std::byte> record, const PageState& page) const {
+    for (const Bound& b : bound_) {
+        const auto typed = page.find(b.box->control);
+        if (typed != page.end() && b.box->kind != Box::Uid && typed->second != showOne(b, record)) return true;
+    }
+    return false;
 }
 
 std::optional<gamedata::Bytes> RecordForm::build(std::span<const std::byte> record, const PageState& page,

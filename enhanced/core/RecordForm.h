@@ -56,6 +56,10 @@ class RecordForm {
     /// Every box's text for the record's bytes.
     PageState show(std::span<const std::byte> record) const;
 
+    /// Whether a box of the page holds another text than it shows for the record: an edit that Save would
+    /// store or refuse.
+    bool edited(std::span<const std::byte> record, const PageState& page) const;
+
     /// The record with the page's boxes stored into it. A box that still shows what `record` shows keeps its
     /// field's bytes as read; a changed text field is cleared and then takes the text; a changed number is
     /// stored as its encoding gives. A box that holds no number, a number out of its range, a text its field

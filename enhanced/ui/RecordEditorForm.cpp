@@ -124,23 +124,41 @@ void RecordEditorForm::updateButtons() {
             : QString());
 }
 
+bool RecordEditorForm::settleEdits() {
+    if (!askBeforeDropping_ || !cursor_.isOpen() || !form_.edited(cursor_.record(), readPage(this, form_)))
+        return true;
+    const std::string record = std::string(cursor_.kind().recordName) + " " + std::to_string(cursor_.recordNumber());
+    switch (messages_.confirmYesNoCancel("The changes to " + record + " have not been saved.\nSave them now?")) {
+    case platform::Answer::Yes:
+        return save();
+    case platform::Answer::No:
+        return true;
+    case platform::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
 void RecordEditorForm::step(Step step) {
+    if (!settleEdits()) return;
     if (cursor_.step(step))
         showRecord();
     else
         updateButtons();
 }
 
-void RecordEditorForm::save() {
+bool RecordEditorForm::save() {
     // A refused build leaves the boxes as typed, so that the user can put the named box right.
-    if (const auto built = form_.build(cursor_.record(), readPage(this, form_), messages_);
-        built && (cursor_.save(*built) || cursor_.reloaded()))
-        showRecord();
+    const auto built = form_.build(cursor_.record(), readPage(this, form_), messages_);
+    if (!built) return false;
+    const bool written = cursor_.save(*built);
+    if (written || cursor_.reloaded()) showRecord();
+    return written;
 }
 
 void RecordEditorForm::search() {
     const auto text = searchForm_.ask(this);
-    if (!text) return;
+    if (!text || !settleEdits()) return;
     if (cursor_.search(ss(*text)))
         showRecord();
     else
@@ -148,6 +166,7 @@ void RecordEditorForm::search() {
 }
 
 void RecordEditorForm::searchNext() {
+    if (!settleEdits()) return;
     if (cursor_.searchNext())
         showRecord();
     else
@@ -155,6 +174,10 @@ void RecordEditorForm::searchNext() {
 }
 
 void RecordEditorForm::closeEvent(QCloseEvent* event) {
+    if (!settleEdits()) {
+        event->ignore();
+        return;
+    }
     cursor_.close();
     updateButtons();
     event->accept();

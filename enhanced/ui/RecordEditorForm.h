@@ -47,9 +47,17 @@ class RecordEditorForm : public QWidget {
     void useBackups(gamedata::BackupCopy& backups) { cursor_.setBackups(&backups); }
     const RecordForm& form() const { return form_; }
 
+    /// Options > "Ask before dropping changes that were not saved".
+    void setAskBeforeDropping(bool on) { askBeforeDropping_ = on; }
+    /// To be called before the boxes' edits would be dropped (another record shown, the window closed). With
+    /// the option on and a box edited, asks whether to save: Yes saves, No drops. False when the user stays:
+    /// Cancel, or a save that was refused or did not write.
+    bool settleEdits();
+
     // The buttons' commands.
     void step(Step step);
-    void save();
+    /// True when the record on show was written.
+    bool save();
     void search();
     void searchNext();
 
@@ -78,6 +86,7 @@ class RecordEditorForm : public QWidget {
         *exit_;
     QLabel* where_;
     QVBoxLayout* body_;
+    bool askBeforeDropping_ = true;
 };
 
 } // namespace enhanced

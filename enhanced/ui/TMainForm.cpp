@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -57,6 +58,7 @@ QPushButton* command(const char* name, const QString& text, QWidget* parent) {
 
 TMainForm::TMainForm(platform::MessageService& messages, QWidget* parent, const QString& settingsFile)
     : QWidget(parent), messages_(messages), backupSetting_("TQ2E", settingsFile),
+      askSetting_("TQ2E", "AskBeforeDropping", settingsFile),
       backups_(backupSetting_.enabled()), searchForm_(nullptr) {
     setObjectName("MainForm");
     setWindowTitle(text::kCaption);
@@ -123,7 +125,17 @@ void TMainForm::buildMenu() {
     QMenuBar* bar =
         platform::backupMenuBar(this, backupSetting_, [this](bool on) { backups_.setEnabled(on); }, messages_);
     backupsMenu_ = bar->findChild<QAction*>("BackupsMenu");
+    askMenu_ = platform::addOptionItem(bar->findChild<QMenu*>("OptionsMenu"), askSetting_,
+                                       "Ask before dropping changes that were not saved", "AskBeforeDroppingMenu",
+                                       [this](bool on) { askBeforeDropping(on); }, messages_);
+    askBeforeDropping(askMenu_->isChecked());
     layout()->setMenuBar(bar);
+}
+
+void TMainForm::askBeforeDropping(bool on) {
+    for (RecordEditorForm* editor : std::initializer_list<RecordEditorForm*>{playerForm_, teamForm_, managerForm_})
+        editor->setAskBeforeDropping(on);
+    historyForm_->setAskBeforeDropping(on);
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

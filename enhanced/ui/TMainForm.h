@@ -45,6 +45,8 @@ class TMainForm final : public QWidget {
     QFileDialog* openDialog() const { return openDialog_; }
     /// Options > "Keep .bak copies of original files".
     QAction* backupsMenu() const { return backupsMenu_; }
+    /// Options > "Ask before dropping changes that were not saved".
+    QAction* askBeforeDroppingMenu() const { return askMenu_; }
     /// The backups of this run: each file is kept once, before its first write.
     const gamedata::BackupCopy& backups() const { return backups_; }
 
@@ -63,11 +65,14 @@ class TMainForm final : public QWidget {
     std::optional<std::filesystem::path> askFile();
 
     void buildMenu();
+    void askBeforeDropping(bool on);
 
     platform::MessageService& messages_;
     platform::BackupSetting backupSetting_;
+    platform::OnOffSetting askSetting_;
     gamedata::BackupCopy backups_;
     QAction* backupsMenu_ = nullptr;
+    QAction* askMenu_ = nullptr;
     // Created at start and reused, in the order of the original program.
     TPlayerForm* playerForm_;
     TMngForm* managerForm_;

@@ -6,6 +6,7 @@
 #include "gamedata/Records.h"
 
 #include <QCloseEvent>
+#include <QItemSelectionModel>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +18,8 @@
 #include <QStringListModel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace enhanced {
 
@@ -187,9 +190,11 @@ void TPHistForm::connectForm() {
             [this](const QModelIndex& index) {
                 if (index.isValid()) chooseHistory(index.row());
             });
-    // A click on the name on show shows it again as stored, dropping the edits.
-    connect(playerList_, &QListView::clicked, this,
-            [this](const QModelIndex& index) { chooseHistory(index.row()); });
+    // A click on the name on show shows it again as stored, dropping the edits; a click on another name
+    // was handled as the current row changed.
+    connect(playerList_, &QListView::clicked, this, [this](const QModelIndex& index) {
+        if (index.row() == shownRow_) chooseHistory(index.row());
+    });
     connect(histList_, &QTreeWidget::currentItemChanged, this, &TPHistForm::chooseSeason);
     connect(eYear_, &QLineEdit::editingFinished, this, [this] { seasonBoxLeft(eYear_, kYear); });
     connect(eClub_, &QLineEdit::editingFinished, this, [this] { seasonBoxLeft(eClub_, kClub); });
@@ -239,8 +244,42 @@ void TPHistForm::clearBoxes() {
     histList_->clear();
 }
 
+bool TPHistForm::settleEdits() {
+    const std::initializer_list<const QLineEdit*> seasonBoxes = {eYear_, eClub_, eGames_, eGoals_};
+    const bool edited = save_->isEnabled() || std::any_of(seasonBoxes.begin(), seasonBoxes.end(),
+                                                          [](const QLineEdit* box) { return box->isModified(); });
+    if (!askBeforeDropping_ || editor_.onShow() == 0 || !edited) return true;
+    const QString name = shownRow_ >= 0 && shownRow_ < names_->rowCount()
+                             ? names_->index(shownRow_).data().toString().trimmed()
+                             : QString();
+    const std::string which = name.isEmpty() ? "the history on show" : "the history of " + ss(name);
+    switch (messages_.confirmYesNoCancel("The changes to " + which + " have not been saved.\nSave them now?")) {
+    case platform::Answer::Yes: {
+        takeSeasonBoxes();
+        const bool saved = editor_.save(currentView());
+        afterRewrite(saved);
+        return saved;
+    }
+    case platform::Answer::No:
+        return true;
+    case platform::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TPHistForm::keepListOnShown() {
+    restoringList_ = true;
+    if (shownRow_ >= 0 && shownRow_ < names_->rowCount())
+        playerList_->setCurrentIndex(names_->index(shownRow_));
+    else
+        playerList_->selectionModel()->clear();
+    restoringList_ = false;
+}
+
 void TPHistForm::searchCommand() {
-    if (plName_->text().isEmpty()) return;
+    if (plName_->text().isEmpty() || !settleEdits()) return;
+    shownRow_ = -1;
     setPlayerButtons(false);
     clearBoxes();
     records_.clear();
@@ -254,6 +293,15 @@ void TPHistForm::searchCommand() {
 
 void TPHistForm::chooseHistory(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= records_.size()) return;
+    if (restoringList_) return;
+    const std::size_t before = editor_.onShow();
+    if (!settleEdits()) {
+        keepListOnShown();
+        return;
+    }
+    // A save just now searched again: the history the user chose may have moved, so none is shown.
+    if (before != 0 && editor_.onShow() == 0) return;
+    shownRow_ = row;
     save_->setEnabled(false);
     delPlayer_->setEnabled(true);
     addPlayer_->setEnabled(true);
@@ -340,12 +388,16 @@ void TPHistForm::afterRewrite(bool done) {
     searchCommand();
 }
 
-void TPHistForm::saveCommand() {
+void TPHistForm::takeSeasonBoxes() {
     // A season box still being typed in (Save pressed by its shortcut) goes into its row first.
     seasonBoxLeft(eYear_, kYear);
     seasonBoxLeft(eClub_, kClub);
     seasonBoxLeft(eGames_, kGames);
     seasonBoxLeft(eGoals_, kGoals);
+}
+
+void TPHistForm::saveCommand() {
+    takeSeasonBoxes();
     afterRewrite(editor_.save(currentView()));
 }
 
@@ -358,6 +410,11 @@ void TPHistForm::addPlayerCommand() {
 }
 
 void TPHistForm::closeEvent(QCloseEvent* event) {
+    if (!settleEdits()) {
+        event->ignore();
+        return;
+    }
+    shownRow_ = -1;
     editor_.close();
     names_->setStringList({});
     records_.clear();

@@ -28,6 +28,14 @@ class TPHistForm final : public QWidget {
     /// The run's backups, kept before the first write of the file.
     void useBackups(gamedata::BackupCopy& backups) { editor_.setBackups(&backups); }
 
+    /// Options > "Ask before dropping changes that were not saved".
+    void setAskBeforeDropping(bool on) { askBeforeDropping_ = on; }
+    /// To be called before the edits of the history on show would be dropped (another search or history,
+    /// the name on show clicked again, the window closed). With the option on and an edit to save, asks
+    /// whether to save it: Yes saves (the list is then searched again, nothing selected), No drops. False
+    /// when the user stays: Cancel, or a save that was refused.
+    bool settleEdits();
+
     // The commands.
     void searchCommand();
     void chooseHistory(int row);
@@ -54,6 +62,9 @@ class TPHistForm final : public QWidget {
     HistoryView currentView() const;
     void afterRewrite(bool done);
     void seasonBoxLeft(QLineEdit* box, int column);
+    void takeSeasonBoxes();
+    /// Selects the name on show again without showing it anew (a switch the user called off).
+    void keepListOnShown();
 
     HistoryEditor editor_;
     platform::MessageService& messages_;
@@ -67,6 +78,9 @@ class TPHistForm final : public QWidget {
     QTreeWidget* histList_;
     QLineEdit *eYear_, *eClub_, *eGames_, *eGoals_;
     QPushButton *newRow_, *delRow_, *exit_;
+    int shownRow_ = -1; // the list row of the history on show
+    bool askBeforeDropping_ = true;
+    bool restoringList_ = false;
 };
 
 } // namespace enhanced

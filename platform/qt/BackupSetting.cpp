@@ -13,8 +13,6 @@
 namespace platform {
 
 namespace {
-constexpr const char* kName = "Backups";
-
 std::unique_ptr<QSettings> open(const QString& application, const QString& file) {
     if (!file.isEmpty()) return std::make_unique<QSettings>(file, QSettings::IniFormat);
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "ORVALESOFT",
@@ -22,24 +20,24 @@ std::unique_ptr<QSettings> open(const QString& application, const QString& file)
 }
 } // namespace
 
-BackupSetting::BackupSetting(QString application, QString file)
-    : application_(std::move(application)), file_(std::move(file)) {}
+OnOffSetting::OnOffSetting(QString application, QString key, QString file)
+    : application_(std::move(application)), key_(std::move(key)), file_(std::move(file)) {}
 
-bool BackupSetting::enabled() const {
+bool OnOffSetting::enabled() const {
     const auto settings = open(application_, file_);
-    // Anything but an explicit "no" keeps backups: losing an original costs more than a spare file.
-    const QString v = settings->value(kName, "yes").toString().trimmed().toLower();
+    // Anything but an explicit "no" keeps the option on: each of them guards the user's data.
+    const QString v = settings->value(key_, "yes").toString().trimmed().toLower();
     return !(v == "no" || v == "false" || v == "0" || v == "off");
 }
 
-bool BackupSetting::store(bool on) {
+bool OnOffSetting::store(bool on) {
     const auto settings = open(application_, file_);
-    settings->setValue(kName, on ? "yes" : "no");
+    settings->setValue(key_, on ? "yes" : "no");
     settings->sync();
     return settings->status() == QSettings::NoError;
 }
 
-QString BackupSetting::fileName() const {
+QString OnOffSetting::fileName() const {
     return open(application_, file_)->fileName();
 }
 
@@ -49,18 +47,25 @@ QMenuBar* backupMenuBar(QWidget* window, BackupSetting& setting, std::function<v
     bar->setObjectName("MainMenu");
     QMenu* options = bar->addMenu("&Options");
     options->setObjectName("OptionsMenu");
-    QAction* action = options->addAction(QString::fromLatin1(BackupSetting::kCaption));
-    action->setObjectName("BackupsMenu");
+    addOptionItem(options, setting, QString::fromLatin1(BackupSetting::kCaption), "BackupsMenu",
+                  std::move(changed), messages);
+    return bar;
+}
+
+QAction* addOptionItem(QMenu* menu, OnOffSetting& setting, const QString& caption, const char* objectName,
+                       std::function<void(bool)> changed, MessageService& messages) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(objectName);
     action->setCheckable(true);
     action->setChecked(setting.enabled());
-    QObject::connect(action, &QAction::toggled, window,
-                     [&setting, &messages, changed = std::move(changed)](bool on) {
+    QObject::connect(action, &QAction::toggled, menu,
+                     [&setting, &messages, caption, changed = std::move(changed)](bool on) {
                          if (!setting.store(on))
-                             messages.error("The backup option could not be stored in " +
+                             messages.error("The option \"" + caption.toStdString() + "\" could not be stored in " +
                                             QDir::toNativeSeparators(setting.fileName()).toStdString() + ".");
                          if (changed) changed(on);
                      });
-    return bar;
+    return action;
 }
 
 } // namespace platform

@@ -65,6 +65,18 @@ bool QtMessageService::confirmOkCancel(const std::string& text) {
            QMessageBox::Ok;
 }
 
+Answer QtMessageService::confirmYesNoCancel(const std::string& text) {
+    switch (show(parent_, QMessageBox::Question, title_, q(text),
+                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 std::optional<std::string> QtMessageService::inputBox(const std::string& caption, const std::string& prompt) {
     QInputDialog box(owner(parent_));
     box.setAttribute(Qt::WA_QuitOnClose, false);

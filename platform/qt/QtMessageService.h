@@ -21,6 +21,7 @@ public:
     bool warningOkCancel(const std::string& text) override;
     bool confirmYesNo(const std::string& text) override;
     bool confirmOkCancel(const std::string& text) override;
+    Answer confirmYesNoCancel(const std::string& text) override;
     std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt) override;
 
 private:

@@ -71,6 +71,11 @@ void runCases(EditorKind editor, const RecordForm& form, Bytes (*makeFile)(std::
             continue;
         }
         ASSERT_TRUE(built) << (messages.empty() ? "" : messages.last().text);
+        // What is about to be stored counts as an edit to ask about before it is dropped; the page as shown
+        // does not.
+        EXPECT_EQ(form.edited(cursor.record(), page),
+                  std::any_of(c.typed.begin(), c.typed.end(), [](const auto& t) { return t.first != "Label29"; }));
+        EXPECT_FALSE(form.edited(cursor.record(), form.show(cursor.record())));
         ASSERT_TRUE(cursor.save(*built));
         const Bytes after = gamedata::readFile(path);
         ASSERT_EQ(after.size(), file.size());
@@ -126,6 +131,8 @@ TEST(PlayerEditor, ShowAndSave) {
          {{"Potential", "-1"}}, {{"FirstName", "Ann"}}, {{4, "Ann" + zeros(27)}, {187, bytes({0, 255})}}},
         {"potential typed as -1 is stored as 0, 255", {{187, bytes({0, 100})}}, {{"Potential", "100"}},
          {{"Potential", "-1"}}, {{187, bytes({0, 255})}}, {{"Potential", "-1"}}},
+        {"a potential below -1 is refused with -1 among the answers", {}, {}, {{"Potential", "-2"}}, {}, {},
+         "Potential: -2 is out of range; enter -1 or a number from 0 to 16383."},
         {"potential bytes 1, 127 show 255", {{187, bytes({1, 127})}}, {{"Potential", "255"}}, {}, {}},
         {"Make Perfect stores the best values", {}, {}, perfect,
          {{185, bytes({1, 127, 1, 127, 1, 127})},

@@ -11,7 +11,7 @@ namespace fixtures {
 
 class ScriptedMessages final : public platform::MessageService {
 public:
-    enum class Kind { Error, Information, Warning, WarningYesNo, WarningOkCancel, ConfirmYesNo, ConfirmOkCancel, Input };
+    enum class Kind { Error, Information, Warning, WarningYesNo, WarningOkCancel, ConfirmYesNo, ConfirmOkCancel, ConfirmYesNoCancel, Input };
     struct Message {
         Kind kind;
         std::string text;
@@ -21,6 +21,11 @@ public:
     /// Queues the answer to the next question: true is Yes/OK.
     ScriptedMessages& answer(bool yes) {
         answers_.push_back(yes ? "yes" : "no");
+        return *this;
+    }
+    /// Queues Cancel as the answer to the next question that offers it.
+    ScriptedMessages& answerCancel() {
+        answers_.push_back("cancel");
         return *this;
     }
     /// Queues the text of the next input box; "" stands for Cancel.
@@ -52,6 +57,10 @@ public:
     bool warningOkCancel(const std::string& text) override { return ask(Kind::WarningOkCancel, text); }
     bool confirmYesNo(const std::string& text) override { return ask(Kind::ConfirmYesNo, text); }
     bool confirmOkCancel(const std::string& text) override { return ask(Kind::ConfirmOkCancel, text); }
+    platform::Answer confirmYesNoCancel(const std::string& text) override {
+        const std::string a = next(Kind::ConfirmYesNoCancel, text);
+        return a == "yes" ? platform::Answer::Yes : a == "no" ? platform::Answer::No : platform::Answer::Cancel;
+    }
     std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt) override {
         messages_.push_back({Kind::Input, caption + ": " + prompt});
         if (inputs_.empty()) throw std::logic_error("unexpected input box: " + prompt);
@@ -62,12 +71,17 @@ public:
     }
 
 private:
-    bool ask(Kind kind, const std::string& text) {
+    std::string next(Kind kind, const std::string& text) {
         messages_.push_back({kind, text});
         if (answers_.empty()) throw std::logic_error("unexpected question: " + text);
-        const bool yes = answers_.front() == "yes";
+        std::string a = answers_.front();
         answers_.pop_front();
-        return yes;
+        return a;
+    }
+    bool ask(Kind kind, const std::string& text) {
+        const std::string a = next(kind, text);
+        if (a == "cancel") throw std::logic_error("Cancel queued for a question without it: " + text);
+        return a == "yes";
     }
 
     std::vector<Message> messages_;

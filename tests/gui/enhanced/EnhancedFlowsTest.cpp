@@ -425,6 +425,79 @@ class EnhancedFlows : public QObject {
         QCOMPARE(gamedata::textOf(after.back().Seasons[0].Club), std::string_view("Typed FC"));
     }
 
+    // An edit that was not saved is asked about before a step or Exit would drop it: Cancel stays with the
+    // edit, No drops it, Yes saves it first; with the option off nothing is asked.
+    void unsavedEditsAreAskedAboutBeforeTheyAreDropped() {
+        const fs::path path = file("players.db1");
+        auto* form = main->playerForm();
+        QCOMPARE(main->openFile(path), form);
+        auto* next = child<QToolButton>(form, "NextPlayer");
+        const std::string question = "The changes to player 1 have not been saved.\nSave them now?";
+
+        retype(child<QLineEdit>(form, "SecName"), "Kept");
+        messages.answerCancel();
+        click(next);
+        QCOMPARE(messages.last().text, question);
+        QCOMPARE(form->cursor().recordNumber(), std::size_t{1});
+        QCOMPARE(boxText(form, "SecName"), QString("Kept"));
+        messages.answerCancel();
+        click(child<QToolButton>(form, "ExitPlayerEdit"));
+        QVERIFY(form->isVisible());
+
+        messages.answer(true);
+        click(next);
+        QCOMPARE(form->cursor().recordNumber(), std::size_t{2});
+        messages.clear();
+        retype(child<QLineEdit>(form, "SecName"), "Dropped");
+        messages.answer(false);
+        click(child<QToolButton>(form, "PrevPlayer"));
+        QCOMPARE(boxText(form, "SecName"), QString("Kept")); // saved by the Yes, record 1 again
+        QCOMPARE(messages.messages().size(), std::size_t{1});
+
+        main->askBeforeDroppingMenu()->trigger();
+        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("AskBeforeDropping").toString(),
+                 QString("no"));
+        messages.clear();
+        retype(child<QLineEdit>(form, "SecName"), "Gone");
+        click(child<QToolButton>(form, "ExitPlayerEdit"));
+        QVERIFY(!form->isVisible());
+        QVERIFY(messages.empty());
+        QVERIFY(!TMainForm(messages, nullptr, settingsFile()).askBeforeDroppingMenu()->isChecked());
+    }
+
+    // The history editor asks before another name (or the name on show, clicked again) or Exit drops an
+    // edit; Cancel keeps the name on show selected.
+    void historyEditsAreAskedAboutBeforeTheyAreDropped() {
+        QVERIFY(main->askBeforeDroppingMenu()->isChecked());
+        auto* form = main->historyForm();
+        QVERIFY(main->openFile(file("plhist98.bin")));
+        retype(child<QLineEdit>(form, "PlName"), "fletcher");
+        click(child<QPushButton>(form, "SearchBtn"));
+        auto* list = child<QListView>(form, "PlayerList");
+        QVERIFY(list->model()->rowCount() > 1);
+        list->setCurrentIndex(list->model()->index(0, 0));
+        const QString first = boxText(form, "FName");
+        retype(child<QLineEdit>(form, "FName"), "Edited");
+
+        messages.answerCancel();
+        list->setCurrentIndex(list->model()->index(1, 0));
+        QVERIFY(messages.last().text.starts_with("The changes to the history of Fletcher,"));
+        QCOMPARE(list->currentIndex().row(), 0);
+        QCOMPARE(boxText(form, "FName"), QString("Edited"));
+
+        messages.answer(false);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->currentIndex()).center());
+        QCOMPARE(boxText(form, "FName"), first); // shown again as stored
+
+        retype(child<QLineEdit>(form, "FName"), "Edited");
+        messages.answerCancel();
+        click(child<QPushButton>(form, "ExitForm"));
+        QVERIFY(form->isVisible());
+        messages.answer(false);
+        click(child<QPushButton>(form, "ExitForm"));
+        QVERIFY(!form->isVisible());
+    }
+
     void aboutBoxShowsAndCloses() {
         whenModal([](QWidget* modal) {
             QCOMPARE(modal->windowTitle(), QString("About"));
@@ -459,6 +532,7 @@ class EnhancedFlows : public QObject {
         for (const auto& [expected, raise] : raisers) {
             program.show();
             auto* form = program.playerForm();
+            form->setAskBeforeDropping(false); // the question over unsaved edits has tests of its own
             QCOMPARE(program.openFile(file("players.db1")), form);
             QVERIFY(!program.isVisible());
             const QString typed = "Someone";
