@@ -61,8 +61,10 @@ void BackupCopy::keep(std::span<const fs::path> files) {
             std::string why = e.what();
             constexpr std::string_view kUnchanged = " No file was changed.";
             if (why.ends_with(kUnchanged)) why.resize(why.size() - kUnchanged.size());
-            throw DataError(why + " The backup " + backup.filename().string() +
-                            " could not be made, so nothing was saved.");
+            why += " The backup " + backup.filename().string() + " could not be made, so nothing was saved.";
+            if (const auto* refused = dynamic_cast<const FolderNotWritable*>(&e))
+                throw FolderNotWritable(why, refused->folder(), refused->why());
+            throw DataError(why);
         }
     }
 }

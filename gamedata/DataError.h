@@ -1,6 +1,8 @@
 #pragma once
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace gamedata {
 
@@ -21,6 +23,20 @@ public:
 class ChangedOnDisk : public SaveError {
 public:
     using SaveError::SaveError;
+};
+
+/// A save that did not take place because the folder refused a new file in it (the message says so); a
+/// program that could do without the new file can say what to change.
+class FolderNotWritable : public SaveError {
+public:
+    FolderNotWritable(const std::string& what, std::filesystem::path folder, std::error_code why)
+        : SaveError(what), folder_(std::move(folder)), why_(why) {}
+    const std::filesystem::path& folder() const { return folder_; }
+    const std::error_code& why() const { return why_; }
+
+private:
+    std::filesystem::path folder_;
+    std::error_code why_;
 };
 
 } // namespace gamedata

@@ -33,6 +33,9 @@ constexpr std::uint64_t kJournalMaxSize = 1 << 20;
 /// A step of a save that failed; the sentence says what, naming the user's file or folder.
 struct StepFailed {
     std::string problem;
+    /// Set when the folder refused a new file.
+    fs::path unwritableFolder = {};
+    std::error_code why = {};
 };
 
 std::string name(const fs::path& p) { return displayName(p); }
@@ -88,7 +91,8 @@ ReplaceEntry resolveTarget(FileOps& ops, const fs::path& shown, FileInfo& info) 
 
 [[noreturn]] void failCreate(const ReplaceEntry& e, const std::error_code& ec) {
     if (folderWriteRefused(ec))
-        throw StepFailed{name(e.shown) + " was not saved. " + folderNotWritableMessage(e.target.parent_path(), ec)};
+        throw StepFailed{name(e.shown) + " was not saved. " + folderNotWritableMessage(e.target.parent_path(), ec),
+                         e.target.parent_path(), ec};
     if (diskFull(ec)) throw StepFailed{name(e.shown) + " was not saved: the disk is full (" + errorText(ec) + ")."};
     throw StepFailed{name(e.shown) + " was not saved: its new contents cannot be written beside it (" + errorText(ec) +
                      ")."};
@@ -291,7 +295,7 @@ void writeJournal(FileOps& ops, const fs::path& folder, const std::vector<Replac
     const std::string text = detail::journalText(folder, entries);
     const fs::path journal = folder / kJournalFileName;
     auto fail = [&](const std::error_code& ec) {
-        if (folderWriteRefused(ec)) throw StepFailed{folderNotWritableMessage(folder, ec)};
+        if (folderWriteRefused(ec)) throw StepFailed{folderNotWritableMessage(folder, ec), folder, ec};
         throw StepFailed{"The save's journal cannot be written into the folder " + name(folder) + " (" +
                          errorText(ec) + ")."};
     };
@@ -488,6 +492,8 @@ void replaceLocked(FileOps& ops, const fs::path& folder, std::span<const Pending
             throw SaveError(failure.problem + " Putting the old files back failed as well: " + joined(r.problems) +
                             (journalWritten ? " Opening the folder again tries once more to put them back." : ""));
         if (journalWritten) ops.remove(folder / kJournalFileName);
+        if (!failure.unwritableFolder.empty())
+            throw FolderNotWritable(failure.problem + " No file was changed.", failure.unwritableFolder, failure.why);
         throw SaveError(failure.problem + " No file was changed.");
     }
     if (!useJournal) return;

@@ -1,6 +1,8 @@
 #include "enhanced/core/FileAccess.h"
 
 #include "gamedata/DataError.h"
+#include "gamedata/FileOps.h"
+#include "platform/BackupCaption.h"
 
 #include <fstream>
 
@@ -60,7 +62,17 @@ void writeInPlace(const fs::path& path, std::uint64_t offset, std::span<const st
         fail(path, "has " + std::to_string(size) + " bytes; the record to be written ends at byte " +
                        std::to_string(offset + bytes.size()) + ". Nothing was written.");
     // The backup is made before the folder's save lock is taken, since it is a save of its own.
-    if (backup) backup->keep(std::span(&path, 1));
+    try {
+        if (backup) backup->keep(std::span(&path, 1));
+    } catch (const gamedata::FolderNotWritable& e) {
+        // The change itself is written into the file, so only the backup needs the folder.
+        throw DataError("The folder " + displayName(e.folder()) + " cannot be written (" +
+                        gamedata::errorText(e.why()) + "). Changes are written into " +
+                 path.filename().string() + " itself, which needs no new file; only its backup " +
+                 gamedata::BackupCopy::backupOf(path).filename().string() +
+                 " must be created in the folder. Give yourself write permission on the folder, or turn off "
+                 "Options > \"" + std::string(platform::kBackupCaption) + "\" to save without a backup.");
+    }
     // One positioned write and a flush, under the folder's save lock; never creates or extends the file.
     gamedata::writeInPlace(path, offset, bytes, shown);
 }

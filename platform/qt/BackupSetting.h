@@ -2,6 +2,8 @@
 // A program's on/off options under the organisation "ORVALESOFT" and the program's name (on Windows the
 // registry key Software\ORVALESOFT\PROGRAM of the current user), each on unless the user turned it off: the
 // backup option "Backups" and the others a program keeps beside it.
+#include "platform/BackupCaption.h"
+
 #include <QString>
 
 #include <functional>
@@ -34,8 +36,7 @@ class OnOffSetting {
 /// Whether a save keeps FILE.bak first.
 class BackupSetting : public OnOffSetting {
   public:
-    /// The caption of the option wherever a program shows it.
-    static constexpr const char* kCaption = "Keep .bak copies of original files";
+    static constexpr const char* kCaption = kBackupCaption;
 
     explicit BackupSetting(QString application, QString file = {})
         : OnOffSetting(std::move(application), "Backups", std::move(file)) {}

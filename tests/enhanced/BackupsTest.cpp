@@ -143,4 +143,38 @@ TEST(Backups, ABackupThatCannotBeMadeStopsTheWriteWithAMessageNamingIt) {
     }
 }
 
+// A folder that takes no new file: the record editors write into the file itself, so only the backup needs
+// the folder, and the message says how to save without one; with the option off the save goes through.
+TEST(Backups, AFolderThatCannotBeWrittenStopsOnlyTheBackup) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "backups on" : "backups off");
+        fixtures::TempDir dir;
+        fixtures::ScriptedMessages messages;
+        const Bytes before = playersFile(3);
+        const fs::path path = put(dir, "players.db1", before);
+        fixtures::FaultyFileOps ops;
+        ops.failNth(on ? "create" : "openLock", 1, std::errc::permission_denied);
+        gamedata::BackupCopy run(on);
+        bool saved;
+        {
+            const gamedata::ScopedFileOps scoped(ops);
+            saved = saveFirstRecord(EditorKind::Player, path, run, messages);
+        }
+        EXPECT_EQ(saved, !on);
+        if (on) {
+            ASSERT_EQ(messages.messages().size(), 1u);
+            EXPECT_EQ(messages.last().text,
+                      "The folder " + gamedata::displayName(dir.path()) +
+                          " cannot be written (Permission denied). Changes are written into players.db1 "
+                          "itself, which needs no new file; only its backup players.db1.bak must be created in the "
+                          "folder. Give yourself write permission on the folder, or turn off Options > \"Keep .bak "
+                          "copies of original files\" to save without a backup.\nThe player was not saved.");
+            EXPECT_EQ(gamedata::readFile(path), before);
+        } else {
+            EXPECT_TRUE(messages.empty()) << messages.last().text;
+            EXPECT_NE(gamedata::readFile(path), before);
+        }
+    }
+}
+
 } // namespace
