@@ -25,11 +25,35 @@ std::string notCorrectFile(const std::filesystem::path& path, std::string_view w
 }
 
 namespace {
-bool isSplitPlayerFile(std::string name) {
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name == "pldata1.db1" || name == "pldata2.db1" || name == "pldata3.db1";
+std::string lowered(std::string_view name) {
+    std::string s(name);
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool isSplitPlayerFile(std::string_view name) {
+    const std::string n = lowered(name);
+    return n == "pldata1.db1" || n == "pldata2.db1" || n == "pldata3.db1";
 }
 } // namespace
+
+std::string_view fileTypeName(std::string_view fileName) {
+    struct Named {
+        std::string_view name, type;
+    };
+    static constexpr Named kFiles[] = {
+        {"players.db1", "Players (TQ database)"},
+        {"tmdata.db1", "Teams (TQ database)"},
+        {"mgdata.db1", "Managers (TQ database)"},
+        {"plhist98.bin", "Player histories (TQ database)"},
+    };
+    const std::string n = lowered(fileName);
+    for (const Named& f : kFiles)
+        if (n == f.name) return f.type;
+    if (isSplitPlayerFile(n)) return "Split data set players (TQ2ED)";
+    if (n.ends_with(".db1")) return "TQ database";
+    return {};
+}
 
 EditorKind chooseEditor(const std::filesystem::path& path, platform::MessageService& messages) {
     std::optional<std::uint8_t> first;

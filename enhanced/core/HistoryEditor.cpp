@@ -357,9 +357,11 @@ bool HistoryEditor::remove() {
 bool HistoryEditor::addAsNew(const HistoryView& view) {
     if (!open_) return false;
     if (count() >= kMaxHistories) {
-        messages_.error(displayName(path_) + " holds " + std::to_string(count()) +
-                        " histories, the most it " + "may hold (" + std::to_string(kMaxHistories) +
-                        "). No history was added.");
+        const std::string most = std::to_string(kMaxHistories);
+        messages_.error(displayName(path_) + " holds " + std::to_string(count()) + " histories, " +
+                        (count() == kMaxHistories ? "the most it may hold."
+                                                  : "more than the " + most + " a history file may hold.") +
+                        " No history was added.");
         return false;
     }
     const auto record = build(view, 0, 0);

@@ -2,12 +2,16 @@
 
 #include "enhanced/core/Messages.h"
 #include "enhanced/ui/FormParts.h"
+#include "enhanced/ui/Shortcuts.h"
 #include "enhanced/ui/TSearchForm.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -49,13 +53,15 @@ RecordEditorForm::RecordEditorForm(EditorKind kind, const RecordForm& form, cons
     row->addSpacing(12);
     row->addWidget(exit_);
 
-    save_->setShortcut(QKeySequence::Save);
-    search_->setShortcut(QKeySequence::Find);
-    searchNext_->setShortcut(QKeySequence::FindNext);
-    previous_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
-    next_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
-    first_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
-    last_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
+    const EditorShortcuts& k = kEditorShortcuts;
+    for (const auto& [button, key] : {std::pair{save_, k.save}, {first_, k.first}, {previous_, k.previous},
+                                      {next_, k.next}, {last_, k.last}, {search_, k.search},
+                                      {searchNext_, k.searchNext}}) {
+        button->setShortcut(QKeySequence(key.keys, QKeySequence::PortableText));
+        // Shown beside the hint; the accessible name stays the hint alone.
+        button->setToolTip(button->toolTip() + " (" +
+                           button->shortcut().toString(QKeySequence::NativeText) + ")");
+    }
 
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
@@ -94,6 +100,13 @@ QToolButton* RecordEditorForm::makeButton(const ButtonSpec& spec) {
 
 bool RecordEditorForm::start(const std::filesystem::path& path) {
     if (!cursor_.open(path)) return false;
+    if (!boxesWatched_) {
+        // The boxes are where the user always is: Ctrl+Home and Ctrl+End step to the first and last record
+        // from there too, instead of moving the text cursor (Home and End still do that).
+        for (QWidget* box : findChildren<QWidget*>())
+            if (qobject_cast<QLineEdit*>(box) || qobject_cast<QAbstractSpinBox*>(box)) box->installEventFilter(this);
+        boxesWatched_ = true;
+    }
     opened();
     showRecord();
     show();
@@ -171,6 +184,17 @@ void RecordEditorForm::searchNext() {
         showRecord();
     else
         updateButtons();
+}
+
+bool RecordEditorForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
+            event->ignore(); // left unclaimed, so that the step buttons' shortcuts take it
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void RecordEditorForm::closeEvent(QCloseEvent* event) {

@@ -71,6 +71,7 @@ class RecordEditorForm : public QWidget {
     /// Called when a file has been opened, before the first record is shown.
     virtual void opened() {}
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     /// Shows the record on show in the boxes and sets the buttons by its position.
     void showRecord();
 
@@ -87,6 +88,7 @@ class RecordEditorForm : public QWidget {
     QLabel* where_;
     QVBoxLayout* body_;
     bool askBeforeDropping_ = true;
+    bool boxesWatched_ = false;
 };
 
 } // namespace enhanced

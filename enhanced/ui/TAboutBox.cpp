@@ -1,6 +1,9 @@
 #include "enhanced/ui/TAboutBox.h"
 
+#include "enhanced/ui/Shortcuts.h"
+
 #include <QApplication>
+#include <QKeySequence>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +22,24 @@ QLabel* line(const char* name, const QString& text, qreal scale, bool bold, QWid
     f.setBold(bold);
     label->setFont(f);
     return label;
+}
+
+QString row(const Shortcut& s) {
+    return "<tr><td><b>" + QKeySequence(s.keys, QKeySequence::PortableText).toString(QKeySequence::NativeText)
+               .toHtmlEscaped() +
+           "</b>&nbsp;&nbsp;</td><td>" + QString(s.does).toHtmlEscaped() + "</td></tr>";
+}
+
+/// The keys of the program, as the editors' buttons and the main window take them.
+QString shortcutTable() {
+    const EditorShortcuts& k = kEditorShortcuts;
+    QString html = "<p>Keys in the player, team and manager editors:</p><table>";
+    for (const Shortcut& s : {k.save, k.first, k.previous, k.next, k.last, k.search, k.searchNext})
+        html += row(s);
+    html += "</table><p>Elsewhere:</p><table>";
+    for (const Shortcut& s : kOtherShortcuts)
+        html += row(s);
+    return html + "</table>";
 }
 
 } // namespace
@@ -43,11 +64,16 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     inside->addWidget(line("Comments", "Version 2.00", 1.0, false, panel));
     inside->setContentsMargins(28, 16, 28, 16);
 
+    auto* keys = new QLabel(shortcutTable(), this);
+    keys->setObjectName("Shortcuts");
+    keys->setTextFormat(Qt::RichText);
+
     auto* ok = new QPushButton("Ok", this);
     ok->setObjectName("OKButton");
     ok->setDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panel);
+    layout->addWidget(keys);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     layout->setContentsMargins(12, 12, 12, 12);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -3,6 +3,7 @@
 #include "enhanced/core/Dispatch.h"
 #include "enhanced/core/Messages.h"
 #include "enhanced/ui/FormParts.h"
+#include "enhanced/ui/OpenDialog.h"
 #include "enhanced/ui/TAboutBox.h"
 #include "enhanced/ui/TMngForm.h"
 #include "enhanced/ui/TPHistForm.h"
@@ -12,9 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,16 +23,6 @@
 namespace enhanced {
 
 namespace {
-
-// The filter's own caption; its patterns are set on the dialog's model below, since the caption's comma would
-// become part of a pattern.
-constexpr const char* kFilter = "TQ Database (*.db1, plhist98.bin)";
-const QStringList kPatterns = {"*.db1", "plhist98.bin"};
-
-// Names are matched without regard to letter case, so that PLAYERS.DB1 copied from Windows shows too.
-void usePatterns(QFileDialog* dialog) {
-    if (auto* model = dialog->findChild<QFileSystemModel*>()) model->setNameFilters(kPatterns);
-}
 
 QLabel* caption(const char* name, const QString& text, qreal scale, bool bold, bool italic, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -72,15 +61,7 @@ TMainForm::TMainForm(platform::MessageService& messages, QWidget* parent, const 
         editor->useBackups(backups_);
     historyForm_->useBackups(backups_);
 
-    openDialog_ = new QFileDialog(this, "TQ2 Data Open");
-    openDialog_->setObjectName("OpenDialog");
-    openDialog_->setOption(QFileDialog::DontUseNativeDialog);
-    openDialog_->setFileMode(QFileDialog::ExistingFile);
-    openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
-    openDialog_->setNameFilter(kFilter);
-    openDialog_->setDefaultSuffix("db1");
-    usePatterns(openDialog_);
-    connect(openDialog_, &QFileDialog::filterSelected, openDialog_, [this] { usePatterns(openDialog_); });
+    openDialog_ = new OpenDialog(this);
 
     auto* banner = new QWidget(this);
     banner->setObjectName("Banner");
@@ -147,8 +128,6 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 std::optional<std::filesystem::path> TMainForm::askFile() {
-    openDialog_->setDirectory(QDir::current());
-    usePatterns(openDialog_);
     if (openDialog_->exec() != QDialog::Accepted || openDialog_->selectedFiles().isEmpty())
         return std::nullopt;
     return std::filesystem::path(openDialog_->selectedFiles().first().toStdString());

@@ -295,14 +295,16 @@ TEST(HistoryEditor, AddingAppendsACopyWithoutCapsAndGoalsUntilTheFileIsFull) {
     EXPECT_EQ(back[3].Seasons.back().Season, 0);
     EXPECT_EQ(gamedata::textOf(back[3].Seasons.back().Club), "change this!");
 
-    Open full(fixtures::makeHistories(kMaxHistories, true, 1));
-    ASSERT_TRUE(full.open());
-    const auto w = *full.editor.show(1);
-    EXPECT_FALSE(full.editor.addAsNew(w));
-    EXPECT_EQ(full.onDisk(), full.file);
-    EXPECT_EQ(full.messages.last().text, full.path.string() +
-                                             " holds 9000 histories, the most it may hold (9000). "
-                                             "No history was added.");
+    for (const auto& [histories, why] : {std::pair<std::size_t, const char*>{kMaxHistories, "the most it may hold."},
+                                         {kMaxHistories + 5, "more than the 9000 a history file may hold."}}) {
+        Open full(fixtures::makeHistories(histories, true, 1));
+        ASSERT_TRUE(full.open());
+        const auto w = *full.editor.show(1);
+        EXPECT_FALSE(full.editor.addAsNew(w));
+        EXPECT_EQ(full.onDisk(), full.file);
+        EXPECT_EQ(full.messages.last().text, full.path.string() + " holds " + std::to_string(histories) +
+                                                 " histories, " + why + " No history was added.");
+    }
 }
 
 TEST(HistoryEditor, AFailureDuringTheReplaceLeavesTheFileAsItWas) {

@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QAction>
+#include <QKeyEvent>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
@@ -147,8 +148,12 @@ class EnhancedFlows : public QObject {
             auto* model = dialog->findChild<QFileSystemModel*>();
             const QModelIndex folder = model->index(QString::fromStdString(dir->path().string()));
             QTRY_COMPARE(model->rowCount(folder), 6);
-            for (int r = 0; r < model->rowCount(folder); ++r)
+            for (int r = 0; r < model->rowCount(folder); ++r) {
                 shown << model->index(r, 0, folder).data().toString();
+                // The Type column says what a game file holds, in any letter case.
+                if (shown.back().compare("players.db1", Qt::CaseInsensitive) == 0)
+                    QCOMPARE(model->index(r, 2, folder).data().toString(), QString("Players (TQ database)"));
+            }
         });
         main->loadCommand();
         shown.sort();
@@ -433,6 +438,21 @@ class EnhancedFlows : public QObject {
         QCOMPARE(main->openFile(path), form);
         auto* next = child<QToolButton>(form, "NextPlayer");
         const std::string question = "The changes to player 1 have not been saved.\nSave them now?";
+
+        // The boxes leave Ctrl+Home and Ctrl+End to the step buttons (a box would take them for its text
+        // cursor), and keep Home, End and the other editing keys.
+        for (const char* box : {"SecName", "Caps", "Gk"}) {
+            auto* target = child<QWidget>(form, box);
+            for (const auto& [key, mods, claimed] : {std::tuple{Qt::Key_Home, Qt::ControlModifier, false},
+                                                     std::tuple{Qt::Key_End, Qt::ControlModifier, false},
+                                                     std::tuple{Qt::Key_End, Qt::NoModifier, true}}) {
+                QKeyEvent ask(QEvent::ShortcutOverride, key, mods);
+                ask.ignore();
+                QCoreApplication::sendEvent(target, &ask);
+                QCOMPARE(ask.isAccepted(), claimed);
+            }
+        }
+        QVERIFY(messages.empty());
 
         retype(child<QLineEdit>(form, "SecName"), "Kept");
         messages.answerCancel();
