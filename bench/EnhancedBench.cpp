@@ -8,6 +8,8 @@
 #include "enhanced/core/HistoryEditor.h"
 #include "enhanced/core/PlayerEditor.h"
 #include "enhanced/core/RecordCursor.h"
+#include "enhanced/ui/OpenDialog.h"
+#include "enhanced/ui/TMainForm.h"
 #include "enhanced/ui/TPlayerForm.h"
 #include "enhanced/ui/TSearchForm.h"
 
@@ -16,6 +18,8 @@
 #include "QtBenchMain.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileSystemModel>
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -154,8 +158,63 @@ void BM_SaveHistory(benchmark::State& state) {
     }
 }
 
+// What a user waits for once the file is chosen: from Open to the editor on show with its first record
+// (players.db1) or its empty search (plhist98.bin), the main window hidden; each open is followed by a
+// close, outside the timing.
+void BM_OpenFileInItsEditor(benchmark::State& state) {
+    fixtures::ScriptedMessages messages;
+    const fs::path settings = files().folder / "tq2e.ini";
+    TMainForm program(messages, nullptr, QString::fromStdString(settings.string()));
+    program.show();
+    QApplication::processEvents();
+    const fs::path& file = state.range(0) == 0 ? files().players : files().histories;
+    std::unique_ptr<TMainForm> fresh;
+    for (auto _ : state) {
+        TMainForm* into = &program;
+        if (state.range(1)) {
+            // A program just started: its editor windows were never shown.
+            state.PauseTiming();
+            fresh = std::make_unique<TMainForm>(messages, nullptr, QString::fromStdString(settings.string()));
+            fresh->show();
+            QApplication::processEvents();
+            into = fresh.get();
+            state.ResumeTiming();
+        }
+        QWidget* editor = into->openFile(file);
+        QApplication::processEvents();
+        if (!editor || !editor->isVisible()) state.SkipWithError("not opened");
+        state.PauseTiming();
+        editor->close();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    fresh.reset();
+    state.SetLabel(file.filename().string());
+}
+
+// The open dialog from Load to its list of the folder's files.
+void BM_OpenDialogListsTheFolder(benchmark::State& state) {
+    const QString folder = QString::fromStdString(files().folder.string());
+    for (auto _ : state) {
+        OpenDialog dialog(nullptr);
+        dialog.setDirectory(folder);
+        dialog.show();
+        auto* model = dialog.findChild<QFileSystemModel*>();
+        QElapsedTimer waited;
+        waited.start();
+        while (model->rowCount(model->index(folder)) < 2 && waited.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        dialog.hide();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_OpenFileInItsEditor)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"histories", "firstOpen"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDialogListsTheFolder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadOneRecord)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepAndShowPlayer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepAndShowPlayerWindow)->Unit(benchmark::kMicrosecond);

@@ -510,7 +510,11 @@ void replaceFilesAtomically(const fs::path& folder, std::span<const PendingFile>
     if (files.empty()) return;
     FileOps& ops = fileOps();
     const FolderLock lock(folder, options.lockWait);
-    if (!lock.held()) throw SaveError(lock.problem() + " No file was changed.");
+    if (!lock.held()) {
+        if (lock.state() == FolderLock::State::Unavailable && folderWriteRefused(lock.error()))
+            throw FolderNotWritable(lock.problem() + " No file was changed.", folder, lock.error());
+        throw SaveError(lock.problem() + " No file was changed.");
+    }
     std::vector<std::string> recovered;
     const bool resolved = recoverLocked(ops, folder, recovered);
     if (!resolved) throw SaveError(joined(recovered));

@@ -153,7 +153,8 @@ TEST(Backups, AFolderThatCannotBeWrittenStopsOnlyTheBackup) {
         const Bytes before = playersFile(3);
         const fs::path path = put(dir, "players.db1", before);
         fixtures::FaultyFileOps ops;
-        ops.failNth(on ? "create" : "openLock", 1, std::errc::permission_denied);
+        ops.failNth("openLock", 1, std::errc::permission_denied); // the folder refuses every new name
+
         gamedata::BackupCopy run(on);
         bool saved;
         {
