@@ -30,7 +30,8 @@ struct Largest {
         DetectTeamFile(folder, format.teams);
         DetectManagerFile(folder, format.managers);
         DetectHistoryFile(folder, format.histories);
-        for (const auto& e : fs::directory_iterator(folder)) files.push_back(e.path());
+        for (const auto& e : fs::directory_iterator(folder))
+            files.push_back(e.path());
     }
     ~Largest() { fs::remove_all(folder); }
 };
@@ -50,8 +51,8 @@ struct Loaded {
 };
 
 Loaded loadAll(const DataSetFormat& f) {
-    return {LoadPlayers(f.players, progress), LoadTeams(f.teams, progress), LoadManagers(f.managers, progress),
-            LoadHistories(f.histories, progress)};
+    return {LoadPlayers(f.players, progress), LoadTeams(f.teams, progress),
+            LoadManagers(f.managers, progress), LoadHistories(f.histories, progress)};
 }
 
 std::vector<PendingFile> encodeAll(const DataSetFormat& f, const Loaded& d) {
@@ -64,13 +65,15 @@ std::vector<PendingFile> encodeAll(const DataSetFormat& f, const Loaded& d) {
 
 std::int64_t totalBytes() {
     std::int64_t n = 0;
-    for (const auto& p : largest().files) n += static_cast<std::int64_t>(fs::file_size(p));
+    for (const auto& p : largest().files)
+        n += static_cast<std::int64_t>(fs::file_size(p));
     return n;
 }
 
 void BM_ReadBytes(benchmark::State& state) {
     for (auto _ : state)
-        for (const auto& p : largest().files) benchmark::DoNotOptimize(readFile(p));
+        for (const auto& p : largest().files)
+            benchmark::DoNotOptimize(readFile(p));
     state.SetBytesProcessed(state.iterations() * totalBytes());
 }
 
@@ -89,40 +92,48 @@ void BM_LoadDataSet(benchmark::State& state) {
 }
 
 void BM_LoadDataSetFresh(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(loadAll(largest().format));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loadAll(largest().format));
     state.SetBytesProcessed(state.iterations() * totalBytes());
 }
 
 void BM_WriteBytes(benchmark::State& state) {
     // The same bytes, written in place with no encoding and no safety.
     std::vector<std::pair<fs::path, Bytes>> files;
-    for (const auto& p : largest().files) files.emplace_back(p.string() + ".plain", readFile(p));
+    for (const auto& p : largest().files)
+        files.emplace_back(p.string() + ".plain", readFile(p));
     for (auto _ : state)
         for (const auto& [path, bytes] : files) {
             std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
         }
-    for (const auto& f : files) fs::remove(f.first);
+    for (const auto& f : files)
+        fs::remove(f.first);
     state.SetBytesProcessed(state.iterations() * totalBytes());
 }
 
 void BM_ReplaceBytesAtomically(benchmark::State& state) {
     // The floor of a safe save: the same bytes through temporary files, flush and rename.
     std::vector<PendingFile> files;
-    for (const auto& p : largest().files) files.push_back({p, readFile(p)});
-    for (auto _ : state) replaceFilesAtomically(largest().folder, files);
+    for (const auto& p : largest().files)
+        files.push_back({p, readFile(p)});
+    for (auto _ : state)
+        replaceFilesAtomically(largest().folder, files);
     state.SetBytesProcessed(state.iterations() * totalBytes());
 }
 
 void BM_SaveDataSet(benchmark::State& state) {
     const Loaded data = loadAll(largest().format);
-    for (auto _ : state) replaceFilesAtomically(largest().folder, encodeAll(largest().format, data));
+    for (auto _ : state)
+        replaceFilesAtomically(largest().folder, encodeAll(largest().format, data));
     state.SetBytesProcessed(state.iterations() * totalBytes());
 }
 
 void BM_EncodeDataSet(benchmark::State& state) {
     const Loaded data = loadAll(largest().format);
-    for (auto _ : state) benchmark::DoNotOptimize(encodeAll(largest().format, data));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(encodeAll(largest().format, data));
     state.SetBytesProcessed(state.iterations() * totalBytes());
 }
 

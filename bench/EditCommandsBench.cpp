@@ -25,13 +25,15 @@ using dbeditor::Page;
 namespace {
 
 class AllKinds final : public dbeditor::LoadDialog {
-public:
-    std::optional<dbeditor::LoadedKinds> choose(const dbeditor::LoadedKinds& available) override { return available; }
+  public:
+    std::optional<dbeditor::LoadedKinds> choose(const dbeditor::LoadedKinds& available) override {
+        return available;
+    }
 };
 
 /// Answers every input box with `answer` and every question with Yes/OK; counts the errors.
 class Answering final : public platform::MessageService {
-public:
+  public:
     std::string answer;
     int errors = 0;
     void error(const std::string&) override { ++errors; }
@@ -42,7 +44,6 @@ public:
     bool confirmOkCancel(const std::string&) override { return true; }
     std::optional<std::string> inputBox(const std::string&, const std::string&) override { return answer; }
 };
-
 
 /// An editor holding the largest data set.
 struct Editor {
@@ -62,7 +63,8 @@ Editor& editor() {
 
 void BM_FindPlayers(benchmark::State& state, const char* text) {
     auto& e = editor();
-    for (auto _ : state) e.editor.search(Page::Players, text);
+    for (auto _ : state)
+        e.editor.search(Page::Players, text);
     state.counters["listed"] = e.editor.list(Page::Players).size();
     e.editor.resetList(Page::Players);
 }
@@ -92,13 +94,15 @@ BENCHMARK(BM_SearchKeysOnly)->Unit(benchmark::kMillisecond);
 
 void BM_ResetPlayers(benchmark::State& state) {
     auto& e = editor();
-    for (auto _ : state) e.editor.resetList(Page::Players);
+    for (auto _ : state)
+        e.editor.resetList(Page::Players);
 }
 BENCHMARK(BM_ResetPlayers)->Unit(benchmark::kMillisecond);
 
 void BM_FindHistoriesByClub(benchmark::State& state) {
     auto& e = editor();
-    for (auto _ : state) e.editor.search(Page::Histories, "FC LISBOA");
+    for (auto _ : state)
+        e.editor.search(Page::Histories, "FC LISBOA");
     state.counters["listed"] = e.editor.list(Page::Histories).size();
     e.editor.resetList(Page::Histories);
 }
@@ -169,4 +173,6 @@ BENCHMARK(BM_WindowFindPlayers)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return runQtBenchmarks(argc, argv);
+}

@@ -20,10 +20,11 @@ namespace fs = std::filesystem;
 namespace {
 
 class AllKinds final : public dbeditor::LoadDialog {
-public:
-    std::optional<dbeditor::LoadedKinds> choose(const dbeditor::LoadedKinds& available) override { return available; }
+  public:
+    std::optional<dbeditor::LoadedKinds> choose(const dbeditor::LoadedKinds& available) override {
+        return available;
+    }
 };
-
 
 void BM_CoreOpen(benchmark::State& state) {
     fixtures::ScriptedMessages messages;
@@ -47,7 +48,8 @@ void BM_WindowOpen(benchmark::State& state) {
         window.openFolder(largest().text, dialog);
         QApplication::processEvents();
     }
-    if (window.editor().tables().PlayerTable.count() != 20000) state.SkipWithError("the players did not load");
+    if (window.editor().tables().PlayerTable.count() != 20000)
+        state.SkipWithError("the players did not load");
 }
 
 } // namespace
@@ -55,4 +57,6 @@ void BM_WindowOpen(benchmark::State& state) {
 BENCHMARK(BM_CoreOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowOpen)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return runQtBenchmarks(argc, argv);
+}

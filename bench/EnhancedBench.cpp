@@ -227,4 +227,6 @@ BENCHMARK(BM_SearchHistories)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplaceHistoryBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveHistory)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return runQtBenchmarks(argc, argv);
+}

@@ -1,6 +1,6 @@
-// The savegame explorer on the largest slot a save holds in practice (40000 players, 3000 teams, 2000 managers,
-// 256 match types): loading and saving next to reading and writing the same bytes, the selection searches,
-// the link check and the JSON dump.
+// The savegame explorer on the largest slot a save holds in practice (40000 players, 3000 teams, 2000
+// managers, 256 match types): loading and saving next to reading and writing the same bytes, the selection
+// searches, the link check and the JSON dump.
 #include "SavegameCommands.h"
 #include "SavegameSlot.h"
 
@@ -43,7 +43,8 @@ LargestSlot& largest() {
 
 std::int64_t totalBytes() {
     std::int64_t n = 0;
-    for (const auto& p : largest().files) n += static_cast<std::int64_t>(fs::file_size(p));
+    for (const auto& p : largest().files)
+        n += static_cast<std::int64_t>(fs::file_size(p));
     return n;
 }
 
@@ -59,7 +60,8 @@ Savegame& opened() {
 
 void BM_SlotReadBytes(benchmark::State& state) {
     for (auto _ : state)
-        for (const auto& p : largest().files) benchmark::DoNotOptimize(gamedata::readFile(p));
+        for (const auto& p : largest().files)
+            benchmark::DoNotOptimize(gamedata::readFile(p));
     state.SetBytesProcessed(state.iterations() * totalBytes());
 }
 
@@ -77,27 +79,33 @@ void BM_SlotLoad(benchmark::State& state) {
 void BM_SlotWriteBytes(benchmark::State& state) {
     // The same bytes written in place, with no encoding and no safety.
     std::vector<std::pair<fs::path, gamedata::Bytes>> files;
-    for (const auto& p : largest().files) files.emplace_back(p.string() + ".plain", gamedata::readFile(p));
+    for (const auto& p : largest().files)
+        files.emplace_back(p.string() + ".plain", gamedata::readFile(p));
     for (auto _ : state)
         for (const auto& [path, bytes] : files) {
             std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
         }
-    for (const auto& f : files) fs::remove(f.first);
+    for (const auto& f : files)
+        fs::remove(f.first);
     state.SetBytesProcessed(state.iterations() * totalBytes());
 }
 
 void BM_SlotReplaceBytes(benchmark::State& state) {
     // The floor of a safe save: the same bytes through temporary files, flush and rename.
     std::vector<gamedata::PendingFile> files;
-    for (const auto& p : largest().files) files.push_back({p, gamedata::readFile(p)});
-    for (auto _ : state) gamedata::replaceFilesAtomically(files.front().target.parent_path(), files);
+    for (const auto& p : largest().files)
+        files.push_back({p, gamedata::readFile(p)});
+    for (auto _ : state)
+        gamedata::replaceFilesAtomically(files.front().target.parent_path(), files);
     state.SetBytesProcessed(state.iterations() * totalBytes());
 }
 
 void BM_SlotSave(benchmark::State& state) {
     Savegame& game = opened();
-    for (auto _ : state) game.save();
+    for (auto _ : state)
+        game.save();
     state.SetBytesProcessed(state.iterations() * totalBytes());
 }
 
@@ -131,19 +139,23 @@ void BM_SlotEncode(benchmark::State& state) {
 
 void BM_SearchAllPlayers(benchmark::State& state) {
     // Empty filters: every one of the 40000 rows built, converted and sorted, the worst case of a search.
-    for (auto _ : state) benchmark::DoNotOptimize(searchPlayers(opened(), "", "", ""));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchPlayers(opened(), "", "", ""));
 }
 
 void BM_SearchPlayersByName(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(searchPlayers(opened(), "smi", "", ""));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchPlayers(opened(), "smi", "", ""));
 }
 
 void BM_SearchAllTeams(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(searchTeams(opened(), "", ""));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchTeams(opened(), "", ""));
 }
 
 void BM_LinkCheck(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(checkLinks(opened().tables()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(checkLinks(opened().tables()));
 }
 
 void BM_DumpPlayersJson(benchmark::State& state) {

@@ -74,4 +74,6 @@ void BM_WindowSearchAllPlayers(benchmark::State& state) {
 BENCHMARK(BM_CoreSearchAllPlayers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowSearchAllPlayers)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return runQtBenchmarks(argc, argv);
+}

@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the fuzz targets: the readers must turn any bytes into records or a DataError, never anything else,
-// and what they read must write back as the save layer promises.
+// Shared by the fuzz targets: the readers must turn any bytes into records or a DataError, never anything
+// else, and what they read must write back as the save layer promises.
 #include "gamedata/DataError.h"
 #include "gamedata/Layout.h"
 #include "gamedata/SourceImages.h"
@@ -50,15 +50,16 @@ template <class Read> void expectDataErrorAtMost(Read read) {
 /// bytes), the fields named as not kept are exactly what a rewrite changes, and a rewritten record is a fixed
 /// point of reading and writing (its values survive any number of saves).
 template <class Record>
-void checkFixedRecords(const gamedata::Layout& layout, std::span<const std::byte> file, std::size_t headerSize,
-                       const std::vector<Record>& records) {
+void checkFixedRecords(const gamedata::Layout& layout, std::span<const std::byte> file,
+                       std::size_t headerSize, const std::vector<Record>& records) {
     std::vector<std::byte> once(layout.recordSize), twice(layout.recordSize);
     for (std::size_t i = 0; i < records.size(); ++i) {
         const auto read = file.subspan(headerSize + i * layout.recordSize, layout.recordSize);
         if (!gamedata::detail::fieldsMatch(layout, read, reinterpret_cast<const std::byte*>(&records[i])))
             __builtin_trap();
         gamedata::encodeRecord(layout, records[i], once);
-        if (gamedata::fieldsNotKept(layout, read).empty() != std::equal(once.begin(), once.end(), read.begin()))
+        if (gamedata::fieldsNotKept(layout, read).empty() !=
+            std::equal(once.begin(), once.end(), read.begin()))
             __builtin_trap();
         Record again = records[i];
         gamedata::decodeRecord(layout, once, again);

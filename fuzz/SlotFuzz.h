@@ -15,8 +15,10 @@ namespace fuzz {
 inline gamedata::Bytes slotFile(const std::uint8_t* data, std::size_t size, savegame::SlotFile kind) {
     const std::size_t trailing = savegame::trailingBlockSize(kind);
     const int end = data[0];
-    const std::size_t kept = end >= 1 && end <= 254 ? trailing - std::min<std::size_t>(trailing, end) : trailing;
-    gamedata::Bytes file(reinterpret_cast<const std::byte*>(data + 1), reinterpret_cast<const std::byte*>(data + size));
+    const std::size_t kept =
+        end >= 1 && end <= 254 ? trailing - std::min<std::size_t>(trailing, end) : trailing;
+    gamedata::Bytes file(reinterpret_cast<const std::byte*>(data + 1),
+                         reinterpret_cast<const std::byte*>(data + size));
     file.resize(file.size() + kept + (end == 255 ? 3 : 0), std::byte{0x5A});
     return file;
 }

@@ -13,7 +13,8 @@ namespace {
 
 const std::filesystem::path& file() {
     // In a folder of its own: a save leaves its lock beside the file.
-    static const std::filesystem::path path = fuzz::privateFolder("tq-fuzz-enhanced-history-") / "plhist98.bin";
+    static const std::filesystem::path path =
+        fuzz::privateFolder("tq-fuzz-enhanced-history-") / "plhist98.bin";
     return path;
 }
 

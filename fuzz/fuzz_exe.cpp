@@ -13,7 +13,8 @@ std::vector<std::pair<std::uint32_t, std::size_t>> touched() {
     for (const patcher::ExeField& f : patcher::kExeCatalog) {
         const std::size_t width = std::max<std::size_t>(f.readWidth, f.clearWidth);
         out.emplace_back(f.home, width);
-        for (std::uint32_t o : f.furtherOffsets()) out.emplace_back(o, width);
+        for (std::uint32_t o : f.furtherOffsets())
+            out.emplace_back(o, width);
     }
     out.emplace_back(patcher::kWcOffset, patcher::kWcBlockSize);
     return out;
@@ -36,12 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         exe.write(offset, std::string_view(reinterpret_cast<const char*>(data) + used, n));
         used += n;
     };
-    for (const patcher::ExeField& f : patcher::kExeCatalog) lay(f.home, f.readWidth);
+    for (const patcher::ExeField& f : patcher::kExeCatalog)
+        lay(f.home, f.readWidth);
     lay(patcher::kWcOffset, patcher::kWcBlockSize);
 
     fuzz::expectDataErrorAtMost([&] {
         const patcher::ExeData read = patcher::readExeData(exe);
-        for (const patcher::ByteWrite& w : patcher::saveWrites(read)) exe.write(w.offset, w.bytes);
+        for (const patcher::ByteWrite& w : patcher::saveWrites(read))
+            exe.write(w.offset, w.bytes);
         if (!(patcher::readExeData(exe) == read)) __builtin_trap();
     });
     return 0;

@@ -9,7 +9,8 @@
 // Any text is imported whole or refused with ExeTextError; what is imported exports and imports back to the
 // same values.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const patcher::ExeData base = patcher::readExeData(patcher::GameFile("tq2e16.exe", fixtures::exeImage()));
+    static const patcher::ExeData base =
+        patcher::readExeData(patcher::GameFile("tq2e16.exe", fixtures::exeImage()));
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     patcher::ExeData imported;
     try {

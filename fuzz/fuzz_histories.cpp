@@ -10,14 +10,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto file = fuzz::bytes(data + 1, size - 1);
     fuzz::expectDataErrorAtMost([&] {
         gamedata::SourceImages sources;
-        const auto kept = sources.add(std::vector<std::byte>(file.begin(), file.end()), gamedata::historyTag(caps));
+        const auto kept =
+            sources.add(std::vector<std::byte>(file.begin(), file.end()), gamedata::historyTag(caps));
         std::vector<gamedata::HistoryRecord> records;
         gamedata::decodeHistories(kept.bytes, caps, "plhist.bin", nullptr, records, kept.id);
         const auto same = gamedata::encodeHistories(records, caps, nullptr, &sources);
         if (!std::equal(same.begin(), same.end(), file.begin(), file.end())) __builtin_trap();
 
-        const auto once = gamedata::decodeHistories(gamedata::encodeHistories(records, caps), caps, "plhist.bin");
-        const auto twice = gamedata::decodeHistories(gamedata::encodeHistories(once, caps), caps, "plhist.bin");
+        const auto once =
+            gamedata::decodeHistories(gamedata::encodeHistories(records, caps), caps, "plhist.bin");
+        const auto twice =
+            gamedata::decodeHistories(gamedata::encodeHistories(once, caps), caps, "plhist.bin");
         if (once.size() != records.size() || !(once == twice)) __builtin_trap();
     });
     return 0;

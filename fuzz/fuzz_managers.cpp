@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     gamedata::classifyManagerFile(file.first(std::min<std::size_t>(size, 1000)), format);
     fuzz::expectDataErrorAtMost([&] {
         const auto records = gamedata::decodeManagerFile(file, format, "mgdata.db1");
-        fuzz::checkFixedRecords(gamedata::managerLayout(format.ManagerUidForm), file, format.headerSize, records);
+        fuzz::checkFixedRecords(gamedata::managerLayout(format.ManagerUidForm), file, format.headerSize,
+                                records);
     });
     return 0;
 }

@@ -8,11 +8,14 @@
 
 namespace {
 
-const std::filesystem::path& folder() { return fuzz::privateFolder("tq-fuzz-settings-"); }
+const std::filesystem::path& folder() {
+    return fuzz::privateFolder("tq-fuzz-settings-");
+}
 
 /// A continent name counts up to its first zero byte, as the editor uses it.
 dbeditor::Settings asUsed(dbeditor::Settings s) {
-    for (auto& r : s.LanguageReplacements) r = r.substr(0, r.find('\0'));
+    for (auto& r : s.LanguageReplacements)
+        r = r.substr(0, r.find('\0'));
     return s;
 }
 

@@ -1,4 +1,5 @@
-// The import's readers of CSV and JSON files: any bytes give rows, refusals or a SheetError, never anything else.
+// The import's readers of CSV and JSON files: any bytes give rows, refusals or a SheetError, never anything
+// else.
 #include "SheetReader.h"
 
 #include <cstddef>

@@ -10,8 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     gamedata::classifyTeamFile(file.first(std::min<std::size_t>(size, 1000)), format);
     fuzz::expectDataErrorAtMost([&] {
         const auto records = gamedata::decodeTeamFile(file, format, "tmdata.db1");
-        fuzz::checkFixedRecords(gamedata::teamLayout(format.MultilingualTeams, format.TeamDescriptions, format.recordSize),
-                                file, format.headerSize, records);
+        fuzz::checkFixedRecords(
+            gamedata::teamLayout(format.MultilingualTeams, format.TeamDescriptions, format.recordSize), file,
+            format.headerSize, records);
     });
     return 0;
 }

@@ -40,9 +40,10 @@ void BackupCopy::keep(std::span<const fs::path> files) {
         if (!enabled_ || !fs::exists(file, ec)) continue;
         const fs::path backup = backupOf(file);
         if (const fs::file_status there = fs::symlink_status(backup, ec); fs::exists(there)) {
-            // Never replaced: it holds the oldest state. Only a regular file holding bytes can, though; anything
-            // else passing for one would let the original be overwritten with no copy anywhere.
-            if (there.type() == fs::file_type::regular && (fs::file_size(backup, ec) > 0 || fs::file_size(file, ec) == 0))
+            // Never replaced: it holds the oldest state. Only a regular file holding bytes can, though;
+            // anything else passing for one would let the original be overwritten with no copy anywhere.
+            if (there.type() == fs::file_type::regular &&
+                (fs::file_size(backup, ec) > 0 || fs::file_size(file, ec) == 0))
                 continue;
             seen_.erase(key);
             throw DataError("The backup " + displayName(backup) + " is " + notABackup(there) +
@@ -72,7 +73,8 @@ void BackupCopy::keep(std::span<const fs::path> files) {
 void BackupCopy::keep(std::span<const PendingFile> files) {
     std::vector<fs::path> paths;
     paths.reserve(files.size());
-    for (const PendingFile& f : files) paths.push_back(f.target);
+    for (const PendingFile& f : files)
+        paths.push_back(f.target);
     keep(paths);
 }
 

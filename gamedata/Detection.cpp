@@ -165,7 +165,8 @@ int DetectHistoryFile(const fs::path& folder, HistoryFormat& format, bool freeAt
 }
 
 std::int64_t recordCount(std::int64_t fileSize, std::size_t headerSize, std::size_t recordSize) {
-    return roundHalfEven(fileSize - static_cast<std::int64_t>(headerSize), static_cast<std::int64_t>(recordSize));
+    return roundHalfEven(fileSize - static_cast<std::int64_t>(headerSize),
+                         static_cast<std::int64_t>(recordSize));
 }
 
 } // namespace gamedata

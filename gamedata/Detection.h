@@ -13,8 +13,8 @@ namespace gamedata {
 // kMissing when the kind's files are missing, kVersionMismatch (players only) when the player files carry
 // different version bytes, kAttributesFreed when it had to make a file writable, and kFound otherwise.
 // With freeAttributes false it only looks (for inspection tools) and never reports kAttributesFreed.
-// A file whose attributes cannot be cleared throws DataError naming it, unless a `leftReadOnly` list is given:
-// the file is then added to it and the detection goes on (the kind can still be read).
+// A file whose attributes cannot be cleared throws DataError naming it, unless a `leftReadOnly` list is
+// given: the file is then added to it and the detection goes on (the kind can still be read).
 inline constexpr int kMissing = -1;
 inline constexpr int kVersionMismatch = -2;
 inline constexpr int kAttributesFreed = 1;

@@ -7,19 +7,23 @@
 
 namespace gamedata {
 
-std::vector<std::string> fieldsNotKept(const SourceImages& sources, const PlayerRecord& r, const PlayerFormat& f) {
+std::vector<std::string> fieldsNotKept(const SourceImages& sources, const PlayerRecord& r,
+                                       const PlayerFormat& f) {
     return fieldsNotKept(sources, r, playerLayout(f.SingleFilePlayers, f.PlayerVersion));
 }
 
-std::vector<std::string> fieldsNotKept(const SourceImages& sources, const TeamRecord& r, const TeamFormat& f) {
+std::vector<std::string> fieldsNotKept(const SourceImages& sources, const TeamRecord& r,
+                                       const TeamFormat& f) {
     return fieldsNotKept(sources, r, teamLayout(f.MultilingualTeams, f.TeamDescriptions, f.recordSize));
 }
 
-std::vector<std::string> fieldsNotKept(const SourceImages& sources, const ManagerRecord& r, const ManagerFormat& f) {
+std::vector<std::string> fieldsNotKept(const SourceImages& sources, const ManagerRecord& r,
+                                       const ManagerFormat& f) {
     return fieldsNotKept(sources, r, managerLayout(f.ManagerUidForm));
 }
 
-std::vector<std::string> fieldsNotKept(const SourceImages& sources, const HistoryRecord& r, const HistoryFormat& f) {
+std::vector<std::string> fieldsNotKept(const SourceImages& sources, const HistoryRecord& r,
+                                       const HistoryFormat& f) {
     return fieldsNotKept(sources, r, f.CapsHistory);
 }
 

@@ -11,10 +11,13 @@
 
 namespace gamedata {
 
-std::vector<std::string> fieldsNotKept(const SourceImages& sources, const PlayerRecord& r, const PlayerFormat& f);
+std::vector<std::string> fieldsNotKept(const SourceImages& sources, const PlayerRecord& r,
+                                       const PlayerFormat& f);
 std::vector<std::string> fieldsNotKept(const SourceImages& sources, const TeamRecord& r, const TeamFormat& f);
-std::vector<std::string> fieldsNotKept(const SourceImages& sources, const ManagerRecord& r, const ManagerFormat& f);
-std::vector<std::string> fieldsNotKept(const SourceImages& sources, const HistoryRecord& r, const HistoryFormat& f);
+std::vector<std::string> fieldsNotKept(const SourceImages& sources, const ManagerRecord& r,
+                                       const ManagerFormat& f);
+std::vector<std::string> fieldsNotKept(const SourceImages& sources, const HistoryRecord& r,
+                                       const HistoryFormat& f);
 
 /// "A, B and C".
 std::string fieldList(const std::vector<std::string>& fields);

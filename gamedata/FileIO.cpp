@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <fstream>
 
-
 namespace gamedata {
 
 namespace fs = std::filesystem;
@@ -15,7 +14,9 @@ namespace {
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+               auto lower = [](char c) {
+                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+               };
                return lower(x) == lower(y);
            });
 }
@@ -26,13 +27,19 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 
 std::string kindOf(const fs::file_status& st) {
     switch (st.type()) {
-    case fs::file_type::directory: return "it is a folder";
-    case fs::file_type::fifo: return "it is a pipe";
-    case fs::file_type::socket: return "it is a socket";
+    case fs::file_type::directory:
+        return "it is a folder";
+    case fs::file_type::fifo:
+        return "it is a pipe";
+    case fs::file_type::socket:
+        return "it is a socket";
     case fs::file_type::block:
-    case fs::file_type::character: return "it is a device";
-    case fs::file_type::not_found: return "it is a link to a file that does not exist";
-    default: return "it is not a file the programs can read";
+    case fs::file_type::character:
+        return "it is a device";
+    case fs::file_type::not_found:
+        return "it is a link to a file that does not exist";
+    default:
+        return "it is not a file the programs can read";
     }
 }
 
@@ -48,7 +55,9 @@ void requireRegular(const fs::path& path) {
 
 } // namespace
 
-std::string displayName(const fs::path& path) { return path.string(); }
+std::string displayName(const fs::path& path) {
+    return path.string();
+}
 
 std::optional<fs::path> findFile(const fs::path& folder, std::string_view name) {
     return FolderListing(folder).find(name);
@@ -80,10 +89,12 @@ std::optional<fs::path> FolderListing::find(std::string_view name) const {
     return path;
 }
 
-void requireSizeAtMost(const fs::path& path, std::uint64_t size, std::uint64_t maxSize, std::string_view limitText) {
+void requireSizeAtMost(const fs::path& path, std::uint64_t size, std::uint64_t maxSize,
+                       std::string_view limitText) {
     if (size > maxSize)
-        fail(path, "the file is " + std::to_string(size) + " bytes long, more than the " + std::to_string(maxSize) +
-                       " bytes it can hold" + (limitText.empty() ? std::string() : " (" + std::string(limitText) + ")") +
+        fail(path, "the file is " + std::to_string(size) + " bytes long, more than the " +
+                       std::to_string(maxSize) + " bytes it can hold" +
+                       (limitText.empty() ? std::string() : " (" + std::string(limitText) + ")") +
                        "; it was not read.");
 }
 

@@ -41,7 +41,8 @@ class FolderListing {
 /// longer than `maxSize` (checked before any memory is taken; `limitText` says what the limit is, as in
 /// "the team file holds at most 2300 records").
 Bytes readFile(const std::filesystem::path& path,
-               std::uint64_t maxSize = std::numeric_limits<std::uint64_t>::max(), std::string_view limitText = {});
+               std::uint64_t maxSize = std::numeric_limits<std::uint64_t>::max(),
+               std::string_view limitText = {});
 
 /// A file read front to back in pieces, so that a file decoded as it is read never takes memory of its whole
 /// size; opened with readFile's checks and messages.

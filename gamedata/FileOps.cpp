@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 #include <string>
 #include <thread>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -25,16 +25,25 @@ namespace {
 
 #ifdef _WIN32
 
-std::error_code lastError() { return {static_cast<int>(::GetLastError()), std::system_category()}; }
+std::error_code lastError() {
+    return {static_cast<int>(::GetLastError()), std::system_category()};
+}
 
-HANDLE handleOf(FileOps::Handle h) { return reinterpret_cast<HANDLE>(h); }
+HANDLE handleOf(FileOps::Handle h) {
+    return reinterpret_cast<HANDLE>(h);
+}
 
-bool missingError(DWORD e) { return e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND; }
+bool missingError(DWORD e) {
+    return e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND;
+}
 
 void fill(const BY_HANDLE_FILE_INFORMATION& i, bool followed, FileInfo& out) {
-    if (i.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) out.type = FileType::Directory;
-    else if (!followed && (i.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) out.type = FileType::Symlink;
-    else out.type = FileType::Regular;
+    if (i.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        out.type = FileType::Directory;
+    else if (!followed && (i.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        out.type = FileType::Symlink;
+    else
+        out.type = FileType::Regular;
     out.size = (std::uint64_t{i.nFileSizeHigh} << 32) | i.nFileSizeLow;
     out.mode = (i.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ? 0444 : 0666;
     out.id = {i.dwVolumeSerialNumber, (std::uint64_t{i.nFileIndexHigh} << 32) | i.nFileIndexLow};
@@ -62,13 +71,13 @@ class NativeOps final : public FileOps {
   public:
     std::error_code status(const fs::path& path, bool followLinks, FileInfo& out) override {
         out = FileInfo{};
-        const HANDLE h = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                       OPEN_EXISTING,
-                                       FILE_FLAG_BACKUP_SEMANTICS | (followLinks ? 0 : FILE_FLAG_OPEN_REPARSE_POINT),
-                                       nullptr);
+        const HANDLE h = ::CreateFileW(
+            path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+            FILE_FLAG_BACKUP_SEMANTICS | (followLinks ? 0 : FILE_FLAG_OPEN_REPARSE_POINT), nullptr);
         if (h == INVALID_HANDLE_VALUE) {
             const DWORD e = ::GetLastError();
-            return missingError(e) ? std::error_code() : std::error_code(static_cast<int>(e), std::system_category());
+            return missingError(e) ? std::error_code()
+                                   : std::error_code(static_cast<int>(e), std::system_category());
         }
         BY_HANDLE_FILE_INFORMATION i{};
         const bool ok = ::GetFileInformationByHandle(h, &i);
@@ -98,19 +107,19 @@ class NativeOps final : public FileOps {
         return {};
     }
     std::error_code openExisting(const fs::path& path, Handle& out) override {
-        const HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE) return lastError();
         out = reinterpret_cast<Handle>(h);
         return {};
     }
     std::error_code openLockFile(const fs::path& path, Handle& out) override {
-        // Read access is enough for LockFileEx, so another user who may write the folder can take the lock too;
-        // sharing deletion lets the holder remove the file while others have it open (as unlink does).
+        // Read access is enough for LockFileEx, so another user who may write the folder can take the lock
+        // too; sharing deletion lets the holder remove the file while others have it open (as unlink does).
         for (int attempt = 0;; ++attempt) {
-            const HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ,
-                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                           OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+            const HANDLE h = ::CreateFileW(
+                path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
             if (h != INVALID_HANDLE_VALUE) {
                 out = reinterpret_cast<Handle>(h);
                 return {};
@@ -150,10 +159,14 @@ class NativeOps final : public FileOps {
     std::error_code setOwner(Handle, std::int64_t, std::int64_t) override { return {}; }
     std::error_code setMode(Handle file, std::uint32_t mode) override {
         FILE_BASIC_INFO info{};
-        if (!::GetFileInformationByHandleEx(handleOf(file), FileBasicInfo, &info, sizeof info)) return lastError();
-        if (mode & 0200) info.FileAttributes &= ~DWORD{FILE_ATTRIBUTE_READONLY};
-        else info.FileAttributes |= FILE_ATTRIBUTE_READONLY;
-        if (!::SetFileInformationByHandle(handleOf(file), FileBasicInfo, &info, sizeof info)) return lastError();
+        if (!::GetFileInformationByHandleEx(handleOf(file), FileBasicInfo, &info, sizeof info))
+            return lastError();
+        if (mode & 0200)
+            info.FileAttributes &= ~DWORD{FILE_ATTRIBUTE_READONLY};
+        else
+            info.FileAttributes |= FILE_ATTRIBUTE_READONLY;
+        if (!::SetFileInformationByHandle(handleOf(file), FileBasicInfo, &info, sizeof info))
+            return lastError();
         return {};
     }
     std::error_code freeAttributes(const fs::path& path, bool& changed) override {
@@ -190,13 +203,15 @@ class NativeOps final : public FileOps {
         const DWORD attributes = ::GetFileAttributesW(to.c_str());
         const bool cleared = attributes != INVALID_FILE_ATTRIBUTES && (attributes & kBlocking) &&
                              ::SetFileAttributesW(to.c_str(), attributes & ~kBlocking);
-        if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
+        if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return {};
         const std::error_code ec = lastError();
         if (cleared) ::SetFileAttributesW(to.c_str(), attributes);
         return ec;
     }
     std::error_code link(const fs::path& existing, const fs::path& newName) override {
-        return ::CreateHardLinkW(newName.c_str(), existing.c_str(), nullptr) ? std::error_code() : lastError();
+        return ::CreateHardLinkW(newName.c_str(), existing.c_str(), nullptr) ? std::error_code()
+                                                                             : lastError();
     }
     std::error_code remove(const fs::path& path) override {
         if (::DeleteFileW(path.c_str())) return {};
@@ -212,15 +227,23 @@ class NativeOps final : public FileOps {
 
 #else
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
 
-int fdOf(FileOps::Handle h) { return static_cast<int>(h); }
+int fdOf(FileOps::Handle h) {
+    return static_cast<int>(h);
+}
 
 void fill(const struct stat& st, FileInfo& out) {
-    if (S_ISREG(st.st_mode)) out.type = FileType::Regular;
-    else if (S_ISDIR(st.st_mode)) out.type = FileType::Directory;
-    else if (S_ISLNK(st.st_mode)) out.type = FileType::Symlink;
-    else out.type = FileType::Other;
+    if (S_ISREG(st.st_mode))
+        out.type = FileType::Regular;
+    else if (S_ISDIR(st.st_mode))
+        out.type = FileType::Directory;
+    else if (S_ISLNK(st.st_mode))
+        out.type = FileType::Symlink;
+    else
+        out.type = FileType::Other;
     out.size = static_cast<std::uint64_t>(st.st_size);
     out.mode = static_cast<std::uint32_t>(st.st_mode & 07777);
     out.owner = st.st_uid;
@@ -258,7 +281,8 @@ class NativeOps final : public FileOps {
         return ec;
     }
     std::error_code createExclusive(const fs::path& path, Handle& out) override {
-        return openResult(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600), out);
+        return openResult(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600),
+                          out);
     }
     std::error_code openExisting(const fs::path& path, Handle& out) override {
         return openResult(::open(path.c_str(), O_WRONLY | O_CLOEXEC), out);
@@ -269,9 +293,10 @@ class NativeOps final : public FileOps {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
         if (fd < 0) return lastError();
         out = fd;
-        // Readable by all whatever the umask, and, made by root, the folder owner's: whoever may save into the
-        // folder can take over a lock that a killed save left behind.
-        struct stat st{}, folder{};
+        // Readable by all whatever the umask, and, made by root, the folder owner's: whoever may save into
+        // the folder can take over a lock that a killed save left behind.
+        struct stat st {
+        }, folder{};
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_size == 0) {
             if ((st.st_mode & 0444) != 0444) ::fchmod(fd, 0644);
             const fs::path parent = path.parent_path().empty() ? fs::path(".") : path.parent_path();
@@ -303,8 +328,9 @@ class NativeOps final : public FileOps {
         return {};
     }
     std::error_code setOwner(Handle file, std::int64_t owner, std::int64_t group) override {
-        return ::fchown(fdOf(file), static_cast<uid_t>(owner), static_cast<gid_t>(group)) == 0 ? std::error_code()
-                                                                                               : lastError();
+        return ::fchown(fdOf(file), static_cast<uid_t>(owner), static_cast<gid_t>(group)) == 0
+                   ? std::error_code()
+                   : lastError();
     }
     std::error_code setMode(Handle file, std::uint32_t mode) override {
         return ::fchmod(fdOf(file), static_cast<mode_t>(mode)) == 0 ? std::error_code() : lastError();
@@ -321,7 +347,8 @@ class NativeOps final : public FileOps {
             if (size < 0) return lastError();
             value.resize(static_cast<std::size_t>(size));
             if ((size = ::getxattr(from.c_str(), name, value.data(), value.size())) < 0) return lastError();
-            if (::fsetxattr(fdOf(to), name, value.data(), static_cast<std::size_t>(size), 0) != 0) return lastError();
+            if (::fsetxattr(fdOf(to), name, value.data(), static_cast<std::size_t>(size), 0) != 0)
+                return lastError();
         }
         return {};
     }
@@ -345,8 +372,12 @@ class NativeOps final : public FileOps {
     std::error_code close(Handle file) override {
         return ::close(fdOf(file)) == 0 ? std::error_code() : lastError();
     }
-    std::error_code tryLock(Handle file, bool& busy) override { return flockNow(file, LOCK_EX, busy); }
-    std::error_code tryLockShared(Handle file, bool& busy) override { return flockNow(file, LOCK_SH, busy); }
+    std::error_code tryLock(Handle file, bool& busy) override {
+        return flockNow(file, LOCK_EX, busy);
+    }
+    std::error_code tryLockShared(Handle file, bool& busy) override {
+        return flockNow(file, LOCK_SH, busy);
+    }
     std::error_code flockNow(Handle file, int kind, bool& busy) {
         busy = false;
         while (::flock(fdOf(file), kind | LOCK_NB) != 0) {
@@ -377,7 +408,9 @@ class NativeOps final : public FileOps {
         ::close(fd);
         return ec;
     }
-    void pause(std::chrono::milliseconds how_long) override { std::this_thread::sleep_for(how_long); }
+    void pause(std::chrono::milliseconds how_long) override {
+        std::this_thread::sleep_for(how_long);
+    }
 };
 
 #endif
@@ -391,15 +424,22 @@ FileOps& nativeFileOps() {
     return ops;
 }
 
-FileOps& fileOps() { return installed ? *installed : nativeFileOps(); }
+FileOps& fileOps() {
+    return installed ? *installed : nativeFileOps();
+}
 
-ScopedFileOps::ScopedFileOps(FileOps& ops) : previous_(installed) { installed = &ops; }
-ScopedFileOps::~ScopedFileOps() { installed = previous_; }
+ScopedFileOps::ScopedFileOps(FileOps& ops) : previous_(installed) {
+    installed = &ops;
+}
+ScopedFileOps::~ScopedFileOps() {
+    installed = previous_;
+}
 
 std::string errorText(const std::error_code& ec) {
     std::string text = ec.message();
     // Windows' messages end in a full stop and a line break; ours add their own.
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.' || text.back() == ' '))
+    while (!text.empty() &&
+           (text.back() == '\n' || text.back() == '\r' || text.back() == '.' || text.back() == ' '))
         text.pop_back();
     return text;
 }

@@ -59,7 +59,8 @@ class FileOps {
     virtual std::error_code setOwner(Handle file, std::int64_t owner, std::int64_t group) = 0;
     virtual std::error_code setMode(Handle file, std::uint32_t mode) = 0;
     /// Gives the open file every extended attribute of `from` (access control lists among them, following
-    /// links); a file system that holds none for `from` is no error. Where none exist (Windows) nothing to do.
+    /// links); a file system that holds none for `from` is no error. Where none exist (Windows) nothing to
+    /// do.
     virtual std::error_code copyExtendedAttributes(const std::filesystem::path&, Handle) { return {}; }
     /// Lets the owner write a file again, following links: on Windows clears the read-only, hidden and system
     /// attributes, on POSIX adds the owner's write permission. `changed` tells that something had to change.
@@ -73,14 +74,15 @@ class FileOps {
     virtual std::error_code close(Handle file) = 0;
     /// An exclusive lock without waiting; `busy` tells that another holder has it.
     virtual std::error_code tryLock(Handle file, bool& busy) = 0;
-    /// A shared lock without waiting (readers of a folder); `busy` tells that an exclusive holder has it. Where
-    /// a file system has none, the exclusive lock stands in.
+    /// A shared lock without waiting (readers of a folder); `busy` tells that an exclusive holder has it.
+    /// Where a file system has none, the exclusive lock stands in.
     virtual std::error_code tryLockShared(Handle file, bool& busy) { return tryLock(file, busy); }
 
     /// Renames over an existing target in one step.
     virtual std::error_code rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     /// A second name for an existing file (a hard link); fails when `newName` exists.
-    virtual std::error_code link(const std::filesystem::path& existing, const std::filesystem::path& newName) = 0;
+    virtual std::error_code link(const std::filesystem::path& existing,
+                                 const std::filesystem::path& newName) = 0;
     virtual std::error_code remove(const std::filesystem::path& path) = 0;
     /// Flushes a folder's entries (the renames in it) to the disk.
     virtual std::error_code flushFolder(const std::filesystem::path& folder) = 0;

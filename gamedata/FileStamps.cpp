@@ -9,11 +9,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path keyOf(const fs::path& file) { return file.lexically_normal(); }
+fs::path keyOf(const fs::path& file) {
+    return file.lexically_normal();
+}
 
 std::uint64_t fnv1a(std::span<const std::byte> bytes) {
     std::uint64_t h = 14695981039346656037ull;
-    for (std::byte b : bytes) h = (h ^ std::to_integer<std::uint64_t>(b)) * 1099511628211ull;
+    for (std::byte b : bytes)
+        h = (h ^ std::to_integer<std::uint64_t>(b)) * 1099511628211ull;
     return h;
 }
 
@@ -37,18 +40,21 @@ FileStamps::Stamp FileStamps::stampOf(const fs::path& file) {
     return s;
 }
 
-void FileStamps::record(const fs::path& file) { stamps_[keyOf(file)] = stampOf(file); }
+void FileStamps::record(const fs::path& file) {
+    stamps_[keyOf(file)] = stampOf(file);
+}
 
 void FileStamps::record(std::span<const fs::path> files) {
-    for (const fs::path& f : files) record(f);
+    for (const fs::path& f : files)
+        record(f);
 }
 
 bool FileStamps::unchanged(const fs::path& file) const {
     const auto it = stamps_.find(keyOf(file));
     if (it == stamps_.end()) return true;
-    const Stamp now = stampOf(file), & then = it->second;
-    return now.type == then.type && now.id == then.id && now.size == then.size && now.modified == then.modified &&
-           now.digest == then.digest;
+    const Stamp now = stampOf(file), &then = it->second;
+    return now.type == then.type && now.id == then.id && now.size == then.size &&
+           now.modified == then.modified && now.digest == then.digest;
 }
 
 void FileStamps::requireUnchanged(std::span<const fs::path> files) const {
@@ -57,10 +63,11 @@ void FileStamps::requireUnchanged(std::span<const fs::path> files) const {
 }
 
 std::string changedSinceReadMessage(const fs::path& file) {
-    return displayName(file) +
-           " was changed by another program since it was read, and saving would overwrite that change. No file "
-           "was changed. Open the folder again to see the other program's change (your unsaved edits are then "
-           "dropped), or keep editing and save later.";
+    return displayName(file) + " was changed by another program since it was read, and saving would "
+                               "overwrite that change. No file "
+                               "was changed. Open the folder again to see the other program's change (your "
+                               "unsaved edits are then "
+                               "dropped), or keep editing and save later.";
 }
 
 } // namespace gamedata

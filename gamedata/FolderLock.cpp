@@ -25,7 +25,8 @@ std::map<std::pair<std::uint64_t, std::uint64_t>, RunHolding>& runLocks() {
 
 FileId folderId(const fs::path& folder) {
     FileInfo info;
-    if (fileOps().status(folder.empty() ? fs::path(".") : folder, true, info) || info.type != FileType::Directory)
+    if (fileOps().status(folder.empty() ? fs::path(".") : folder, true, info) ||
+        info.type != FileType::Directory)
         return {};
     return info.id;
 }
@@ -44,8 +45,10 @@ bool folderWriteRefused(const std::error_code& ec) {
 
 std::string folderNotWritableMessage(const fs::path& folder, const std::error_code& ec) {
     return "The folder " + displayName(folder) + " cannot be written (" + errorText(ec) +
-           "). A safe save needs to create files there: it writes the new contents of each file beside the file "
-           "first, and only then puts them in its place. Give yourself write permission on the folder, or copy "
+           "). A safe save needs to create files there: it writes the new contents of each file beside the "
+           "file "
+           "first, and only then puts them in its place. Give yourself write permission on the folder, or "
+           "copy "
            "the files to a folder you can write.";
 }
 
@@ -101,7 +104,8 @@ void FolderLock::take(std::chrono::milliseconds wait) {
         // The holder before us may have removed the file between our open and our lock: then the lock is on a
         // file nobody else will find, and we start again.
         FileInfo byName;
-        if (!ops.status(file_, false, byName) && byName.type != FileType::Missing && byName.id == byHandle.id) {
+        if (!ops.status(file_, false, byName) && byName.type != FileType::Missing &&
+            byName.id == byHandle.id) {
             handle_ = h;
             state_ = State::Held;
             return;
@@ -135,11 +139,13 @@ std::string FolderLock::problem() const {
                " is being saved by another program (or another window of this one). Wait until that save has "
                "finished, then try again.";
     case State::Unavailable:
-        if (notRegular_ || error_ == std::errc::too_many_symbolic_link_levels || error_ == std::errc::is_a_directory)
+        if (notRegular_ || error_ == std::errc::too_many_symbolic_link_levels ||
+            error_ == std::errc::is_a_directory)
             return "The folder " + displayName(folder_) + " cannot be locked for saving: its lock file " +
                    displayName(file_) + " is not a regular file. Remove it, then try again.";
         if (folderWriteRefused(error_)) return folderNotWritableMessage(folder_, error_);
-        return "The folder " + displayName(folder_) + " cannot be locked for saving (" + errorText(error_) + ").";
+        return "The folder " + displayName(folder_) + " cannot be locked for saving (" + errorText(error_) +
+               ").";
     }
     return {};
 }

@@ -41,7 +41,8 @@ class FolderLock {
     State state() const { return state_; }
     bool held() const { return state_ == State::Held; }
     const std::error_code& error() const { return error_; }
-    /// Why the lock is not held, as a sentence naming the folder ("... is being saved by another program ...").
+    /// Why the lock is not held, as a sentence naming the folder ("... is being saved by another program
+    /// ...").
     std::string problem() const;
 
   private:
@@ -54,7 +55,7 @@ class FolderLock {
     Mode mode_;
     std::error_code error_;
     bool notRegular_ = false;
-    FileId runKey_;        ///< the folder, when this is a run's lock
+    FileId runKey_;         ///< the folder, when this is a run's lock
     bool borrowed_ = false; ///< held through this process's run lock
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // Large buffers that a load or a save fills once. The first touch of each fresh 4 KiB page is a trap into the
-// kernel, on virtual machines a costly one, and for the tens of megabytes of a large slot those traps cost more
-// than the work itself; backed by 2 MiB pages the same memory takes one trap per 2 MiB.
+// kernel, on virtual machines a costly one, and for the tens of megabytes of a large slot those traps cost
+// more than the work itself; backed by 2 MiB pages the same memory takes one trap per 2 MiB.
 #include <cstddef>
 #include <vector>
 
@@ -18,7 +18,8 @@ void preferLargePages(const void* data, std::size_t size);
 /// For a process that loads a data set, saves it and exits (the command-line tool): every allocation below
 /// 32 MiB comes from the allocator's heap, which grows at once by `bytes` of memory hinted as above and never
 /// gives it back, so that a load's thousands of records and strings land on large pages too, and memory freed
-/// (a file's bytes once decoded) is reused instead of taken fresh. Only where the C library allows it (glibc).
+/// (a file's bytes once decoded) is reused instead of taken fresh. Only where the C library allows it
+/// (glibc).
 void preferLargePagesForHeap(std::size_t bytes);
 
 /// Reserves room for `count` elements, the large-page hint given before any of it is touched.

@@ -32,11 +32,13 @@ bool readableWithout(const FolderLock& lock) {
 
 } // namespace
 
-GameFolder::GameFolder(const fs::path& folder, Access access, std::chrono::milliseconds wait) : folder_(folder) {
+GameFolder::GameFolder(const fs::path& folder, Access access, std::chrono::milliseconds wait)
+    : folder_(folder) {
     std::error_code ec;
     const fs::file_status st = fs::status(folder, ec);
     if (st.type() == fs::file_type::not_found) throw DataError(displayName(folder) + ": no such folder.");
-    if (ec) throw DataError("The folder " + displayName(folder) + " cannot be examined (" + errorText(ec) + ").");
+    if (ec)
+        throw DataError("The folder " + displayName(folder) + " cannot be examined (" + errorText(ec) + ").");
     if (st.type() != fs::file_type::directory) throw DataError(displayName(folder) + " is not a folder.");
 
     if (access == Access::Write) {
@@ -46,7 +48,8 @@ GameFolder::GameFolder(const fs::path& folder, Access access, std::chrono::milli
         // A command that is to write cannot: say so before anything is read.
         if (blocked_) {
             std::string all;
-            for (const std::string& n : notices_) all += (all.empty() ? "" : " ") + n;
+            for (const std::string& n : notices_)
+                all += (all.empty() ? "" : " ") + n;
             throw DataError(all);
         }
     } else if (FolderLock::heldForRun(folder)) {
@@ -60,9 +63,9 @@ GameFolder::GameFolder(const fs::path& folder, Access access, std::chrono::milli
             refuse(alone);
         } else if (fs::exists(fs::symlink_status(folder / kJournalFileName, ec))) {
             blocked_ = true;
-            notices_.push_back("The folder " + displayName(folder) +
-                               " holds an interrupted save that can be neither finished nor undone now: " +
-                               alone.problem());
+            notices_.push_back(
+                "The folder " + displayName(folder) +
+                " holds an interrupted save that can be neither finished nor undone now: " + alone.problem());
         }
     }
     if (access == Access::Read) {

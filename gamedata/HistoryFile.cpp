@@ -15,8 +15,9 @@ constexpr std::uint8_t kEndMark = 255;
 
 // A bounded cursor over the file; every read names the record it was reading when it fails.
 class Reader {
-public:
-    Reader(std::span<const std::byte> bytes, const std::string& fileName) : bytes_(bytes), fileName_(fileName) {}
+  public:
+    Reader(std::span<const std::byte> bytes, const std::string& fileName)
+        : bytes_(bytes), fileName_(fileName) {}
 
     void setRecord(std::size_t record) { record_ = record; }
     std::size_t remaining() const { return bytes_.size() - pos_; }
@@ -42,7 +43,7 @@ public:
         throw DataError(fileName_ + ": history record " + std::to_string(record_) + ": " + what + ".");
     }
 
-private:
+  private:
     // Out of line, so that the reads of 200000 seasons stay small enough to be inlined.
     [[noreturn]] void endsEarly(const char* what) const {
         fail(std::string("the file ends early, in the ") + what);
@@ -60,12 +61,14 @@ private:
 
 // Characters before the first byte below 32, within the field: what a save writes of it.
 template <std::size_t N> std::size_t storedLength(const Text<N>& field) {
-    const auto end = std::find_if(field.begin(), field.end(), [](char c) { return static_cast<std::uint8_t>(c) < 32; });
+    const auto end =
+        std::find_if(field.begin(), field.end(), [](char c) { return static_cast<std::uint8_t>(c) < 32; });
     return static_cast<std::size_t>(end - field.begin());
 }
 
 /// Reads one history; `lost`, when given, receives each field a save would not write back as read.
-/// The seasons are gathered in `seasons` first, so that each record takes one allocation of the size it needs.
+/// The seasons are gathered in `seasons` first, so that each record takes one allocation of the size it
+/// needs.
 void readHistory(Reader& in, bool caps, HistoryRecord& h, std::vector<std::string>* lost = nullptr) {
     static thread_local std::vector<SeasonEntry> seasons;
     seasons.clear();
@@ -135,7 +138,7 @@ struct HistoryAppend {
 
 /// Whether writing a history gives exactly `bytes`, found without writing it.
 class HistoryMatch {
-public:
+  public:
     explicit HistoryMatch(std::span<const std::byte> bytes) : bytes_(bytes) {}
     void operator()(std::byte b) {
         same_ = same_ && at_ < bytes_.size() && bytes_[at_] == b;
@@ -148,7 +151,7 @@ public:
     }
     bool matches() const { return same_ && at_ == bytes_.size(); }
 
-private:
+  private:
     std::span<const std::byte> bytes_;
     std::size_t at_ = 0;
     bool same_ = true;
@@ -170,7 +173,8 @@ std::size_t historyCount(std::span<const std::byte> file, const std::string& fil
     const std::size_t n = std::to_integer<std::size_t>(file[0]) + 256 * std::to_integer<std::size_t>(file[1]);
     if (n > kHistoryCapacity)
         throw DataError(fileName + ": the file holds " + std::to_string(n) +
-                        " histories; the history table holds at most " + std::to_string(kHistoryCapacity) + ".");
+                        " histories; the history table holds at most " + std::to_string(kHistoryCapacity) +
+                        ".");
     return n;
 }
 
@@ -272,13 +276,14 @@ std::span<const std::byte> keptSource(const SourceImages* sources, const History
 
 /// The image the histories were read from, when a save would write it back exactly (all of its records, in
 /// order, none changed).
-std::span<const std::byte> unchangedHistoryImage(const SourceImages* sources, std::span<const HistoryRecord> records,
-                                                 bool caps) {
+std::span<const std::byte> unchangedHistoryImage(const SourceImages* sources,
+                                                 std::span<const HistoryRecord> records, bool caps) {
     if (!sources || records.empty()) return {};
     const std::uint32_t id = records.front().Origin.image;
     const auto image = sources->image(id, historyTag(caps));
     if (image.size() < 2 ||
-        std::to_integer<std::size_t>(image[0]) + 256 * std::to_integer<std::size_t>(image[1]) != records.size())
+        std::to_integer<std::size_t>(image[0]) + 256 * std::to_integer<std::size_t>(image[1]) !=
+            records.size())
         return {};
     HistoryRecord scratch;
     std::size_t at = 2;
@@ -301,7 +306,8 @@ std::vector<std::string> historyFieldsNotKept(std::span<const std::byte> record,
     return lost;
 }
 
-std::vector<std::string> fieldsNotKept(const SourceImages& sources, const HistoryRecord& record, bool capsHistory) {
+std::vector<std::string> fieldsNotKept(const SourceImages& sources, const HistoryRecord& record,
+                                       bool capsHistory) {
     HistoryRecord scratch;
     const auto bytes = unchangedHistory(&sources, record, capsHistory, scratch);
     if (bytes.empty()) return {};
@@ -317,7 +323,8 @@ Bytes encodeHistories(std::span<const HistoryRecord> records, bool capsHistory, 
     if (records.size() > kHistoryCapacity) throw DataError("More histories than the history table holds.");
     for (std::size_t i = 0; i < records.size(); ++i)
         if (records[i].Seasons.size() > kMaxSeasons)
-            throw DataError("History \"" + std::string(textOf(records[i].HistoryName)) + "\" has more than 70 seasons.");
+            throw DataError("History \"" + std::string(textOf(records[i].HistoryName)) +
+                            "\" has more than 70 seasons.");
     Bytes out;
     reserveFresh(out, 2 + records.size() * 160);
     out.push_back(static_cast<std::byte>(records.size() % 256));
@@ -326,11 +333,14 @@ Bytes encodeHistories(std::span<const HistoryRecord> records, bool capsHistory, 
     HistoryAppend append{out};
     int shown = -1;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const int percent = percentOf(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(records.size()));
+        const int percent =
+            percentOf(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(records.size()));
         if (progress && percent != shown) progress->setValue(shown = percent);
         const auto source = keptSource(sources, records[i], capsHistory, scratch);
-        if (source.empty()) writeHistory(append, records[i], capsHistory);
-        else out.insert(out.end(), source.begin(), source.end());
+        if (source.empty())
+            writeHistory(append, records[i], capsHistory);
+        else
+            out.insert(out.end(), source.begin(), source.end());
     }
     return out;
 }
@@ -338,7 +348,8 @@ Bytes encodeHistories(std::span<const HistoryRecord> records, bool capsHistory, 
 std::uint64_t maxHistoryFileSize(bool capsHistory) {
     // Each text with its length byte, caps and goals, every season at its longest, the end mark.
     constexpr std::uint64_t season = 1 + 1 + 35 + 1 + 1;
-    const std::uint64_t record = (1 + 70) + (1 + 35) + (1 + 13) + (capsHistory ? 2 : 0) + kMaxSeasons * season + 1;
+    const std::uint64_t record =
+        (1 + 70) + (1 + 35) + (1 + 13) + (capsHistory ? 2 : 0) + kMaxSeasons * season + 1;
     return 2 + kHistoryCapacity * record;
 }
 
@@ -348,8 +359,8 @@ std::vector<HistoryRecord> LoadHistories(const HistoryFormat& format, platform::
     return table;
 }
 
-void LoadHistories(const HistoryFormat& format, platform::Progress& progress, std::vector<HistoryRecord>& table,
-                   SourceImages* sources) {
+void LoadHistories(const HistoryFormat& format, platform::Progress& progress,
+                   std::vector<HistoryRecord>& table, SourceImages* sources) {
     progress.setLabel("Loading Player Histories: ");
     Bytes bytes = readFile(format.file, maxHistoryFileSize(format.CapsHistory),
                            "the history table holds at most 20000 histories of at most 70 seasons");
@@ -371,7 +382,8 @@ PendingFile encodeHistoryFile(const HistoryFormat& format, std::span<const Histo
     return {format.file, encodeHistories(records, format.CapsHistory, &progress, sources)};
 }
 
-void SaveHistories(const HistoryFormat& format, std::span<const HistoryRecord> records, platform::Progress& progress) {
+void SaveHistories(const HistoryFormat& format, std::span<const HistoryRecord> records,
+                   platform::Progress& progress) {
     const PendingFile file = encodeHistoryFile(format, records, progress);
     replaceFilesAtomically(format.file.parent_path(), std::span(&file, 1));
 }

@@ -12,15 +12,17 @@
 
 namespace gamedata {
 
-/// Decodes a whole history file: a little-endian 16-bit count, then length-prefixed records each ending in 255.
-/// With `capsHistory` every record carries caps and goals. Refuses, naming the file and the record, a length
-/// byte beyond its field, more than 70 seasons, more records than the table holds, a file that ends early and
-/// bytes after the last record.
+/// Decodes a whole history file: a little-endian 16-bit count, then length-prefixed records each ending in
+/// 255. With `capsHistory` every record carries caps and goals. Refuses, naming the file and the record, a
+/// length byte beyond its field, more than 70 seasons, more records than the table holds, a file that ends
+/// early and bytes after the last record.
 std::vector<HistoryRecord> decodeHistories(std::span<const std::byte> file, bool capsHistory,
-                                           const std::string& fileName, platform::Progress* progress = nullptr);
+                                           const std::string& fileName,
+                                           platform::Progress* progress = nullptr);
 /// With an image id each record remembers its bytes in it.
 void decodeHistories(std::span<const std::byte> file, bool capsHistory, const std::string& fileName,
-                     platform::Progress* progress, std::vector<HistoryRecord>& table, std::uint32_t image = 0);
+                     platform::Progress* progress, std::vector<HistoryRecord>& table,
+                     std::uint32_t image = 0);
 
 /// The same checks record by record: each record is decoded into one reused record and handed to `each`, so
 /// the caller sees the file without a table. A refusal can come after records were handed on.
@@ -40,7 +42,8 @@ const void* historyTag(bool capsHistory);
 std::vector<std::string> historyFieldsNotKept(std::span<const std::byte> record, bool capsHistory);
 /// The same for a record read into `sources`; empty when it was not read from a file of this form, or was
 /// changed already.
-std::vector<std::string> fieldsNotKept(const SourceImages& sources, const HistoryRecord& record, bool capsHistory);
+std::vector<std::string> fieldsNotKept(const SourceImages& sources, const HistoryRecord& record,
+                                       bool capsHistory);
 
 /// The longest history file the table can hold: 20000 histories of 70 seasons, every text at its longest.
 std::uint64_t maxHistoryFileSize(bool capsHistory);
@@ -48,12 +51,13 @@ std::uint64_t maxHistoryFileSize(bool capsHistory);
 std::vector<HistoryRecord> LoadHistories(const HistoryFormat& format, platform::Progress& progress);
 /// The same into a table that keeps its memory from load to load; with `sources` the file's bytes are kept
 /// there and each record remembers its own.
-void LoadHistories(const HistoryFormat& format, platform::Progress& progress, std::vector<HistoryRecord>& table,
-                   SourceImages* sources = nullptr);
+void LoadHistories(const HistoryFormat& format, platform::Progress& progress,
+                   std::vector<HistoryRecord>& table, SourceImages* sources = nullptr);
 
 PendingFile encodeHistoryFile(const HistoryFormat& format, std::span<const HistoryRecord> records,
                               platform::Progress& progress, const SourceImages* sources = nullptr);
 
-void SaveHistories(const HistoryFormat& format, std::span<const HistoryRecord> records, platform::Progress& progress);
+void SaveHistories(const HistoryFormat& format, std::span<const HistoryRecord> records,
+                   platform::Progress& progress);
 
 } // namespace gamedata

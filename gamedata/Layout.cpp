@@ -25,7 +25,11 @@ Layout::Layout(std::string_view layoutName, std::size_t size, std::span<const Fi
             FieldDesc& last = runs.back();
             if (sameBytes(last) && sameBytes(f) && f.fileOffset == last.fileOffset + last.width &&
                 f.memberOffset == last.memberOffset + last.width) {
-                last = FieldDesc{"", last.fileOffset, last.width + f.width, Encoding::Kept, last.memberOffset,
+                last = FieldDesc{"",
+                                 last.fileOffset,
+                                 last.width + f.width,
+                                 Encoding::Kept,
+                                 last.memberOffset,
                                  MemberType::Raw};
                 continue;
             }
@@ -49,16 +53,24 @@ void decodeFields(const Layout& layout, std::span<const std::byte> in, std::byte
         const auto bytes = in.subspan(f.fileOffset, f.width);
         std::byte* member = record + f.memberOffset;
         switch (f.encoding) {
-        case Encoding::Byte: storeMember(member, f.memberType, std::to_integer<std::uint8_t>(bytes[0])); break;
-        case Encoding::Pair: storeMember(member, f.memberType, readPair(bytes.first<2>())); break;
+        case Encoding::Byte:
+            storeMember(member, f.memberType, std::to_integer<std::uint8_t>(bytes[0]));
+            break;
+        case Encoding::Pair:
+            storeMember(member, f.memberType, readPair(bytes.first<2>()));
+            break;
         case Encoding::PairMinusOne: {
             const int v = readPair(bytes.first<2>());
             storeMember(member, f.memberType, v == 255 ? -1 : v);
             break;
         }
-        case Encoding::Quad: storeMember(member, f.memberType, readQuad(bytes.first<4>())); break;
+        case Encoding::Quad:
+            storeMember(member, f.memberType, readQuad(bytes.first<4>()));
+            break;
         case Encoding::Text:
-        case Encoding::Kept: std::copy(bytes.begin(), bytes.end(), member); break;
+        case Encoding::Kept:
+            std::copy(bytes.begin(), bytes.end(), member);
+            break;
         }
     }
 }
@@ -75,11 +87,12 @@ bool fieldsMatch(const Layout& layout, std::span<const std::byte> in, const std:
         default: {
             // The value the decoder would store, stored the same way, then compared with the member.
             std::array<std::byte, 4> decoded{};
-            const std::int64_t value = f.encoding == Encoding::Byte ? std::to_integer<std::uint8_t>(bytes[0])
-                                       : f.encoding == Encoding::Quad ? readQuad(bytes.first<4>())
-                                       : f.encoding == Encoding::PairMinusOne && readPair(bytes.first<2>()) == 255
-                                           ? -1
-                                           : readPair(bytes.first<2>());
+            const std::int64_t value =
+                f.encoding == Encoding::Byte   ? std::to_integer<std::uint8_t>(bytes[0])
+                : f.encoding == Encoding::Quad ? readQuad(bytes.first<4>())
+                : f.encoding == Encoding::PairMinusOne && readPair(bytes.first<2>()) == 255
+                    ? -1
+                    : readPair(bytes.first<2>());
             storeMember(decoded.data(), f.memberType, value);
             if (loadMember(decoded.data(), f.memberType) != loadMember(member, f.memberType)) return false;
         }
@@ -94,12 +107,20 @@ void encodeFields(const Layout& layout, const std::byte* record, std::span<std::
         const auto bytes = out.subspan(f.fileOffset, f.width);
         const std::byte* member = record + f.memberOffset;
         switch (f.encoding) {
-        case Encoding::Byte: bytes[0] = static_cast<std::byte>(static_cast<std::uint8_t>(loadMember(member, f.memberType))); break;
+        case Encoding::Byte:
+            bytes[0] = static_cast<std::byte>(static_cast<std::uint8_t>(loadMember(member, f.memberType)));
+            break;
         case Encoding::Pair:
-        case Encoding::PairMinusOne: writePair(bytes.first<2>(), loadMember(member, f.memberType)); break;
-        case Encoding::Quad: writeQuad(bytes.first<4>(), loadMember(member, f.memberType)); break;
+        case Encoding::PairMinusOne:
+            writePair(bytes.first<2>(), loadMember(member, f.memberType));
+            break;
+        case Encoding::Quad:
+            writeQuad(bytes.first<4>(), loadMember(member, f.memberType));
+            break;
         case Encoding::Text:
-        case Encoding::Kept: std::copy(member, member + f.width, bytes.begin()); break;
+        case Encoding::Kept:
+            std::copy(member, member + f.width, bytes.begin());
+            break;
         }
     }
 }

@@ -28,7 +28,7 @@ enum class Encoding : std::uint8_t {
 struct FieldDesc {
     std::string_view name;
     std::size_t fileOffset;
-    std::size_t width;        ///< bytes in the file
+    std::size_t width; ///< bytes in the file
     Encoding encoding;
     std::size_t memberOffset; ///< offsetof the member in the record (standard-layout records)
     MemberType memberType;
@@ -51,20 +51,41 @@ namespace detail {
 
 inline std::int64_t loadMember(const std::byte* p, MemberType t) {
     switch (t) {
-    case MemberType::U8: return std::to_integer<std::uint8_t>(*p);
-    case MemberType::U16: { std::uint16_t v; std::memcpy(&v, p, sizeof v); return v; }
-    case MemberType::I32: { std::int32_t v; std::memcpy(&v, p, sizeof v); return v; }
-    case MemberType::Raw: break;
+    case MemberType::U8:
+        return std::to_integer<std::uint8_t>(*p);
+    case MemberType::U16: {
+        std::uint16_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    case MemberType::I32: {
+        std::int32_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    case MemberType::Raw:
+        break;
     }
     return 0;
 }
 
 inline void storeMember(std::byte* p, MemberType t, std::int64_t value) {
     switch (t) {
-    case MemberType::U8: *p = static_cast<std::byte>(static_cast<std::uint8_t>(value)); break;
-    case MemberType::U16: { auto v = static_cast<std::uint16_t>(value); std::memcpy(p, &v, sizeof v); break; }
-    case MemberType::I32: { auto v = static_cast<std::int32_t>(value); std::memcpy(p, &v, sizeof v); break; }
-    case MemberType::Raw: break;
+    case MemberType::U8:
+        *p = static_cast<std::byte>(static_cast<std::uint8_t>(value));
+        break;
+    case MemberType::U16: {
+        auto v = static_cast<std::uint16_t>(value);
+        std::memcpy(p, &v, sizeof v);
+        break;
+    }
+    case MemberType::I32: {
+        auto v = static_cast<std::int32_t>(value);
+        std::memcpy(p, &v, sizeof v);
+        break;
+    }
+    case MemberType::Raw:
+        break;
     }
 }
 

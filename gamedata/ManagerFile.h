@@ -19,22 +19,25 @@ void WriteManagerRecord(const ManagerRecord& record, const ManagerFormat& format
 
 /// The number of records in a manager file of `fileSize` bytes; refuses, naming the file, a short header, a
 /// partial record and more records than the manager table holds.
-std::size_t managerFileRecordCount(std::size_t fileSize, const ManagerFormat& format, const std::string& fileName);
+std::size_t managerFileRecordCount(std::size_t fileSize, const ManagerFormat& format,
+                                   const std::string& fileName);
 
 std::vector<ManagerRecord> decodeManagerFile(std::span<const std::byte> file, const ManagerFormat& format,
-                                       const std::string& fileName, platform::Progress* progress = nullptr);
+                                             const std::string& fileName,
+                                             platform::Progress* progress = nullptr);
 
 std::vector<ManagerRecord> LoadManagers(const ManagerFormat& format, platform::Progress& progress);
 /// The same into a table that keeps its memory from load to load; with `sources` the file's bytes are kept
 /// there and each record remembers its own.
-void LoadManagers(const ManagerFormat& format, platform::Progress& progress, std::vector<ManagerRecord>& table,
-               SourceImages* sources = nullptr);
+void LoadManagers(const ManagerFormat& format, platform::Progress& progress,
+                  std::vector<ManagerRecord>& table, SourceImages* sources = nullptr);
 
 /// mgdata.db1's new contents: its header as on disk, then every record.
 /// A record that is unchanged since it was read from `sources` is written from its bytes there.
-PendingFile encodeManagers(const ManagerFormat& format, std::span<const ManagerRecord> records, platform::Progress& progress,
-                        const SourceImages* sources = nullptr);
+PendingFile encodeManagers(const ManagerFormat& format, std::span<const ManagerRecord> records,
+                           platform::Progress& progress, const SourceImages* sources = nullptr);
 
-void SaveManagers(const ManagerFormat& format, std::span<const ManagerRecord> records, platform::Progress& progress);
+void SaveManagers(const ManagerFormat& format, std::span<const ManagerRecord> records,
+                  platform::Progress& progress);
 
 } // namespace gamedata

@@ -9,13 +9,13 @@ namespace {
 using M = ManagerRecord;
 
 constexpr auto k241 = std::array{
-    TQ_FIELD(M, ManagerFirstName, 0, Text),   TQ_FIELD(M, ManagerSecondName, 20, Text),
-    TQ_FIELD(M, ManagerNation, 55, Text),     TQ_FIELD(M, ManagerYears, 90, Byte),
-    TQ_FIELD(M, ManagerFavoured, 91, Text),   TQ_FIELD(M, ManagerAbility, 126, Pair),
+    TQ_FIELD(M, ManagerFirstName, 0, Text),    TQ_FIELD(M, ManagerSecondName, 20, Text),
+    TQ_FIELD(M, ManagerNation, 55, Text),      TQ_FIELD(M, ManagerYears, 90, Byte),
+    TQ_FIELD(M, ManagerFavoured, 91, Text),    TQ_FIELD(M, ManagerAbility, 126, Pair),
     TQ_FIELD(M, ManagerReputation, 128, Pair), TQ_FIELD(M, ManagerFormation, 130, Text),
-    TQ_FIELD(M, ManagerStyle, 140, Text),     TQ_FIELD(M, ManagerManClub, 150, Text),
-    TQ_FIELD(M, ManagerAppClub, 185, Text),   TQ_FIELD(M, ManagerManInt, 195, Text),
-    TQ_FIELD(M, ManagerAppInt, 230, Text),    TQ_FIELD(M, ManagerPlayer, 240, Byte),
+    TQ_FIELD(M, ManagerStyle, 140, Text),      TQ_FIELD(M, ManagerManClub, 150, Text),
+    TQ_FIELD(M, ManagerAppClub, 185, Text),    TQ_FIELD(M, ManagerManInt, 195, Text),
+    TQ_FIELD(M, ManagerAppInt, 230, Text),     TQ_FIELD(M, ManagerPlayer, 240, Byte),
 };
 
 constexpr auto k248 = std::array{
@@ -36,8 +36,12 @@ const Layout* const kAll[] = {&kL241, &kL248};
 
 } // namespace
 
-const Layout& managerLayout(bool managerUidForm) { return managerUidForm ? kL248 : kL241; }
+const Layout& managerLayout(bool managerUidForm) {
+    return managerUidForm ? kL248 : kL241;
+}
 
-std::span<const Layout* const> allManagerLayouts() { return kAll; }
+std::span<const Layout* const> allManagerLayouts() {
+    return kAll;
+}
 
 } // namespace gamedata

@@ -19,8 +19,8 @@ void WritePlayerRecord(const PlayerRecord& record, const PlayerFormat& format, s
 
 /// The number of records in one player file of `fileSize` bytes when `capacityLeft` more fit in the player
 /// table; refuses, naming the file, a layout the format is not read in, a short header and a partial record.
-std::size_t playerFileRecordCount(std::size_t fileSize, const PlayerFormat& format, const std::string& fileName,
-                                  std::size_t capacityLeft);
+std::size_t playerFileRecordCount(std::size_t fileSize, const PlayerFormat& format,
+                                  const std::string& fileName, std::size_t capacityLeft);
 
 /// Appends the records of one player file's bytes to `out`, checking the table's capacity over all of them.
 void appendPlayerFile(std::span<const std::byte> file, const PlayerFormat& format, int fileNo,
@@ -40,6 +40,7 @@ void LoadPlayers(const PlayerFormat& format, platform::Progress& progress, std::
 std::vector<PendingFile> encodePlayers(const PlayerFormat& format, std::span<const PlayerRecord> records,
                                        platform::Progress& progress, const SourceImages* sources = nullptr);
 
-void SavePlayers(const PlayerFormat& format, std::span<const PlayerRecord> records, platform::Progress& progress);
+void SavePlayers(const PlayerFormat& format, std::span<const PlayerRecord> records,
+                 platform::Progress& progress);
 
 } // namespace gamedata

@@ -131,6 +131,8 @@ const Layout& playerLayout(bool singleFilePlayers, std::uint8_t playerVersion) {
     return kSplitOtherLayout;
 }
 
-std::span<const Layout* const> allPlayerLayouts() { return kAll; }
+std::span<const Layout* const> allPlayerLayouts() {
+    return kAll;
+}
 
 } // namespace gamedata

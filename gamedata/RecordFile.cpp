@@ -3,8 +3,8 @@
 namespace gamedata::detail {
 
 std::size_t checkedRecordCount(std::size_t fileSize, std::size_t headerSize, std::size_t recordSize,
-                               const std::string& fileName, std::size_t capacityLeft, std::string_view tableName,
-                               std::size_t capacity) {
+                               const std::string& fileName, std::size_t capacityLeft,
+                               std::string_view tableName, std::size_t capacity) {
     if (fileSize < headerSize)
         throw DataError(fileName + ": the file is " + std::to_string(fileSize) +
                         " bytes long, shorter than its header of " + std::to_string(headerSize) + " bytes.");
@@ -15,8 +15,8 @@ std::size_t checkedRecordCount(std::size_t fileSize, std::size_t headerSize, std
                         " records of " + std::to_string(recordSize) + " bytes, then " +
                         std::to_string(body % recordSize) + " bytes).");
     if (count > capacityLeft)
-        throw DataError(fileName + ": too many records; the " + std::string(tableName) + " table holds at most " +
-                        std::to_string(capacity) + ".");
+        throw DataError(fileName + ": too many records; the " + std::string(tableName) +
+                        " table holds at most " + std::to_string(capacity) + ".");
     return count;
 }
 

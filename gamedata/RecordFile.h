@@ -15,8 +15,8 @@ namespace gamedata::detail {
 
 /// Checks a fixed-record file's shape and returns its number of records.
 std::size_t checkedRecordCount(std::size_t fileSize, std::size_t headerSize, std::size_t recordSize,
-                               const std::string& fileName, std::size_t capacityLeft, std::string_view tableName,
-                               std::size_t capacity);
+                               const std::string& fileName, std::size_t capacityLeft,
+                               std::string_view tableName, std::size_t capacity);
 
 /// Appends `count` records decoded in place at the end of `out` (no temporary copies of the large records);
 /// with an image id each record remembers its bytes in it.
@@ -35,7 +35,8 @@ void decodeRecords(std::span<const std::byte> file, std::size_t headerSize, std:
                                                      static_cast<std::uint32_t>(recordSize)}
                                       : RecordOrigin{};
         if (progress) {
-            const int percent = percentOf(static_cast<std::int64_t>(at + recordSize), static_cast<std::int64_t>(file.size()));
+            const int percent =
+                percentOf(static_cast<std::int64_t>(at + recordSize), static_cast<std::int64_t>(file.size()));
             if (percent != shown) progress->setValue(shown = percent);
         }
     }
@@ -58,14 +59,14 @@ std::span<const std::byte> wholeImage(const SourceImages* sources, std::span<con
 
 /// Reports i / n * 100 when it changes.
 class PercentReporter {
-public:
+  public:
     PercentReporter(platform::Progress& progress, std::size_t total) : progress_(progress), total_(total) {}
     void step(std::size_t done) {
         const int p = percentOf(static_cast<std::int64_t>(done), static_cast<std::int64_t>(total_));
         if (p != shown_) progress_.setValue(shown_ = p);
     }
 
-private:
+  private:
     platform::Progress& progress_;
     std::size_t total_;
     int shown_ = -1;
@@ -88,8 +89,8 @@ void appendFixedFile(std::span<const std::byte> file, std::size_t headerSize, st
 /// The new contents of a one-file kind: its header as on disk, then every record.
 template <class Record, class Write>
 PendingFile encodeFixedFile(const std::filesystem::path& path, std::size_t headerSize, std::size_t recordSize,
-                            std::span<const Record> records, const std::string& label, platform::Progress& progress,
-                            Write write) {
+                            std::span<const Record> records, const std::string& label,
+                            platform::Progress& progress, Write write) {
     PendingFile out{path, headerOnDisk(path, headerSize)};
     progress.setLabel(label);
     reserveFresh(out.bytes, headerSize + records.size() * recordSize);
@@ -119,8 +120,9 @@ void decodeFixedKind(std::span<const std::byte> file, const Layout& layout, std:
                      const FixedKind& kind, const std::string& fileName, platform::Progress* progress,
                      std::vector<Record>& table, std::uint32_t image = 0) {
     table.clear();
-    appendFixedFile(file, headerSize, layout.recordSize, fileName, kind.table, kind.capacity, progress, table,
-                    [&](std::span<const std::byte> b, Record& r) { decodeRecord(layout, b, r); }, image);
+    appendFixedFile(
+        file, headerSize, layout.recordSize, fileName, kind.table, kind.capacity, progress, table,
+        [&](std::span<const std::byte> b, Record& r) { decodeRecord(layout, b, r); }, image);
 }
 
 template <class Record>
@@ -128,8 +130,8 @@ void loadFixedKind(const std::filesystem::path& path, const Layout& layout, std:
                    const FixedKind& kind, platform::Progress& progress, std::vector<Record>& table,
                    SourceImages* sources) {
     progress.setLabel(kind.loadingLabel);
-    const std::string limit =
-        "the " + std::string(kind.table) + " table holds at most " + std::to_string(kind.capacity) + " records";
+    const std::string limit = "the " + std::string(kind.table) + " table holds at most " +
+                              std::to_string(kind.capacity) + " records";
     Bytes bytes = readFile(path, headerSize + kind.capacity * layout.recordSize, limit);
     if (!sources) {
         decodeFixedKind(bytes, layout, headerSize, kind, displayName(path), &progress, table);
@@ -141,8 +143,8 @@ void loadFixedKind(const std::filesystem::path& path, const Layout& layout, std:
 
 template <class Record>
 PendingFile encodeFixedKind(const std::filesystem::path& path, const Layout& layout, std::size_t headerSize,
-                            const FixedKind& kind, std::span<const Record> records, platform::Progress& progress,
-                            const SourceImages* sources) {
+                            const FixedKind& kind, std::span<const Record> records,
+                            platform::Progress& progress, const SourceImages* sources) {
     if (records.size() > kind.capacity)
         throw DataError("More records than the " + std::string(kind.table) + " table holds.");
     if (auto whole = wholeImage(sources, records, layout, headerSize, path); !whole.empty()) {
@@ -153,8 +155,10 @@ PendingFile encodeFixedKind(const std::filesystem::path& path, const Layout& lay
     return encodeFixedFile(path, headerSize, layout.recordSize, records, kind.writingLabel, progress,
                            [&](const Record& r, std::span<std::byte> out) {
                                const auto source = unchangedSource(sources, r, layout);
-                               if (source.empty()) encodeRecord(layout, r, out);
-                               else std::copy(source.begin(), source.end(), out.begin());
+                               if (source.empty())
+                                   encodeRecord(layout, r, out);
+                               else
+                                   std::copy(source.begin(), source.end(), out.begin());
                            });
 }
 

@@ -27,12 +27,12 @@ struct PlayerRecord {
     std::int32_t PlayerPotential = 0;
     std::uint8_t PlayerAggression = 0, PlayerBigOccasion = 0, PlayerReputation = 0;
     std::uint8_t PlayerCharacter = 0, PlayerConsistency = 0, PlayerCreativity = 0, PlayerDetermination = 0,
-                 PlayerDirtyness = 0, PlayerDribbling = 0, PlayerFlair = 0, PlayerHeading = 0, PlayerInfluence = 0,
-                 PlayerInjProneness = 0;
+                 PlayerDirtyness = 0, PlayerDribbling = 0, PlayerFlair = 0, PlayerHeading = 0,
+                 PlayerInfluence = 0, PlayerInjProneness = 0;
     std::uint8_t PlayerIntelligence = 0;
-    std::uint8_t PlayerMarking = 0, PlayerOffTheBall = 0, PlayerPace = 0, PlayerPassing = 0, PlayerPositioning = 0,
-                 PlayerSetPieces = 0, PlayerShooting = 0, PlayerStamina = 0, PlayerStrength = 0,
-                 PlayerTackling = 0, PlayerTechnique = 0;
+    std::uint8_t PlayerMarking = 0, PlayerOffTheBall = 0, PlayerPace = 0, PlayerPassing = 0,
+                 PlayerPositioning = 0, PlayerSetPieces = 0, PlayerShooting = 0, PlayerStamina = 0,
+                 PlayerStrength = 0, PlayerTackling = 0, PlayerTechnique = 0;
     std::int32_t PlayerUID = 0;
     Text<10> PlayerDateJoined{};
     Text<10> PlayerContractEnds{};

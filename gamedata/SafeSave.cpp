@@ -38,20 +38,31 @@ struct StepFailed {
     std::error_code why = {};
 };
 
-std::string name(const fs::path& p) { return displayName(p); }
+std::string name(const fs::path& p) {
+    return displayName(p);
+}
 
 std::string joined(const std::vector<std::string>& sentences) {
     std::string out;
-    for (const auto& s : sentences) out += (out.empty() ? "" : " ") + s;
+    for (const auto& s : sentences)
+        out += (out.empty() ? "" : " ") + s;
     return out;
 }
 
-bool exists(const FileInfo& i) { return i.type != FileType::Missing; }
+bool exists(const FileInfo& i) {
+    return i.type != FileType::Missing;
+}
 
 #ifdef _WIN32
-std::uint32_t newFileMode() { return 0666; }
-bool writableByUs(const fs::path&, const FileInfo& info) { return (info.mode & 0200) != 0; }
-bool ownedByUs(const FileInfo&) { return true; }
+std::uint32_t newFileMode() {
+    return 0666;
+}
+bool writableByUs(const fs::path&, const FileInfo& info) {
+    return (info.mode & 0200) != 0;
+}
+bool ownedByUs(const FileInfo&) {
+    return true;
+}
 #else
 std::uint32_t newFileMode() {
     static const mode_t mask = [] {
@@ -61,13 +72,18 @@ std::uint32_t newFileMode() {
     }();
     return 0666 & ~static_cast<std::uint32_t>(mask);
 }
-bool writableByUs(const fs::path& path, const FileInfo&) { return ::access(path.c_str(), W_OK) == 0; }
+bool writableByUs(const fs::path& path, const FileInfo&) {
+    return ::access(path.c_str(), W_OK) == 0;
+}
 bool ownedByUs(const FileInfo& info) {
-    return info.owner == static_cast<std::int64_t>(::geteuid()) && info.group == static_cast<std::int64_t>(::getegid());
+    return info.owner == static_cast<std::int64_t>(::geteuid()) &&
+           info.group == static_cast<std::int64_t>(::getegid());
 }
 #endif
 
-bool diskFull(const std::error_code& ec) { return ec == std::errc::no_space_on_device || ec == std::errc::file_too_large; }
+bool diskFull(const std::error_code& ec) {
+    return ec == std::errc::no_space_on_device || ec == std::errc::file_too_large;
+}
 
 /// The file a name stands for (a link's target) and what it is now. Throws DataError for anything but a
 /// regular file or a new name.
@@ -82,7 +98,8 @@ ReplaceEntry resolveTarget(FileOps& ops, const fs::path& shown, FileInfo& info) 
             throw SaveError(name(shown) + " is a link to a file that cannot be found (" + errorText(ec) +
                             "). No file was changed.");
         if (const auto ec = ops.status(e.target, false, info))
-            throw SaveError(name(shown) + " cannot be examined (" + errorText(ec) + "). No file was changed.");
+            throw SaveError(name(shown) + " cannot be examined (" + errorText(ec) +
+                            "). No file was changed.");
     }
     if (exists(info) && info.type != FileType::Regular)
         throw SaveError(name(shown) + " is not a regular file. No file was changed.");
@@ -91,11 +108,13 @@ ReplaceEntry resolveTarget(FileOps& ops, const fs::path& shown, FileInfo& info) 
 
 [[noreturn]] void failCreate(const ReplaceEntry& e, const std::error_code& ec) {
     if (folderWriteRefused(ec))
-        throw StepFailed{name(e.shown) + " was not saved. " + folderNotWritableMessage(e.target.parent_path(), ec),
+        throw StepFailed{name(e.shown) + " was not saved. " +
+                             folderNotWritableMessage(e.target.parent_path(), ec),
                          e.target.parent_path(), ec};
-    if (diskFull(ec)) throw StepFailed{name(e.shown) + " was not saved: the disk is full (" + errorText(ec) + ")."};
-    throw StepFailed{name(e.shown) + " was not saved: its new contents cannot be written beside it (" + errorText(ec) +
-                     ")."};
+    if (diskFull(ec))
+        throw StepFailed{name(e.shown) + " was not saved: the disk is full (" + errorText(ec) + ")."};
+    throw StepFailed{name(e.shown) + " was not saved: its new contents cannot be written beside it (" +
+                     errorText(ec) + ")."};
 }
 
 /// A new file under a fresh companion name of `beside`; `path` receives the name.
@@ -115,7 +134,9 @@ FileOps::Handle createCompanion(FileOps& ops, const fs::path& beside, fs::path& 
 /// stream.
 class HandleBuffer final : public std::streambuf {
   public:
-    HandleBuffer(FileOps& ops, FileOps::Handle h) : ops_(ops), h_(h) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+    HandleBuffer(FileOps& ops, FileOps::Handle h) : ops_(ops), h_(h) {
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+    }
     const std::error_code& error() const { return error_; }
     std::uint64_t written() const { return written_; }
 
@@ -166,8 +187,9 @@ class HandleBuffer final : public std::streambuf {
 
 /// Writes what `produce` makes into the open file; the error of the first failed write, or the producer's own
 /// failure as `problem`.
-std::error_code produceInto(FileOps& ops, FileOps::Handle h, const std::function<void(std::ostream&)>& produce,
-                            std::uint64_t& written, std::string& problem) {
+std::error_code produceInto(FileOps& ops, FileOps::Handle h,
+                            const std::function<void(std::ostream&)>& produce, std::uint64_t& written,
+                            std::string& problem) {
     HandleBuffer buffer(ops, h);
     std::ostream out(&buffer);
     try {
@@ -192,7 +214,8 @@ FileOps::Handle writeTemp(FileOps& ops, ReplaceEntry& e, const FileInfo& old, co
         throw StepFailed{std::move(problem)};
     };
     FileInfo created;
-    if ((ec = ops.status(h, created))) stop(name(e.shown) + " was not saved: its new contents cannot be examined (" + errorText(ec) + ").");
+    if ((ec = ops.status(h, created)))
+        stop(name(e.shown) + " was not saved: its new contents cannot be examined (" + errorText(ec) + ").");
     e.newId = created.id;
     std::string problem;
     if (file.produce) {
@@ -206,10 +229,12 @@ FileOps::Handle writeTemp(FileOps& ops, ReplaceEntry& e, const FileInfo& old, co
     if (!problem.empty()) stop(name(e.shown) + " was not saved: " + problem);
     if (ec)
         stop(name(e.shown) + " was not saved: " +
-             (diskFull(ec) ? "the disk is full (" : "its new contents cannot be written (") + errorText(ec) + ").");
+             (diskFull(ec) ? "the disk is full (" : "its new contents cannot be written (") + errorText(ec) +
+             ").");
     // Owner before mode: a change of owner may clear the set-id bits that the mode then restores.
     if (exists(old) && !ownedByUs(old) && (ec = ops.setOwner(h, old.owner, old.group)))
-        stop(name(e.shown) + " was not saved: the new file cannot be given the owner and group of the old one (user " +
+        stop(name(e.shown) +
+             " was not saved: the new file cannot be given the owner and group of the old one (user " +
              std::to_string(old.owner) + ", group " + std::to_string(old.group) + ": " + errorText(ec) +
              "), and a save never hands a file to another owner.");
     FileInfo model;
@@ -218,16 +243,18 @@ FileOps::Handle writeTemp(FileOps& ops, ReplaceEntry& e, const FileInfo& old, co
     // A new copy of another file (a backup) belongs to whom that file belongs where the system lets us say
     // so; where it does not, it is the saver's, without the set-id bits.
     bool ownerGiven = modelled && (ownedByUs(model) || !ops.setOwner(h, model.owner, model.group));
-    const std::uint32_t mode = exists(old)  ? (old.mode | (options.clearAttributes ? 0200u : 0u))
-                               : modelled ? (ownerGiven ? model.mode : model.mode & 0777u)
-                                          : newFileMode();
+    const std::uint32_t mode = exists(old) ? (old.mode | (options.clearAttributes ? 0200u : 0u))
+                               : modelled  ? (ownerGiven ? model.mode : model.mode & 0777u)
+                                           : newFileMode();
     // Access control lists and other extended attributes go with the file; where the new file cannot hold
-    // them the save says so rather than dropping a permission silently. The mode follows, which keeps an ACL's
-    // named entries and matches its mask to the mode.
+    // them the save says so rather than dropping a permission silently. The mode follows, which keeps an
+    // ACL's named entries and matches its mask to the mode.
     const fs::path attributesOf = exists(old) ? e.target : modelled ? file.attributesFrom : fs::path();
     if (!attributesOf.empty() && (ec = ops.copyExtendedAttributes(attributesOf, h)))
-        stop(name(e.shown) + " was not saved: the new file cannot be given the access control list and extended "
-             "attributes of " + name(attributesOf) + " (" + errorText(ec) + ").");
+        stop(name(e.shown) +
+             " was not saved: the new file cannot be given the access control list and extended "
+             "attributes of " +
+             name(attributesOf) + " (" + errorText(ec) + ").");
     if ((ec = ops.setMode(h, mode)))
         stop(name(e.shown) + " was not saved: the new file cannot be given the permissions of the old one (" +
              errorText(ec) + ").");
@@ -287,11 +314,13 @@ void flushFolders(FileOps& ops, const std::vector<ReplaceEntry>& entries, const 
         const fs::path folder = e.target.parent_path();
         if (!done.insert(key(folder)).second) continue;
         if (const auto ec = ops.flushFolder(folder))
-            throw StepFailed{"The folder " + name(folder) + " cannot be flushed to the disk (" + errorText(ec) + ")."};
+            throw StepFailed{"The folder " + name(folder) + " cannot be flushed to the disk (" +
+                             errorText(ec) + ")."};
     }
 }
 
-void writeJournal(FileOps& ops, const fs::path& folder, const std::vector<ReplaceEntry>& entries, bool& written) {
+void writeJournal(FileOps& ops, const fs::path& folder, const std::vector<ReplaceEntry>& entries,
+                  bool& written) {
     const std::string text = detail::journalText(folder, entries);
     const fs::path journal = folder / kJournalFileName;
     auto fail = [&](const std::error_code& ec) {
@@ -327,12 +356,15 @@ void putInPlace(FileOps& ops, ReplaceEntry& e) {
 
 std::string fileList(const std::vector<ReplaceEntry>& entries) {
     std::string out;
-    for (const auto& e : entries) out += (out.empty() ? "" : ", ") + name(e.shown);
+    for (const auto& e : entries)
+        out += (out.empty() ? "" : ", ") + name(e.shown);
     return out;
 }
 
 #ifdef _WIN32
-bool trustedJournalOwner(const FileInfo&, const FileInfo&) { return true; }
+bool trustedJournalOwner(const FileInfo&, const FileInfo&) {
+    return true;
+}
 #else
 /// A journal is obeyed only when the folder's owner wrote it (or root, or, in a folder others may write, the
 /// user running the program): another user's journal could point a recovery at this user's files.
@@ -344,8 +376,10 @@ bool trustedJournalOwner(const FileInfo& folder, const FileInfo& journal) {
 #endif
 
 std::string unresolvedAdvice(const fs::path& folder) {
-    return " Until it is resolved nothing is saved into that folder. Check its files (each FILE.bak keeps a file "
-           "as it was before its first change), then remove " + name(folder / kJournalFileName) + ".";
+    return " Until it is resolved nothing is saved into that folder. Check its files (each FILE.bak keeps a "
+           "file "
+           "as it was before its first change), then remove " +
+           name(folder / kJournalFileName) + ".";
 }
 
 /// The journal's entries, bound to the folder's files; nullopt after a message when it is refused whole.
@@ -366,14 +400,17 @@ std::optional<std::vector<ReplaceEntry>> readJournal(FileOps& ops, const fs::pat
     if (j.size <= kJournalMaxSize) {
         try {
             const Bytes bytes = readFile(journal);
-            entries = detail::parseJournal(folder, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            entries = detail::parseJournal(
+                folder, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         } catch (const DataError&) {
         }
     }
     if (!entries) {
-        messages.push_back("The folder " + name(folder) +
-                           " holds the journal of an interrupted save that cannot be read, so that save can be "
-                           "neither finished nor undone; no file was changed." + unresolvedAdvice(folder));
+        messages.push_back(
+            "The folder " + name(folder) +
+            " holds the journal of an interrupted save that cannot be read, so that save can be "
+            "neither finished nor undone; no file was changed." +
+            unresolvedAdvice(folder));
         return std::nullopt;
     }
     if (const std::string why = detail::bindJournal(ops, *entries); !why.empty()) return refuse(why);
@@ -404,10 +441,13 @@ bool recoverLocked(FileOps& ops, const fs::path& folder, std::vector<std::string
                 messages.push_back(
                     finish ? "The last save into the folder " + name(folder) +
                                  " was interrupted after all its new files had been written; it has now been "
-                                 "finished, and " + files + " hold the saved contents."
+                                 "finished, and " +
+                                 files + " hold the saved contents."
                            : "The last save into the folder " + name(folder) +
-                                 " was interrupted before all its new files had been written; it has been undone, "
-                                 "and " + files + " hold their contents from before that save.");
+                                 " was interrupted before all its new files had been written; it has been "
+                                 "undone, "
+                                 "and " +
+                                 files + " hold their contents from before that save.");
             }
         }
     }
@@ -428,8 +468,9 @@ bool recoverLocked(FileOps& ops, const fs::path& folder, std::vector<std::string
         if (!ops.status(original, false, o) && !ops.status(it->path(), false, c) && exists(o) && o.id == c.id)
             ops.remove(it->path());
         else
-            messages.push_back("An interrupted save left the old copy " + name(it->path()) + " of " + name(original) +
-                               "; it was kept, because " + name(original) + " is not the same file.");
+            messages.push_back("An interrupted save left the old copy " + name(it->path()) + " of " +
+                               name(original) + "; it was kept, because " + name(original) +
+                               " is not the same file.");
     }
     return true;
 }
@@ -481,19 +522,24 @@ void replaceLocked(FileOps& ops, const fs::path& folder, std::span<const Pending
             for (std::size_t i = 0; i < files.size(); ++i)
                 if (exists(olds[i])) entries[i].origId = olds[i].id;
         }
-        for (ReplaceEntry& e : entries) putInPlace(ops, e);
+        for (ReplaceEntry& e : entries)
+            putInPlace(ops, e);
         // One file's rename cannot be taken back, and its data is on the disk already: a folder that refuses
         // to be flushed only leaves the rename to the system's own time.
-        if (useJournal) flushFolders(ops, entries);
-        else ops.flushFolder(entries.front().target.parent_path());
+        if (useJournal)
+            flushFolders(ops, entries);
+        else
+            ops.flushFolder(entries.front().target.parent_path());
     } catch (const StepFailed& failure) {
         const Resolution r = detail::undoSave(ops, entries);
         if (r.outcome == Resolution::Outcome::Incomplete)
-            throw SaveError(failure.problem + " Putting the old files back failed as well: " + joined(r.problems) +
-                            (journalWritten ? " Opening the folder again tries once more to put them back." : ""));
+            throw SaveError(
+                failure.problem + " Putting the old files back failed as well: " + joined(r.problems) +
+                (journalWritten ? " Opening the folder again tries once more to put them back." : ""));
         if (journalWritten) ops.remove(folder / kJournalFileName);
         if (!failure.unwritableFolder.empty())
-            throw FolderNotWritable(failure.problem + " No file was changed.", failure.unwritableFolder, failure.why);
+            throw FolderNotWritable(failure.problem + " No file was changed.", failure.unwritableFolder,
+                                    failure.why);
         throw SaveError(failure.problem + " No file was changed.");
     }
     if (!useJournal) return;
@@ -506,7 +552,8 @@ void replaceLocked(FileOps& ops, const fs::path& folder, std::span<const Pending
 
 } // namespace
 
-void replaceFilesAtomically(const fs::path& folder, std::span<const PendingFile> files, const ReplaceOptions& options) {
+void replaceFilesAtomically(const fs::path& folder, std::span<const PendingFile> files,
+                            const ReplaceOptions& options) {
     if (files.empty()) return;
     FileOps& ops = fileOps();
     const FolderLock lock(folder, options.lockWait);
@@ -520,7 +567,8 @@ void replaceFilesAtomically(const fs::path& folder, std::span<const PendingFile>
     if (!resolved) throw SaveError(joined(recovered));
     if (options.notices) options.notices->insert(options.notices->end(), recovered.begin(), recovered.end());
     std::vector<fs::path> targets;
-    for (const PendingFile& f : files) targets.push_back(f.target);
+    for (const PendingFile& f : files)
+        targets.push_back(f.target);
     if (options.unchangedSince) options.unchangedSince->requireUnchanged(targets);
     replaceLocked(ops, folder, files, options, files.size() > 1);
     if (options.unchangedSince) options.unchangedSince->record(targets);
@@ -556,14 +604,16 @@ void writeInPlace(const fs::path& file, std::uint64_t offset, std::span<const st
     const std::uint64_t end = offset + bytes.size();
     if (info.size < end)
         throw SaveError(name(file) + " is too short: it has " + std::to_string(info.size) +
-                        " bytes, and the record ends at byte " + std::to_string(end) + ". Nothing was written.");
+                        " bytes, and the record ends at byte " + std::to_string(end) +
+                        ". Nothing was written.");
     // Compared under the lock: no save of the suite can come between this reading and the write.
     if (!expected.empty() && !onDiskStill(file, offset, expected))
         throw ChangedOnDisk(name(file) + ": the bytes at " + std::to_string(offset) +
                             " were changed by another program since they were read. Nothing was written.");
     FileOps::Handle h = -1;
     if (const auto ec = ops.openExisting(file, h))
-        throw SaveError(name(file) + " cannot be opened for writing (" + errorText(ec) + "). Nothing was written.");
+        throw SaveError(name(file) + " cannot be opened for writing (" + errorText(ec) +
+                        "). Nothing was written.");
     std::error_code ec = ops.writeAt(h, offset, bytes);
     if (!ec) ec = ops.flush(h);
     const std::error_code closed = ops.close(h);
@@ -584,10 +634,12 @@ void writeOutputFile(const fs::path& file, std::span<const std::byte> bytes) {
 void refusePlantedLink(FileOps& ops, const fs::path& file) {
     FileInfo link, folder;
     const fs::path parent = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    if (ops.status(file, false, link) || link.type != FileType::Symlink || ops.status(parent, true, folder)) return;
+    if (ops.status(file, false, link) || link.type != FileType::Symlink || ops.status(parent, true, folder))
+        return;
     const bool sharedSticky = (folder.mode & 01000) != 0 && (folder.mode & 0002) != 0;
     if (sharedSticky && link.owner != static_cast<std::int64_t>(::geteuid()) && link.owner != folder.owner)
-        throw SaveError(name(file) + " is a link that another user made in the shared folder " + name(parent) +
+        throw SaveError(name(file) + " is a link that another user made in the shared folder " +
+                        name(parent) +
                         "; it is not followed, and nothing was written. Choose another file name.");
 }
 #else
@@ -616,8 +668,8 @@ void writeOutputFile(const fs::path& file, const std::function<void(std::ostream
     }
     PendingFile pending{file, {}};
     pending.produce = write;
-    replaceLocked(ops, file.parent_path().empty() ? fs::path(".") : file.parent_path(), std::span(&pending, 1),
-                  ReplaceOptions{}, false);
+    replaceLocked(ops, file.parent_path().empty() ? fs::path(".") : file.parent_path(),
+                  std::span(&pending, 1), ReplaceOptions{}, false);
 }
 
 } // namespace gamedata

@@ -31,7 +31,9 @@ struct PendingFile {
     /// original's). The owner is given where the system allows it; elsewhere the file stays the saver's.
     std::filesystem::path attributesFrom{};
 
-    std::span<const std::byte> contents() const { return view.data() ? view : std::span<const std::byte>(bytes); }
+    std::span<const std::byte> contents() const {
+        return view.data() ? view : std::span<const std::byte>(bytes);
+    }
 };
 
 struct ReplaceOptions {
@@ -39,8 +41,8 @@ struct ReplaceOptions {
     /// system), as the database editor's detection does. Without it a read-only file is refused.
     bool clearAttributes = false;
     std::chrono::milliseconds lockWait = kSaveLockWait;
-    /// Receives a sentence for anything the save did besides its own files (an earlier interrupted save of the
-    /// folder that it first finished or undid).
+    /// Receives a sentence for anything the save did besides its own files (an earlier interrupted save of
+    /// the folder that it first finished or undid).
     std::vector<std::string>* notices = nullptr;
     /// The files as a program read them: a target that another program changed since is named and nothing
     /// is written (checked under the folder's lock). The saved files are recorded anew once in place.
@@ -63,9 +65,9 @@ void replaceFilesAtomically(const std::filesystem::path& folder, std::span<const
 
 /// For GameFolder, which holds the folder's lock exclusively: finishes a save of the folder that was
 /// interrupted (when all its new files had been written) or undoes it, removes what an interrupted save left
-/// behind, and appends a sentence for each thing the user should know to `messages`. False when an interrupted
-/// save is left that could not be resolved (refused, unreadable or stuck; `messages` says why): until it is
-/// resolved, every save into the folder is refused.
+/// behind, and appends a sentence for each thing the user should know to `messages`. False when an
+/// interrupted save is left that could not be resolved (refused, unreadable or stuck; `messages` says why):
+/// until it is resolved, every save into the folder is refused.
 bool recoverLockedFolder(const std::filesystem::path& folder, std::vector<std::string>& messages);
 
 /// The in-place editor's write: checks that the file exists, is a regular file and is long enough for

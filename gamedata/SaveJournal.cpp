@@ -56,9 +56,13 @@ std::optional<fs::path> unescape(const std::string& s) {
     return fs::path(std::u8string(out.begin(), out.end()));
 }
 
-std::string folderKey(const fs::path& p) { return (p.lexically_normal() / "").generic_string(); }
+std::string folderKey(const fs::path& p) {
+    return (p.lexically_normal() / "").generic_string();
+}
 
-bool exists(const FileInfo& i) { return i.type != FileType::Missing; }
+bool exists(const FileInfo& i) {
+    return i.type != FileType::Missing;
+}
 
 FileInfo statusOf(FileOps& ops, const fs::path& p) {
     FileInfo i;
@@ -66,17 +70,20 @@ FileInfo statusOf(FileOps& ops, const fs::path& p) {
     return i;
 }
 
-std::string name(const fs::path& p) { return displayName(p); }
+std::string name(const fs::path& p) {
+    return displayName(p);
+}
 
 } // namespace
 
 fs::path companionName(const fs::path& target, const char* kind) {
-    static thread_local std::mt19937_64 random{std::random_device{}() ^
-                                               static_cast<std::uint64_t>(
-                                                   std::chrono::steady_clock::now().time_since_epoch().count())};
+    static thread_local std::mt19937_64 random{
+        std::random_device{}() ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
     static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::string suffix(6, 'x');
-    for (char& c : suffix) c = letters[random() % 36];
+    for (char& c : suffix)
+        c = letters[random() % 36];
     return target.parent_path() / ("." + target.filename().string() + ".tq-" + kind + "-" + suffix);
 }
 
@@ -181,8 +188,8 @@ void flushFolders(FileOps& ops, const std::vector<ReplaceEntry>& entries, Resolu
         if (!done.insert(folderKey(folder)).second) continue;
         if (const auto ec = ops.flushFolder(folder)) {
             r.outcome = Resolution::Outcome::Incomplete;
-            r.problems.push_back("The folder " + name(folder) + " cannot be flushed to the disk (" + errorText(ec) +
-                                 ").");
+            r.problems.push_back("The folder " + name(folder) + " cannot be flushed to the disk (" +
+                                 errorText(ec) + ").");
         }
     }
 }
@@ -207,7 +214,8 @@ Resolution finishSave(FileOps& ops, const std::vector<ReplaceEntry>& entries) {
         if (const FileInfo o = statusOf(ops, e.old); exists(o) && o.id == e.origId) {
             if (const auto ec = ops.remove(e.old)) {
                 r.outcome = Resolution::Outcome::Incomplete;
-                r.problems.push_back("The old copy " + name(e.old) + " cannot be removed (" + errorText(ec) + ").");
+                r.problems.push_back("The old copy " + name(e.old) + " cannot be removed (" + errorText(ec) +
+                                     ").");
             }
         }
     return r;
@@ -236,8 +244,8 @@ Resolution undoSave(FileOps& ops, const std::vector<ReplaceEntry>& entries) {
             // The save created this file; it goes again.
             if (exists(t) && t.id == e.newId) {
                 if (const auto ec = ops.remove(e.target))
-                    problem(name(e.shown) + " was created by the save and could not be removed (" + errorText(ec) +
-                            ").");
+                    problem(name(e.shown) + " was created by the save and could not be removed (" +
+                            errorText(ec) + ").");
             }
         } else if (!exists(t) || t.id != e.origId) {
             problem(name(e.shown) + " does not hold its old contents, and no old copy of it is left.");

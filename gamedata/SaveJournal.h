@@ -26,7 +26,8 @@ struct ReplaceEntry {
 std::string journalText(const std::filesystem::path& folder, const std::vector<ReplaceEntry>& entries);
 /// Nullopt when the text is not a complete journal of plain names. The entries' `temp` and `old` hold bare
 /// names until bindJournal.
-std::optional<std::vector<ReplaceEntry>> parseJournal(const std::filesystem::path& folder, const std::string& text);
+std::optional<std::vector<ReplaceEntry>> parseJournal(const std::filesystem::path& folder,
+                                                      const std::string& text);
 /// Resolves each entry's file (following a link of the folder) and places its new file and old copy beside
 /// it, refusing names that the save layer does not make. Returns why the journal is refused, or "".
 std::string bindJournal(FileOps& ops, std::vector<ReplaceEntry>& entries);

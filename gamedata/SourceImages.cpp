@@ -20,7 +20,8 @@ SourceImages::Added SourceImages::add(std::vector<std::byte> bytes, const void* 
 
 std::span<const std::byte> SourceImages::image(std::uint32_t id, const void* tag) const {
     for (const Image& i : images_)
-        if (i.id == id) return i.tag == tag ? std::span<const std::byte>(*i.bytes) : std::span<const std::byte>{};
+        if (i.id == id)
+            return i.tag == tag ? std::span<const std::byte>(*i.bytes) : std::span<const std::byte>{};
     return {};
 }
 
@@ -36,7 +37,8 @@ std::span<const std::byte> SourceImages::bytesOf(const RecordOrigin& origin, con
 
 std::vector<std::string> fieldsNotKept(const Layout& layout, std::span<const std::byte> bytes) {
     // The codec addresses members by offset, so any buffer as large as the largest record will do.
-    constexpr std::size_t kScratch = std::max({sizeof(PlayerRecord), sizeof(TeamRecord), sizeof(ManagerRecord)});
+    constexpr std::size_t kScratch =
+        std::max({sizeof(PlayerRecord), sizeof(TeamRecord), sizeof(ManagerRecord)});
     alignas(std::max_align_t) std::array<std::byte, kScratch> record{};
     std::vector<std::byte> again(layout.recordSize);
     detail::requireRecordBytes(layout, bytes.size());
@@ -58,7 +60,8 @@ std::vector<std::string> fieldsNotKept(const Layout& layout, std::span<const std
             continue;
         }
         std::size_t end = i;
-        while (end + 1 < layout.recordSize && !covered[end + 1]) ++end;
+        while (end + 1 < layout.recordSize && !covered[end + 1])
+            ++end;
         out.push_back("bytes " + std::to_string(i) + "-" + std::to_string(end));
         i = end + 1;
     }

@@ -40,12 +40,14 @@ class SourceImages {
 /// The bytes `record` was read from when they still decode to exactly its values (it was not changed), else
 /// empty: the bytes a save writes for it instead of encoding it.
 template <class Record>
-std::span<const std::byte> unchangedSource(const SourceImages* sources, const Record& record, const Layout& layout) {
+std::span<const std::byte> unchangedSource(const SourceImages* sources, const Record& record,
+                                           const Layout& layout) {
     if (!sources || record.Origin.image == 0) return {};
     const auto bytes = sources->bytesOf(record.Origin, &layout);
     if (bytes.size() != layout.recordSize) return {};
-    return detail::fieldsMatch(layout, bytes, reinterpret_cast<const std::byte*>(&record)) ? bytes
-                                                                                           : std::span<const std::byte>{};
+    return detail::fieldsMatch(layout, bytes, reinterpret_cast<const std::byte*>(&record))
+               ? bytes
+               : std::span<const std::byte>{};
 }
 
 /// The image that `records` were read from when they are all of its records in order, none changed, after a
@@ -75,7 +77,8 @@ std::vector<std::string> fieldsNotKept(const Layout& layout, std::span<const std
 /// What a change to `record` would lose of the bytes it was read from; empty when it was not read from a file
 /// of this layout, or was changed already (its bytes are written anew in any case).
 template <class Record>
-std::vector<std::string> fieldsNotKept(const SourceImages& sources, const Record& record, const Layout& layout) {
+std::vector<std::string> fieldsNotKept(const SourceImages& sources, const Record& record,
+                                       const Layout& layout) {
     const auto bytes = unchangedSource(&sources, record, layout);
     return bytes.empty() ? std::vector<std::string>{} : fieldsNotKept(layout, bytes);
 }

@@ -6,7 +6,9 @@
 namespace gamedata {
 
 namespace {
-const Layout& layoutOf(const TeamFormat& f) { return teamLayout(f.MultilingualTeams, f.TeamDescriptions, f.recordSize); }
+const Layout& layoutOf(const TeamFormat& f) {
+    return teamLayout(f.MultilingualTeams, f.TeamDescriptions, f.recordSize);
+}
 constexpr detail::FixedKind kTeams{"team", kTeamCapacity, "Loading Teams: ", "Writing Teams: "};
 } // namespace
 
@@ -43,10 +45,10 @@ void LoadTeams(const TeamFormat& format, platform::Progress& progress, std::vect
     detail::loadFixedKind(format.file, layoutOf(format), format.headerSize, kTeams, progress, table, sources);
 }
 
-PendingFile encodeTeams(const TeamFormat& format, std::span<const TeamRecord> records, platform::Progress& progress,
-                        const SourceImages* sources) {
-    return detail::encodeFixedKind(format.file, layoutOf(format), format.headerSize, kTeams, records, progress,
-                                   sources);
+PendingFile encodeTeams(const TeamFormat& format, std::span<const TeamRecord> records,
+                        platform::Progress& progress, const SourceImages* sources) {
+    return detail::encodeFixedKind(format.file, layoutOf(format), format.headerSize, kTeams, records,
+                                   progress, sources);
 }
 
 void SaveTeams(const TeamFormat& format, std::span<const TeamRecord> records, platform::Progress& progress) {

@@ -17,8 +17,8 @@ TeamRecord ReadTeamRecord(std::span<const std::byte> bytes, const TeamFormat& fo
 /// Encodes one team record into the format's record size in bytes.
 void WriteTeamRecord(const TeamRecord& record, const TeamFormat& format, std::span<std::byte> out);
 
-/// The number of records in a team file of `fileSize` bytes; refuses, naming the file, a short header, a partial
-/// record and more records than the team table holds.
+/// The number of records in a team file of `fileSize` bytes; refuses, naming the file, a short header, a
+/// partial record and more records than the team table holds.
 std::size_t teamFileRecordCount(std::size_t fileSize, const TeamFormat& format, const std::string& fileName);
 
 std::vector<TeamRecord> decodeTeamFile(std::span<const std::byte> file, const TeamFormat& format,
@@ -32,8 +32,8 @@ void LoadTeams(const TeamFormat& format, platform::Progress& progress, std::vect
 
 /// tmdata.db1's new contents: its header as on disk, then every record.
 /// A record that is unchanged since it was read from `sources` is written from its bytes there.
-PendingFile encodeTeams(const TeamFormat& format, std::span<const TeamRecord> records, platform::Progress& progress,
-                        const SourceImages* sources = nullptr);
+PendingFile encodeTeams(const TeamFormat& format, std::span<const TeamRecord> records,
+                        platform::Progress& progress, const SourceImages* sources = nullptr);
 
 void SaveTeams(const TeamFormat& format, std::span<const TeamRecord> records, platform::Progress& progress);
 

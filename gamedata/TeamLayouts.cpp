@@ -58,11 +58,13 @@ template <std::size_t Stride, bool Descriptions> constexpr auto languageRows() {
         const std::size_t at = 4 + Stride * k;
         rows[k * perLanguage] = {"TeamLongName", at, 35, Encoding::Text, offsetof(T, TeamLongName) + 35 * k,
                                  MemberType::Raw};
-        rows[k * perLanguage + 1] = {"TeamShortName", at + 35, 35, Encoding::Text,
-                                     offsetof(T, TeamShortName) + 35 * k, MemberType::Raw};
+        rows[k * perLanguage + 1] = {
+            "TeamShortName", at + 35, 35, Encoding::Text, offsetof(T, TeamShortName) + 35 * k,
+            MemberType::Raw};
         if constexpr (Descriptions)
-            rows[k * perLanguage + 2] = {"TeamDescription", at + 70, 35, Encoding::Text,
-                                         offsetof(T, TeamDescription) + 35 * k, MemberType::Raw};
+            rows[k * perLanguage + 2] = {
+                "TeamDescription", at + 70, 35, Encoding::Text, offsetof(T, TeamDescription) + 35 * k,
+                MemberType::Raw};
     }
     return rows;
 }
@@ -133,6 +135,8 @@ bool teamLayoutHasDeveloped(const Layout& layout) {
                        [](const FieldDesc& f) { return f.name == "TeamDeveloped"; });
 }
 
-std::span<const Layout* const> allTeamLayouts() { return kAll; }
+std::span<const Layout* const> allTeamLayouts() {
+    return kAll;
+}
 
 } // namespace gamedata

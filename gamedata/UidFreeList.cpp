@@ -3,7 +3,8 @@
 namespace gamedata {
 
 void UidFreeList::clear() {
-    for (auto& e : entries_) e.clear();
+    for (auto& e : entries_)
+        e.clear();
 }
 
 void UidFreeList::markUsed(int uid) {

@@ -7,7 +7,7 @@ namespace gamedata {
 /// Marks of the UIDs 0..maxUid. "x" marks a used UID; a free UID's entry names the next higher free UID as
 /// decimal text, the highest free one is empty; entry 0 is the head and names the lowest free UID above 0.
 class UidFreeList {
-public:
+  public:
     explicit UidFreeList(int maxUid) : entries_(static_cast<std::size_t>(maxUid) + 1) {}
 
     int maxUid() const { return static_cast<int>(entries_.size()) - 1; }
@@ -21,7 +21,7 @@ public:
     /// Links the free (empty) entries in ascending order behind the head.
     void rebuild();
 
-private:
+  private:
     std::vector<std::string> entries_;
 };
 

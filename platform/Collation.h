@@ -9,7 +9,7 @@
 namespace platform {
 
 class Collation {
-public:
+  public:
     virtual ~Collation() = default;
     /// A key whose plain byte order is the locale's order of the texts (code page 1252 bytes), letter case
     /// aside.
@@ -24,7 +24,11 @@ inline std::unique_ptr<Collation>& installedCollation() {
 } // namespace detail
 
 /// The collation in use, or null when none was installed.
-inline const Collation* collation() { return detail::installedCollation().get(); }
-inline void setCollation(std::unique_ptr<Collation> c) { detail::installedCollation() = std::move(c); }
+inline const Collation* collation() {
+    return detail::installedCollation().get();
+}
+inline void setCollation(std::unique_ptr<Collation> c) {
+    detail::installedCollation() = std::move(c);
+}
 
 } // namespace platform

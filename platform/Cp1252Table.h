@@ -4,8 +4,8 @@
 
 namespace platform {
 
-/// The characters of code page 1252's bytes 0x80 to 0x9F; every other byte is the code point of its own value,
-/// and the five undefined bytes stand for themselves.
+/// The characters of code page 1252's bytes 0x80 to 0x9F; every other byte is the code point of its own
+/// value, and the five undefined bytes stand for themselves.
 inline constexpr std::array<char16_t, 32> kCp1252From80 = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,

@@ -10,7 +10,7 @@ namespace platform {
 enum class Answer { Yes, No, Cancel };
 
 class MessageService {
-public:
+  public:
     virtual ~MessageService() = default;
 
     virtual void error(const std::string& text) = 0;
@@ -23,7 +23,8 @@ public:
     virtual void warning(const std::string& text) = 0;
     /// Warning with Yes and No; true on Yes.
     virtual bool warningYesNo(const std::string& text) = 0;
-    /// Warning with OK and Cancel; true on OK. Without an implementation of its own it asks as a confirmation.
+    /// Warning with OK and Cancel; true on OK. Without an implementation of its own it asks as a
+    /// confirmation.
     virtual bool warningOkCancel(const std::string& text) { return confirmOkCancel(text); }
     /// Confirmation with Yes and No; true on Yes.
     virtual bool confirmYesNo(const std::string& text) = 0;

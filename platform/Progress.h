@@ -5,7 +5,7 @@ namespace platform {
 
 /// A progress panel: a label and a 0-100 bar, repainted on every change.
 class Progress {
-public:
+  public:
     virtual ~Progress() = default;
     virtual void setLabel(const std::string& text) = 0;
     virtual void setValue(int percent) = 0;
@@ -13,7 +13,7 @@ public:
 
 /// Progress that goes nowhere, for commands run without a window.
 class NullProgress final : public Progress {
-public:
+  public:
     void setLabel(const std::string&) override {}
     void setValue(int) override {}
 };

@@ -9,8 +9,9 @@ namespace platform {
 /// draws with every compiler and standard library (the standard's distributions differ between them), so a
 /// test can name the values a seed gives; a test can also derive from it and script the draws.
 class Random {
-public:
-    Random() : engine_(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
+  public:
+    Random()
+        : engine_(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
     explicit Random(std::uint32_t seed) : engine_(seed) {}
     virtual ~Random() = default;
 
@@ -23,13 +24,14 @@ public:
         const auto n = static_cast<std::uint64_t>(bound);
         const std::uint64_t limit = range - range % n;
         std::uint64_t draw = engine_();
-        while (draw >= limit) draw = engine_();
+        while (draw >= limit)
+            draw = engine_();
         return static_cast<int>(draw % n);
     }
     /// A whole number from `low` to `high` inclusive.
     int between(int low, int high) { return low + below(high - low + 1); }
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

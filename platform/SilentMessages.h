@@ -13,7 +13,9 @@ class SilentMessages final : public MessageService {
     bool warningYesNo(const std::string&) override { return false; }
     bool confirmYesNo(const std::string&) override { return false; }
     bool confirmOkCancel(const std::string&) override { return false; }
-    std::optional<std::string> inputBox(const std::string&, const std::string&) override { return std::nullopt; }
+    std::optional<std::string> inputBox(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
 };
 
 } // namespace platform

@@ -18,32 +18,65 @@ struct PageNames {
 };
 
 const PageNames& namesOf(Page page) {
-    static const PageNames players = {
-        {{"Player Unique ID", "PlayerUID"}, {"Adaptability", "PlayerAdaptability"}, {"Age", "PlayerAge"},
-         {"Int.Caps", "PlayerCaps"}, {"Int.Goals", "PlayerGoals"}, {"pldata fileno.", "PlayerFileno"},
-         {"Ability", "PlayerAbility"}, {"Potential", "PlayerPotential"}, {"Aggression", "PlayerAggression"},
-         {"Big Occasion", "PlayerBigOccasion"}, {"Reputation", "PlayerReputation"},
-         {"Character", "PlayerCharacter"}, {"Consistency", "PlayerConsistency"},
-         {"Creativity", "PlayerCreativity"}, {"Determination", "PlayerDetermination"},
-         {"Dirtyness", "PlayerDirtyness"}, {"Dribbling", "PlayerDribbling"}, {"Flair", "PlayerFlair"},
-         {"Heading", "PlayerHeading"}, {"Influence", "PlayerInfluence"}, {"Inj.Proneness", "PlayerInjProneness"},
-         {"Intelligence", "PlayerIntelligence"}, {"Marking", "PlayerMarking"}, {"Off The Ball", "PlayerOffTheBall"},
-         {"Pace", "PlayerPace"}, {"Passing", "PlayerPassing"}, {"Positioning", "PlayerPositioning"},
-         {"Set pieces", "PlayerSetPieces"}, {"Shooting", "PlayerShooting"}, {"Stamina", "PlayerStamina"},
-         {"Strength", "PlayerStrength"}, {"Tackling", "PlayerTackling"}, {"Technique", "PlayerTechnique"}},
-        {{"nation", "PlayerNation"}, {"club", "PlayerClub"}}};
-    static const PageNames teams = {
-        {{"Team Unique ID", "TeamUID"}, {"Italian gender", "TeamGender.Ita"}, {"French gender", "TeamGender.Fre"},
-         {"Portugese gender", "TeamGender.Por"}, {"Capacity", "TeamCapacity"}, {"Cash", "TeamCash"},
-         {"Seating", "TeamSeating"}, {"X Coord", "TeamXCoord"}, {"Y Coord", "TeamYCoord"},
-         {"Developed", "TeamDeveloped"}, {"T Coef", "TeamTCoef"}, {"Following", "TeamFollowing"},
-         {"Standard", "TeamStandard"}, {"Blend", "TeamBlend"}, {"Last Pos", "TeamLastPos"},
-         {"League Standard", "TeamLeagueStd"}, {"Transfer System", "TeamTransferSys"}},
-        {{"nation", "TeamNation"}}};
+    static const PageNames players = {{{"Player Unique ID", "PlayerUID"},
+                                       {"Adaptability", "PlayerAdaptability"},
+                                       {"Age", "PlayerAge"},
+                                       {"Int.Caps", "PlayerCaps"},
+                                       {"Int.Goals", "PlayerGoals"},
+                                       {"pldata fileno.", "PlayerFileno"},
+                                       {"Ability", "PlayerAbility"},
+                                       {"Potential", "PlayerPotential"},
+                                       {"Aggression", "PlayerAggression"},
+                                       {"Big Occasion", "PlayerBigOccasion"},
+                                       {"Reputation", "PlayerReputation"},
+                                       {"Character", "PlayerCharacter"},
+                                       {"Consistency", "PlayerConsistency"},
+                                       {"Creativity", "PlayerCreativity"},
+                                       {"Determination", "PlayerDetermination"},
+                                       {"Dirtyness", "PlayerDirtyness"},
+                                       {"Dribbling", "PlayerDribbling"},
+                                       {"Flair", "PlayerFlair"},
+                                       {"Heading", "PlayerHeading"},
+                                       {"Influence", "PlayerInfluence"},
+                                       {"Inj.Proneness", "PlayerInjProneness"},
+                                       {"Intelligence", "PlayerIntelligence"},
+                                       {"Marking", "PlayerMarking"},
+                                       {"Off The Ball", "PlayerOffTheBall"},
+                                       {"Pace", "PlayerPace"},
+                                       {"Passing", "PlayerPassing"},
+                                       {"Positioning", "PlayerPositioning"},
+                                       {"Set pieces", "PlayerSetPieces"},
+                                       {"Shooting", "PlayerShooting"},
+                                       {"Stamina", "PlayerStamina"},
+                                       {"Strength", "PlayerStrength"},
+                                       {"Tackling", "PlayerTackling"},
+                                       {"Technique", "PlayerTechnique"}},
+                                      {{"nation", "PlayerNation"}, {"club", "PlayerClub"}}};
+    static const PageNames teams = {{{"Team Unique ID", "TeamUID"},
+                                     {"Italian gender", "TeamGender.Ita"},
+                                     {"French gender", "TeamGender.Fre"},
+                                     {"Portugese gender", "TeamGender.Por"},
+                                     {"Capacity", "TeamCapacity"},
+                                     {"Cash", "TeamCash"},
+                                     {"Seating", "TeamSeating"},
+                                     {"X Coord", "TeamXCoord"},
+                                     {"Y Coord", "TeamYCoord"},
+                                     {"Developed", "TeamDeveloped"},
+                                     {"T Coef", "TeamTCoef"},
+                                     {"Following", "TeamFollowing"},
+                                     {"Standard", "TeamStandard"},
+                                     {"Blend", "TeamBlend"},
+                                     {"Last Pos", "TeamLastPos"},
+                                     {"League Standard", "TeamLeagueStd"},
+                                     {"Transfer System", "TeamTransferSys"}},
+                                    {{"nation", "TeamNation"}}};
     static const PageNames managers = {
-        {{"Manager Unique ID", "ManagerUID"}, {"Manager judgment", "ManagerJudgment"},
-         {"Board confedence", "ManagerBoardConf"}, {"Years in game", "ManagerYears"},
-         {"Ability", "ManagerAbility"}, {"Reputation", "ManagerReputation"}},
+        {{"Manager Unique ID", "ManagerUID"},
+         {"Manager judgment", "ManagerJudgment"},
+         {"Board confedence", "ManagerBoardConf"},
+         {"Years in game", "ManagerYears"},
+         {"Ability", "ManagerAbility"},
+         {"Reputation", "ManagerReputation"}},
         {{"nation", "ManagerNation"}, {"managing club", "ManagerManClub"}, {"favoured", "ManagerFavoured"}}};
     // Histories: the season line's own checks name the season columns.
     static const PageNames histories = {
@@ -51,11 +84,16 @@ const PageNames& namesOf(Page page) {
         {{"nation", "HistoryNation"}, {"history club", "Club"}}};
     static const PageNames none;
     switch (page) {
-    case Page::Players: return players;
-    case Page::Teams: return teams;
-    case Page::Managers: return managers;
-    case Page::Histories: return histories;
-    default: return none;
+    case Page::Players:
+        return players;
+    case Page::Teams:
+        return teams;
+    case Page::Managers:
+        return managers;
+    case Page::Histories:
+        return histories;
+    default:
+        return none;
     }
 }
 
@@ -84,7 +122,9 @@ ApplyProblem problemOfError(Page page, const std::string& text) {
         }
     }
     if (text == "Second name is empty.")
-        p.field = page == Page::Players ? "PlayerSecondName" : page == Page::Managers ? "ManagerSecondName" : "";
+        p.field = page == Page::Players    ? "PlayerSecondName"
+                  : page == Page::Managers ? "ManagerSecondName"
+                                           : "";
     else if (text == "Name is empty.")
         p.field = "HistoryName";
     return p;
@@ -92,7 +132,9 @@ ApplyProblem problemOfError(Page page, const std::string& text) {
 
 } // namespace
 
-std::string fieldOfRangeCheck(Page page, const std::string& name) { return lookUp(namesOf(page).ranges, name); }
+std::string fieldOfRangeCheck(Page page, const std::string& name) {
+    return lookUp(namesOf(page).ranges, name);
+}
 
 std::vector<ApplyProblem> applyProblems(Page page, const NotedMessages& messages) {
     std::vector<ApplyProblem> out;

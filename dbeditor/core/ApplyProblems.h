@@ -29,7 +29,9 @@ class NotedMessages final : public platform::MessageService {
     bool warningYesNo(const std::string& text) override { return ask(text); }
     bool confirmYesNo(const std::string& text) override { return ask(text); }
     bool confirmOkCancel(const std::string& text) override { return ask(text); }
-    std::optional<std::string> inputBox(const std::string&, const std::string&) override { return std::nullopt; }
+    std::optional<std::string> inputBox(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
 
   private:
     bool ask(const std::string& text) {

@@ -63,8 +63,9 @@ std::string readOnlyNotice(std::size_t kind, const std::vector<gamedata::ReadOnl
     std::string out;
     for (const auto& f : files)
         out += gamedata::displayName(f.file) + " " + gamedata::kWriteNotRestored + " (" + f.reason + "). ";
-    return out + "The " + kKindWords[kind] + " are opened read-only: you can view them, but changes to them "
-                 "cannot be applied or saved.";
+    return out + "The " + kKindWords[kind] +
+           " are opened read-only: you can view them, but changes to them "
+           "cannot be applied or saved.";
 }
 
 } // namespace
@@ -73,10 +74,10 @@ std::string DataEditor::readOnlyRefusal(Page p, const std::string& doing) const 
     const auto& files = state_.readOnlyFiles[indexOf(p)];
     if (!state_.open() || files.empty()) return {};
     const bool one = files.size() == 1;
-    return capitalized(std::string("the ") + kKindWords[indexOf(p)]) + " cannot be " + doing + ": " + fileNames(files) +
-           (one ? " is" : " are") + " read-only, because " + (one ? "its" : "their") +
-           " write permission could not be restored when the folder was opened. Make " + (one ? "it" : "them") +
-           " writable, then open the folder again.";
+    return capitalized(std::string("the ") + kKindWords[indexOf(p)]) + " cannot be " + doing + ": " +
+           fileNames(files) + (one ? " is" : " are") + " read-only, because " + (one ? "its" : "their") +
+           " write permission could not be restored when the folder was opened. Make " +
+           (one ? "it" : "them") + " writable, then open the folder again.";
 }
 
 bool DataEditor::refusedReadOnly(Page p) {
@@ -185,7 +186,8 @@ namespace {
 std::vector<std::filesystem::path> filesOf(const gamedata::DataSetFormat& format, const LoadedKinds& kinds) {
     std::vector<std::filesystem::path> files;
     if (kinds.players)
-        for (int n = 0; n < format.players.fileCount(); ++n) files.push_back(format.players.files[static_cast<std::size_t>(n)]);
+        for (int n = 0; n < format.players.fileCount(); ++n)
+            files.push_back(format.players.files[static_cast<std::size_t>(n)]);
     if (kinds.teams) files.push_back(format.teams.file);
     if (kinds.managers) files.push_back(format.managers.file);
     if (kinds.histories && !format.histories.file.empty()) files.push_back(format.histories.file);
@@ -205,7 +207,8 @@ DataEditor::OpenResult DataEditor::openFolder(const std::string& folderText, Loa
     // A save of this folder that was interrupted is finished or undone before any file is looked at.
     try {
         const gamedata::GameFolder opened(folder, gamedata::GameFolder::Access::Browse);
-        for (const std::string& text : opened.notices()) messages_.warning(text);
+        for (const std::string& text : opened.notices())
+            messages_.warning(text);
     } catch (const gamedata::DataError& e) {
         messages_.error(e.what());
         return OpenResult::Failed;
@@ -249,7 +252,8 @@ DataEditor::OpenResult DataEditor::openFolder(const std::string& folderText, Loa
                             checked->histories && available.histories};
     // OK with only disabled boxes checked still opens the folder, with nothing loaded, and says so.
     if (!kinds.players && !kinds.teams && !kinds.managers && !kinds.histories)
-        messages_.information(candidate + ": nothing was loaded; the folder holds none of the checked files.");
+        messages_.information(candidate +
+                              ": nothing was loaded; the folder holds none of the checked files.");
 
     LoadedData& data = *loadBuffer_;
     busy(true);
@@ -271,7 +275,8 @@ DataEditor::OpenResult DataEditor::openFolder(const std::string& folderText, Loa
     for (std::size_t k = 0; k < readOnly.size(); ++k) {
         state_.readOnlyFiles[k].clear();
         if (loadedKind[k])
-            for (const auto& f : readOnly[k]) state_.readOnlyFiles[k].push_back(f.file);
+            for (const auto& f : readOnly[k])
+                state_.readOnlyFiles[k].push_back(f.file);
     }
     state_.DataSaved = true;
     stamps_ = std::move(read);
@@ -368,22 +373,26 @@ bool DataEditor::save(const LoadedKinds& checked) {
     busy(true);
     // The shown record of each kind is applied first when its page was edited (an untouched page of a record
     // that would fail a check raises nothing); a refused apply does not stop the save.
-    for (const auto& [kind, p] : {std::pair{kinds.players, Page::Players}, {kinds.teams, Page::Teams},
-                                  {kinds.managers, Page::Managers}, {kinds.histories, Page::Histories}})
+    for (const auto& [kind, p] : {std::pair{kinds.players, Page::Players},
+                                  {kinds.teams, Page::Teams},
+                                  {kinds.managers, Page::Managers},
+                                  {kinds.histories, Page::Histories}})
         if (kind && pageEdited(p)) applyPage(p);
     std::vector<std::string> notices;
     try {
         backups_.setEnabled(settings_.Backups);
-        SaveDataSet(state_.DataSetFormat, tables_, kinds, std::filesystem::path(state_.DataFolder),
-                    progress_, &notices, &backups_, &stamps_);
+        SaveDataSet(state_.DataSetFormat, tables_, kinds, std::filesystem::path(state_.DataFolder), progress_,
+                    &notices, &backups_, &stamps_);
     } catch (const std::exception& e) {
         busy(false);
-        for (const std::string& text : notices) messages_.warning(text);
+        for (const std::string& text : notices)
+            messages_.warning(text);
         messages_.error(e.what());
         return false;
     }
     busy(false);
-    for (const std::string& text : notices) messages_.warning(text);
+    for (const std::string& text : notices)
+        messages_.warning(text);
     state_.DataSaved = true;
     return true;
 }
@@ -405,8 +414,8 @@ bool DataEditor::settleEdits() {
 }
 
 bool DataEditor::settleAsks(Page p) {
-    return settings_.AskBeforeDropping && state_.open() && loaded(p) && readOnlyRefusal(p, "changed").empty() &&
-           pageEdited(p);
+    return settings_.AskBeforeDropping && state_.open() && loaded(p) &&
+           readOnlyRefusal(p, "changed").empty() && pageEdited(p);
 }
 
 bool DataEditor::settleEdit(Page p) {
@@ -560,7 +569,6 @@ bool DataEditor::applyPage(Page p) {
 
 namespace {
 
-
 // The controls of `shown` that also stand in `stored`, compared; `skip` are left out.
 bool differs(const PageState& stored, const PageState& shown, std::initializer_list<std::string_view> skip) {
     for (const auto& [control, text] : stored) {
@@ -599,13 +607,15 @@ bool DataEditor::pageEdited(Page p) {
                         "TeamLongNameList", "DescriptionList", "GenderList"}) ||
                storedBuffers.shortNames != shownBuffers.shortNames ||
                storedBuffers.longNames != shownBuffers.longNames ||
-               storedBuffers.descriptions != shownBuffers.descriptions || storedBuffers.genders != shownBuffers.genders;
+               storedBuffers.descriptions != shownBuffers.descriptions ||
+               storedBuffers.genders != shownBuffers.genders;
     }
     case Page::Histories: {
         // The season edits below the list show a line, not the record: the lines count.
         SeasonLines storedLines;
         SetHistoryInfo(stored, storedLines, tables_.HistoryTable[n]);
-        return differs(stored, page(p), {"HistorySeasonEdit", "HistoryClubEdit", "HistoryAppsEdit", "HistoryGoalsEdit"}) ||
+        return differs(stored, page(p),
+                       {"HistorySeasonEdit", "HistoryClubEdit", "HistoryAppsEdit", "HistoryGoalsEdit"}) ||
                storedLines.lines != seasonLines_.lines;
     }
     default:

@@ -126,8 +126,8 @@ class DataEditor {
     ControlSetup controlSetup() const { return recordPageSetup(state_.DataSetFormat); }
     const RecordList& list(Page page) const;
     PageState& page(Page page);
-    /// "Players: " n, "Teams: " n, "Managers: " n, "Histories: " n, as last refreshed (a record shown, a load,
-    /// a list-by); "Pick from list:" before the first load.
+    /// "Players: " n, "Teams: " n, "Managers: " n, "Histories: " n, as last refreshed (a record shown, a
+    /// load, a list-by); "Pick from list:" before the first load.
     std::string groupCaption(Page page) const;
     /// Selects an entry of a page's list and shows its record.
     void selectEntry(Page page, int position);
@@ -172,8 +172,9 @@ class DataEditor {
     /// A click on a line: selects it and fills the four season edits.
     void selectSeasonLine(int line);
 
-    // ---- Editing commands ----------------------------------------------------------------------------------
-    // Each acts on the page it is given and does nothing on the start page or while no data set is open.
+    // ---- Editing commands
+    // ---------------------------------------------------------------------------------- Each acts on the
+    // page it is given and does nothing on the start page or while no data set is open.
 
     /// What the last commands ask of the window; emptied by the call.
     WindowRequest takeWindowRequest() { return std::exchange(request_, {}); }
@@ -255,8 +256,8 @@ class DataEditor {
     void refreshCaption(Page page);
     int tableCount(Page page) const;
     bool tableFull(Page page);
-    /// Appends a record (PlayerAdd, TeamAdd, ManagerAdd, HistoryAdd) listed as `text` and shows it; false after
-    /// the message when the table is full or no unique ID is free.
+    /// Appends a record (PlayerAdd, TeamAdd, ManagerAdd, HistoryAdd) listed as `text` and shows it; false
+    /// after the message when the table is full or no unique ID is free.
     bool appendRecord(Page page, const std::string& text);
     /// The refusal of an append, or "" when one can go ahead.
     std::string appendRefusal(Page page);
@@ -284,8 +285,8 @@ class DataEditor {
     std::array<PageState, 4> pages_;
     TeamLanguageBuffers teamBuffers_;
     SeasonLines seasonLines_;
-    std::array<std::string, 4> captions_{"Pick from list:", "Pick from list:", "Pick from list:",
-                                         "Pick from list:"};
+    std::array<std::string, 4> captions_{
+        "Pick from list:", "Pick from list:", "Pick from list:", "Pick from list:"};
     std::array<std::string, 4> lastSearch_;
     /// The copy buffers live for the whole run, whatever data set is open.
     CopyBuffers buffers_;

@@ -23,7 +23,9 @@ namespace {
 
 using gamedata::textOf;
 
-std::string utf8(std::string_view bytes) { return gamedata::cp1252ToUtf8(bytes); }
+std::string utf8(std::string_view bytes) {
+    return gamedata::cp1252ToUtf8(bytes);
+}
 
 bool storesField(const gamedata::Layout& layout, std::string_view field) {
     return std::any_of(layout.fields.begin(), layout.fields.end(),
@@ -39,9 +41,12 @@ void checkUniqueIds(std::vector<Finding>& out, Page kind, const RecordTable<Reco
         const std::int32_t id = table[n].*uid;
         const std::string value = std::to_string(id);
         if (id > maxUid)
-            out.push_back({kind, n, field, value, "above the unique IDs of the table (0 to " + std::to_string(maxUid) + ")"});
+            out.push_back({kind, n, field, value,
+                           "above the unique IDs of the table (0 to " + std::to_string(maxUid) + ")"});
         const auto [it, first] = firstHolder.emplace(id, n);
-        if (!first) out.push_back({kind, n, field, value, "unique ID also used by record " + std::to_string(it->second)});
+        if (!first)
+            out.push_back(
+                {kind, n, field, value, "unique ID also used by record " + std::to_string(it->second)});
     }
 }
 
@@ -56,14 +61,16 @@ void checkTeamRef(std::vector<Finding>& out, const Tables& tables, Page kind, in
 std::optional<std::string> textOfConversionError(const std::string& message) {
     const std::string tail = conversionError("");
     const std::string suffix = tail.substr(1); // "' is not a valid integer value"
-    if (message.size() < tail.size() || message.front() != '\'' || !message.ends_with(suffix)) return std::nullopt;
+    if (message.size() < tail.size() || message.front() != '\'' || !message.ends_with(suffix))
+        return std::nullopt;
     return message.substr(1, message.size() - 1 - suffix.size());
 }
 
 // The range questions and refusals of the kind's Apply on a record that is shown and applied unchanged
 // (team references are looked at on their own, so that every one of them is reported).
 void addApplyProblems(std::vector<Finding>& out, Page kind, int record, const PageState& page,
-                      const NotedMessages& messages, const std::vector<std::pair<std::string, std::string>>& values) {
+                      const NotedMessages& messages,
+                      const std::vector<std::pair<std::string, std::string>>& values) {
     for (const ApplyProblem& p : applyProblems(kind, messages)) {
         // Unique IDs and team references have checks of their own, which report every one of them.
         if (p.field.ends_with("UID") || p.teamReference) continue;
@@ -96,14 +103,16 @@ void checkPlayers(std::vector<Finding>& out, const Tables& tables, const gamedat
         NotedMessages messages;
         PageState page;
         SetPlayerInfo(page, r, format);
-        // An empty second name stops the apply before its ranges: it is reported, and the ranges still looked at.
+        // An empty second name stops the apply before its ranges: it is reported, and the ranges still looked
+        // at.
         if (page["PlayerSecondName"].empty()) {
             out.push_back({Page::Players, n, "PlayerSecondName", "", "Second name is empty."});
             page["PlayerSecondName"] = "-";
         }
         PlayerApply(page, r, format, {messages, tables, false});
         std::vector<std::pair<std::string, std::string>> values;
-        if (format.SingleFilePlayers) values.emplace_back("PlayerAdaptability", std::to_string(r.PlayerAdaptability));
+        if (format.SingleFilePlayers)
+            values.emplace_back("PlayerAdaptability", std::to_string(r.PlayerAdaptability));
         addApplyProblems(out, Page::Players, n, page, messages, values);
         if (teamsLoaded) {
             checkTeamRef(out, tables, Page::Players, n, "PlayerNation", textOf(r.PlayerNation));
@@ -114,7 +123,9 @@ void checkPlayers(std::vector<Finding>& out, const Tables& tables, const gamedat
 
 void checkTeams(std::vector<Finding>& out, const Tables& tables, const gamedata::TeamFormat& format) {
     const auto& table = tables.TeamTable;
-    if (storesField(gamedata::teamLayout(format.MultilingualTeams, format.TeamDescriptions, format.recordSize), "TeamUID"))
+    if (storesField(
+            gamedata::teamLayout(format.MultilingualTeams, format.TeamDescriptions, format.recordSize),
+            "TeamUID"))
         checkUniqueIds(out, Page::Teams, table, &gamedata::TeamRecord::TeamUID, "TeamUID", 2300);
     static constexpr const char* kGenders[] = {"TeamGender.Ita", "TeamGender.Fre", "TeamGender.Por"};
     for (int n = 1; n <= table.count(); ++n) {
@@ -125,7 +136,8 @@ void checkTeams(std::vector<Finding>& out, const Tables& tables, const gamedata:
         SetTeamInfo(page, buffers, r, format);
         TeamApply(page, buffers, r, format, {messages, tables, false});
         std::vector<std::pair<std::string, std::string>> values;
-        for (int k = 0; k < gamedata::kGenders; ++k) values.emplace_back(kGenders[k], std::to_string(r.TeamGender[k]));
+        for (int k = 0; k < gamedata::kGenders; ++k)
+            values.emplace_back(kGenders[k], std::to_string(r.TeamGender[k]));
         addApplyProblems(out, Page::Teams, n, page, messages, values);
         checkTeamRef(out, tables, Page::Teams, n, "TeamNation", textOf(r.TeamNation));
     }
@@ -153,12 +165,14 @@ void checkHistories(std::vector<Finding>& out, const Tables& tables) {
     // The key the history button of the Players page looks a player's history up by.
     std::set<std::pair<std::string, std::string>> players;
     for (const auto& p : tables.PlayerTable.inUse())
-        players.emplace(upperCase1252(std::string(textOf(p.PlayerSecondName)) + "," + std::string(textOf(p.PlayerFirstName))),
+        players.emplace(upperCase1252(std::string(textOf(p.PlayerSecondName)) + "," +
+                                      std::string(textOf(p.PlayerFirstName))),
                         std::string(textOf(p.PlayerBirthdate)));
     const auto& table = tables.HistoryTable;
     for (int n = 1; n <= table.count(); ++n) {
         const auto& h = table[n];
-        if (!players.contains({upperCase1252(textOf(h.HistoryName)), std::string(textOf(h.HistoryBirthdate))}))
+        if (!players.contains(
+                {upperCase1252(textOf(h.HistoryName)), std::string(textOf(h.HistoryBirthdate))}))
             out.push_back({Page::Histories, n, "HistoryName", utf8(textOf(h.HistoryName)),
                            "no player has this name and the birth date " + utf8(textOf(h.HistoryBirthdate))});
     }
@@ -168,11 +182,16 @@ void checkHistories(std::vector<Finding>& out, const Tables& tables) {
 
 const char* kindText(Page kind) {
     switch (kind) {
-    case Page::Players: return "players";
-    case Page::Teams: return "teams";
-    case Page::Managers: return "managers";
-    case Page::Histories: return "histories";
-    default: return "";
+    case Page::Players:
+        return "players";
+    case Page::Teams:
+        return "teams";
+    case Page::Managers:
+        return "managers";
+    case Page::Histories:
+        return "histories";
+    default:
+        return "";
     }
 }
 

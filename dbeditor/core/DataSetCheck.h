@@ -12,9 +12,9 @@ namespace dbeditor {
 
 struct Finding {
     Page kind = Page::Players;
-    int record = 0;      ///< the table slot
-    std::string field;   ///< as the record names it ("PlayerClub", "TeamGender.Fre")
-    std::string value;   ///< as the record page shows it (UTF-8)
+    int record = 0;    ///< the table slot
+    std::string field; ///< as the record names it ("PlayerClub", "TeamGender.Fre")
+    std::string value; ///< as the record page shows it (UTF-8)
     std::string problem;
 
     bool operator==(const Finding&) const = default;

@@ -14,8 +14,8 @@ LoadedData LoadDataSet(const gamedata::DataSetFormat& format, const LoadedKinds&
     return data;
 }
 
-void LoadDataSet(const gamedata::DataSetFormat& format, const LoadedKinds& kinds, platform::Progress& progress,
-                 LoadedData& data) {
+void LoadDataSet(const gamedata::DataSetFormat& format, const LoadedKinds& kinds,
+                 platform::Progress& progress, LoadedData& data) {
     data.players.clear();
     data.teams.clear();
     data.managers.clear();

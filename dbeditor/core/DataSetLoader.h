@@ -26,8 +26,8 @@ struct LoadedData {
 LoadedData LoadDataSet(const gamedata::DataSetFormat& format, const LoadedKinds& kinds,
                        platform::Progress& progress);
 /// The same into a buffer that keeps its memory from load to load (kinds not chosen are emptied).
-void LoadDataSet(const gamedata::DataSetFormat& format, const LoadedKinds& kinds, platform::Progress& progress,
-                 LoadedData& data);
+void LoadDataSet(const gamedata::DataSetFormat& format, const LoadedKinds& kinds,
+                 platform::Progress& progress, LoadedData& data);
 
 /// Puts loaded records into the tables (slots 1.., in file order; kinds not loaded become empty) and rebuilds
 /// the UID free lists from them.

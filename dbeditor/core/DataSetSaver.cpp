@@ -44,9 +44,11 @@ std::vector<gamedata::PendingFile> encodeDataSet(const gamedata::DataSetFormat& 
         files.insert(files.end(), std::make_move_iterator(pending.begin()),
                      std::make_move_iterator(pending.end()));
     }
-    if (kinds.teams) files.push_back(gamedata::encodeTeams(format.teams, records.teams, progress, records.sources));
+    if (kinds.teams)
+        files.push_back(gamedata::encodeTeams(format.teams, records.teams, progress, records.sources));
     if (kinds.managers)
-        files.push_back(gamedata::encodeManagers(format.managers, records.managers, progress, records.sources));
+        files.push_back(
+            gamedata::encodeManagers(format.managers, records.managers, progress, records.sources));
     if (kinds.histories) {
         gamedata::HistoryFormat histories = format.histories;
         if (histories.file.empty()) histories.file = folder / "plhist.bin";

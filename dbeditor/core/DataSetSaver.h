@@ -1,10 +1,10 @@
 #pragma once
 #include "dbeditor/core/LoadedKinds.h"
 #include "dbeditor/core/Tables.h"
-#include "gamedata/FileStamps.h"
 #include "gamedata/BackupCopy.h"
 #include "gamedata/DataSetFormat.h"
 #include "gamedata/FileIO.h"
+#include "gamedata/FileStamps.h"
 #include "platform/Progress.h"
 
 #include <filesystem>

@@ -18,8 +18,8 @@ class PathList {
     int add(std::string folder);
     void removeAt(int position);
     void clear() { items_.clear(); }
-    /// The position of the folder, or -1; letter case counts only where the file system tells it apart, and on
-    /// Windows / and \ are the same separator.
+    /// The position of the folder, or -1; letter case counts only where the file system tells it apart, and
+    /// on Windows / and \ are the same separator.
     int find(std::string_view folder) const;
 
     bool operator==(const PathList&) const = default;

@@ -36,7 +36,8 @@ class Preferences {
     void clearList(platform::MessageService& messages);
 
     /// OKButton: the boxes (at most 35 characters each), the path list, the default index and the question
-    /// before dropping edits go into the settings. False, naming the box, when a box holds a character code page 1252 cannot hold.
+    /// before dropping edits go into the settings. False, naming the box, when a box holds a character code
+    /// page 1252 cannot hold.
     bool accept(Settings& settings, platform::MessageService& messages) const;
 };
 

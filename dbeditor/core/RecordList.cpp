@@ -38,7 +38,8 @@ void RecordList::assign(std::vector<Entry> entries) {
     // A stable sort places equal texts in insertion order, as adding them one by one would.
     for (Entry& e : entries)
         e.key = sortKey(e.text);
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.key < b.key; });
     entries_ = std::move(entries);
     selected_ = -1;
     ++revision_;

@@ -21,8 +21,9 @@ bool CheckSeasonLine(const SeasonLine& line, const ApplyContext& context) {
         const std::string& text;
         int min, max;
     };
-    for (const Range& r : {Range{"Season", line.season, 1, 99}, Range{"Appearances", line.appearances, 0, 255},
-                           Range{"Goals", line.goals, 0, 255}}) {
+    for (const Range& r :
+         {Range{"Season", line.season, 1, 99}, Range{"Appearances", line.appearances, 0, 255},
+          Range{"Goals", line.goals, 0, 255}}) {
         const auto value = parseInteger(r.text);
         if (!value) {
             messages.error(conversionError(r.text));

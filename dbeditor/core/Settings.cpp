@@ -52,8 +52,10 @@ bool writeFile(const std::filesystem::path& file, const std::string& text, std::
 void loadOptions(const std::filesystem::path& settingsFile, Settings& s) {
     std::ifstream in(optionsFileOf(settingsFile), std::ios::binary);
     for (const std::string& line : readLines(in))
-        if (line.starts_with("Backups=")) s.Backups = line != "Backups=no";
-        else if (line.starts_with("AskBeforeDropping=")) s.AskBeforeDropping = line != "AskBeforeDropping=no";
+        if (line.starts_with("Backups="))
+            s.Backups = line != "Backups=no";
+        else if (line.starts_with("AskBeforeDropping="))
+            s.AskBeforeDropping = line != "AskBeforeDropping=no";
 }
 
 } // namespace

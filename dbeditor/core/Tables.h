@@ -25,7 +25,8 @@ struct Tables {
     gamedata::UidFreeList TeamUidFreeList{2300};
     gamedata::UidFreeList ManagerUidFreeList{1000};
 
-    /// The bytes of the files the tables were loaded from: a save writes each record nobody changed from them.
+    /// The bytes of the files the tables were loaded from: a save writes each record nobody changed from
+    /// them.
     gamedata::SourceImages Sources;
 
     /// Continent name i (0-5), as 1252 bytes up to the first zero.

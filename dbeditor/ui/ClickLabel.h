@@ -7,15 +7,15 @@ namespace dbeditor {
 /// label whose action it shares). Labels given an empty click caption do nothing.
 class ClickLabel final : public platform::ClickableLabel {
     Q_OBJECT
-public:
+  public:
     /// A null clickAs passes the label's own caption.
     ClickLabel(const QString& text, QString clickAs, QWidget* parent = nullptr);
     QString clickCaption() const { return clickAs_.isNull() ? text() : clickAs_; }
 
-signals:
+  signals:
     void captionClicked(const QString& caption);
 
-private:
+  private:
     QString clickAs_;
 };
 

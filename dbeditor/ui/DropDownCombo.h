@@ -8,17 +8,17 @@ namespace dbeditor {
 /// A drop-down that tells before its list opens (the language lists store their edit's text then).
 class DropDownCombo final : public QComboBox {
     Q_OBJECT
-public:
+  public:
     using QComboBox::QComboBox;
     void showPopup() override {
         emit dropDown();
         QComboBox::showPopup();
     }
 
-signals:
+  signals:
     void dropDown();
 
-protected:
+  protected:
     // Choosing with the keys on the closed list stores the edit's text too, as opening it would: else a text
     // typed before choosing another language with the arrow keys would be lost.
     void keyPressEvent(QKeyEvent* event) override {

@@ -19,19 +19,25 @@ namespace {
 
 constexpr Page kTablePages[] = {Page::Players, Page::Teams, Page::Managers, Page::Histories};
 
-std::size_t slot(Page p) { return static_cast<std::size_t>(p) - 1; }
+std::size_t slot(Page p) {
+    return static_cast<std::size_t>(p) - 1;
+}
 
-QString fromView(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString fromView(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 // The buttons that fill a nation or club field through the team picker.
-constexpr const char* kPickerButtons[] = {"PlayerNationButton",  "PlayerClubButton",    "TeamNationButton",
-                                          "ManagerNationButton", "ManagerFavouredButton", "ManagerClubButton",
-                                          "ManagerIntButton",    "HistoryNationButton", "HistoryTeamButton"};
+constexpr const char* kPickerButtons[] = {
+    "PlayerNationButton",  "PlayerClubButton",      "TeamNationButton",
+    "ManagerNationButton", "ManagerFavouredButton", "ManagerClubButton",
+    "ManagerIntButton",    "HistoryNationButton",   "HistoryTeamButton"};
 
 } // namespace
 
 EditCommands::EditCommands(TMainForm& form)
-    : QObject(&form), form_(form), editor_(form.editor()), teamForm_(new TTeamForm(&form)), wizard_(new Tcreation(&form)) {
+    : QObject(&form), form_(form), editor_(form.editor()), teamForm_(new TTeamForm(&form)),
+      wizard_(new Tcreation(&form)) {
     connectMenus();
     for (Page p : kTablePages) {
         buildPopup(p);
@@ -39,7 +45,9 @@ EditCommands::EditCommands(TMainForm& form)
     }
 }
 
-QMenu* EditCommands::popup(Page page) const { return popups_.at(slot(page)); }
+QMenu* EditCommands::popup(Page page) const {
+    return popups_.at(slot(page));
+}
 
 std::vector<std::filesystem::path> EditCommands::typeFolders() {
     const QString programDir = QCoreApplication::applicationDirPath();
@@ -47,17 +55,19 @@ std::vector<std::filesystem::path> EditCommands::typeFolders() {
             std::filesystem::path(QDir(programDir).filePath("../share/tactora-tools").toStdString())};
 }
 
-// ---- wiring ------------------------------------------------------------------------------------------------
+// ---- wiring
+// ------------------------------------------------------------------------------------------------
 
 void EditCommands::connectMenus() {
     const std::pair<const char*, void (EditCommands::*)()> actions[] = {
-        {"CopyMenu", &EditCommands::copy},       {"PasteMenu", &EditCommands::paste},
-        {"ClearMenu", &EditCommands::clear},     {"InsertMenu", &EditCommands::insert},
-        {"DeleteMenu", &EditCommands::remove},   {"FindMenu", &EditCommands::find},
-        {"ResetMenu", &EditCommands::reset},     {"ChangeAllMenu", &EditCommands::changeAllInfo},
+        {"CopyMenu", &EditCommands::copy},         {"PasteMenu", &EditCommands::paste},
+        {"ClearMenu", &EditCommands::clear},       {"InsertMenu", &EditCommands::insert},
+        {"DeleteMenu", &EditCommands::remove},     {"FindMenu", &EditCommands::find},
+        {"ResetMenu", &EditCommands::reset},       {"ChangeAllMenu", &EditCommands::changeAllInfo},
         {"WizardMenu", &EditCommands::openWizard}, {"ListByMenu", &EditCommands::listBy},
     };
-    for (const auto& [name, command] : actions) connect(form_.action(name), &QAction::triggered, this, command);
+    for (const auto& [name, command] : actions)
+        connect(form_.action(name), &QAction::triggered, this, command);
     const std::pair<const char*, void (EditCommands::*)()> buttons[] = {
         {"FindButton", &EditCommands::find},
         {"ResetButton", &EditCommands::reset},
@@ -76,7 +86,8 @@ void EditCommands::connectPage(Page p) {
     });
     for (const char* name : kPickerButtons)
         if (auto* button = page->findChild<QPushButton*>(name))
-            connect(button, &QPushButton::clicked, this, [this, name] { run([&] { editor_.pickTeam(name, *teamForm_); }); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, name] { run([&] { editor_.pickTeam(name, *teamForm_); }); });
     const std::pair<const char*, std::function<void()>> buttons[] = {
         {"HistoryInsertBefore", [this] { editor_.insertSeasonLine(false); }},
         {"HistoryInsertAfter", [this] { editor_.insertSeasonLine(true); }},
@@ -109,7 +120,8 @@ void EditCommands::buildPopup(Page p) {
         QAction* a = into->addAction(fromView(item.caption));
         a->setObjectName(fromView(item.name));
         const ListByCommand command = item.command;
-        connect(a, &QAction::triggered, this, [this, p, command] { run([&] { editor_.listBy(p, command, *teamForm_); }); });
+        connect(a, &QAction::triggered, this,
+                [this, p, command] { run([&] { editor_.listBy(p, command, *teamForm_); }); });
     }
     // The items are enabled by what is loaded as the menu opens.
     connect(menu, &QMenu::aboutToShow, this, [this, p, menu] {
@@ -121,7 +133,8 @@ void EditCommands::buildPopup(Page p) {
     popups_[slot(p)] = menu;
 }
 
-// ---- running a command -------------------------------------------------------------------------------------
+// ---- running a command
+// -------------------------------------------------------------------------------------
 
 Page EditCommands::current() const {
     const TablePage* page = form_.currentTablePage();
@@ -129,9 +142,11 @@ Page EditCommands::current() const {
 }
 
 void EditCommands::run(const std::function<void()>& command) {
-    for (Page p : kTablePages) form_.readPage(p);
+    for (Page p : kTablePages)
+        form_.readPage(p);
     command();
-    for (Page p : kTablePages) form_.showPage(p);
+    for (Page p : kTablePages)
+        form_.showPage(p);
     follow(editor_.takeWindowRequest());
 }
 
@@ -154,7 +169,8 @@ void EditCommands::follow(const WindowRequest& request) {
     form_.syncing_ = false;
 }
 
-// ---- the commands ------------------------------------------------------------------------------------------
+// ---- the commands
+// ------------------------------------------------------------------------------------------
 
 void EditCommands::insert() {
     run([this] { editor_.insertRecord(current()); });
@@ -177,7 +193,9 @@ void EditCommands::copy() {
 void EditCommands::paste() {
     run([this] { editor_.paste(current()); });
 }
-void EditCommands::changeAllInfo() { editor_.changeAllInfo(); }
+void EditCommands::changeAllInfo() {
+    editor_.changeAllInfo();
+}
 
 void EditCommands::listBy() {
     const Page p = current();

@@ -20,12 +20,12 @@ class Tcreation;
 struct WindowRequest;
 
 /// The editing commands of the main window wired to the core: the Edit menu and the buttons under the pages
-/// (insert, delete, clear, find, reset, copy, paste, change-all), the field labels' change-all, the nation and
-/// club buttons with the team picker, the season-line buttons, the lists' pop-up menus and the wizard.
+/// (insert, delete, clear, find, reset, copy, paste, change-all), the field labels' change-all, the nation
+/// and club buttons with the team picker, the season-line buttons, the lists' pop-up menus and the wizard.
 /// Every command copies the pages' widgets into the core, runs, shows the core's pages again and then does
 /// what the core asks of the window (a page to show, a control to focus).
 class EditCommands final : public QObject {
-public:
+  public:
     explicit EditCommands(TMainForm& form);
 
     TTeamForm* teamForm() const { return teamForm_; }
@@ -51,7 +51,7 @@ public:
     /// folder of an installed program (share/tactora-tools beside bin/).
     static std::vector<std::filesystem::path> typeFolders();
 
-private:
+  private:
     void connectMenus();
     void connectPage(Page page);
     void buildPopup(Page page);

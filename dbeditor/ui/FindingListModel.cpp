@@ -25,11 +25,16 @@ QVariant FindingListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     const Finding& f = finding(index.row());
     switch (index.column()) {
-    case 0: return QString::fromLatin1(kindText(f.kind));
-    case 1: return f.record;
-    case 2: return QString::fromStdString(f.field);
-    case 3: return QString::fromStdString(f.value);
-    default: return QString::fromStdString(f.problem);
+    case 0:
+        return QString::fromLatin1(kindText(f.kind));
+    case 1:
+        return f.record;
+    case 2:
+        return QString::fromStdString(f.field);
+    case 3:
+        return QString::fromStdString(f.value);
+    default:
+        return QString::fromStdString(f.problem);
     }
 }
 

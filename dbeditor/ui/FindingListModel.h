@@ -10,7 +10,7 @@ namespace dbeditor {
 /// The findings of the data-set check as a table: kind, record, field, value, problem.
 class FindingListModel final : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     explicit FindingListModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
     void setFindings(std::vector<Finding> findings);
@@ -21,7 +21,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-private:
+  private:
     std::vector<Finding> findings_;
 };
 

@@ -15,7 +15,8 @@ namespace dbeditor {
 
 QStringList itemTexts(const char* control) {
     QStringList out;
-    for (const std::string& item : dbeditor::itemsOf(std::string_view(control))) out << QString::fromStdString(item);
+    for (const std::string& item : dbeditor::itemsOf(std::string_view(control)))
+        out << QString::fromStdString(item);
     return out;
 }
 
@@ -31,18 +32,21 @@ QWidget* makeControl(QWidget* page, const ControlSpec& c) {
         if (c.kind == Ctl::UidEdit) {
             // Grey and out of the tab order, yet typable: Apply checks and takes a typed unique ID.
             edit->setFocusPolicy(Qt::ClickFocus);
-            edit->setStyleSheet(QStringLiteral("QLineEdit { background: palette(window); color: palette(dark); }"));
+            edit->setStyleSheet(
+                QStringLiteral("QLineEdit { background: palette(window); color: palette(dark); }"));
         }
         // Numbers get a box for ten digits (the largest the files hold, 268435455, has nine); texts one for
         // their field width in average letters, at least the common width so that the columns line up.
         const QFontMetrics metrics = edit->fontMetrics();
         const int frame = 14;
         if (c.maxLength > 0)
-            edit->setFixedWidth(std::max(kEditWidth, metrics.horizontalAdvance(QString(c.maxLength, QLatin1Char('n'))) + frame));
+            edit->setFixedWidth(std::max(
+                kEditWidth, metrics.horizontalAdvance(QString(c.maxLength, QLatin1Char('n'))) + frame));
         else if (c.kind == Ctl::UidEdit)
             edit->setFixedWidth(kEditWidth);
         else
-            edit->setFixedWidth(std::max(kNumberWidth, metrics.horizontalAdvance(QStringLiteral("0000000000")) + frame));
+            edit->setFixedWidth(
+                std::max(kNumberWidth, metrics.horizontalAdvance(QStringLiteral("0000000000")) + frame));
         w = edit;
         break;
     }
@@ -76,7 +80,8 @@ QLabel* makeLabel(QWidget* page, const ControlSpec& c, QWidget* buddy) {
         label = new QLabel(caption, page); // the UID labels have no click action
     else
         label = new ClickLabel(caption, c.clickAs ? QString::fromUtf8(c.clickAs) : QString(), page);
-    label->setObjectName(c.labelName ? QString::fromLatin1(c.labelName) : QString::fromLatin1(c.name) + "Label");
+    label->setObjectName(c.labelName ? QString::fromLatin1(c.labelName)
+                                     : QString::fromLatin1(c.name) + "Label");
     label->setBuddy(buddy);
     return label;
 }
@@ -106,7 +111,8 @@ void clickFromKeyboard(QWidget* control, QLabel* label) {
 
 void addColumn(QWidget* page, QGridLayout* grid, int gridColumn, Column column) {
     int row = 0;
-    while (grid->itemAtPosition(row, gridColumn + 1)) ++row;
+    while (grid->itemAtPosition(row, gridColumn + 1))
+        ++row;
     QLabel* cellLabel = nullptr; // the label of the row; a control sharing the cell shares it
     for (const ControlSpec& c : column) {
         if (c.sameCell && row > 0) --row;

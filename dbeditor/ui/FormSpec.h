@@ -12,14 +12,14 @@ class QGridLayout;
 namespace dbeditor {
 
 enum class Ctl {
-    Edit,         ///< QLineEdit
-    UidEdit,      ///< grey, read-only look, no tab stop
-    List,         ///< list-only QComboBox
-    EditList,     ///< editable QComboBox
+    Edit,     ///< QLineEdit
+    UidEdit,  ///< grey, read-only look, no tab stop
+    List,     ///< list-only QComboBox
+    EditList, ///< editable QComboBox
 };
 
 struct ControlSpec {
-    const char* name = nullptr;      ///< objectName of the control
+    const char* name = nullptr; ///< objectName of the control
     Ctl kind = Ctl::Edit;
     const char* label = nullptr;     ///< caption of its label; nullptr for none
     const char* spoken = nullptr;    ///< what a screen reader names a control with no label of its own
@@ -29,8 +29,8 @@ struct ControlSpec {
     const char* clickAs = nullptr;   ///< the caption the label's click passes on; default: its own; "" none
     const char* button = nullptr;    ///< objectName of a button beside the control
     const char* buttonCaption = nullptr;
-    const char* chooser = nullptr;   ///< objectName of a language drop-down standing in the label's place
-    bool sameCell = false;           ///< shares the previous row's cells (only one of them is visible)
+    const char* chooser = nullptr; ///< objectName of a language drop-down standing in the label's place
+    bool sameCell = false;         ///< shares the previous row's cells (only one of them is visible)
 };
 
 using Column = std::span<const ControlSpec>;

@@ -16,12 +16,28 @@ namespace dbeditor {
 namespace {
 
 const ControlSpec kFields[] = {
-    {.name = "HistoryName", .label = "Name", .hint = "Name (lastname,firstname), max approx 70 chars", .maxLength = 70},
-    {.name = "HistoryNation", .label = "Nation", .hint = "Nationality, max 35 chars long", .maxLength = 35,
-     .button = "HistoryNationButton", .buttonCaption = "&4.Nations"},
-    {.name = "HistoryBirthdate", .label = "Birth date", .hint = "Birthdate, format DD.MM.YY", .maxLength = 13},
-    {.name = "HistoryCaps", .label = "Int. caps", .hint = "International caps (0-255)", .clickAs = "Birth date"},
-    {.name = "HistoryGoals", .label = "Int. goals", .hint = "International goals (0-255)", .clickAs = "Birth date"},
+    {.name = "HistoryName",
+     .label = "Name",
+     .hint = "Name (lastname,firstname), max approx 70 chars",
+     .maxLength = 70},
+    {.name = "HistoryNation",
+     .label = "Nation",
+     .hint = "Nationality, max 35 chars long",
+     .maxLength = 35,
+     .button = "HistoryNationButton",
+     .buttonCaption = "&4.Nations"},
+    {.name = "HistoryBirthdate",
+     .label = "Birth date",
+     .hint = "Birthdate, format DD.MM.YY",
+     .maxLength = 13},
+    {.name = "HistoryCaps",
+     .label = "Int. caps",
+     .hint = "International caps (0-255)",
+     .clickAs = "Birth date"},
+    {.name = "HistoryGoals",
+     .label = "Int. goals",
+     .hint = "International goals (0-255)",
+     .clickAs = "Birth date"},
 };
 
 constexpr int kColumnWidths[] = {60, 185, 45, 51};
@@ -41,8 +57,10 @@ const SeasonEdit kSeasonEdits[] = {
 };
 
 const ButtonSpec kLineButtons[] = {
-    {"HistoryInsertBefore", "&5.Ins before"}, {"HistoryInsertAfter", "&6.Ins after"},
-    {"HistoryDelete", "&7.Del"},              {"HistoryApplyChanges", "&8.Apply"},
+    {"HistoryInsertBefore", "&5.Ins before"},
+    {"HistoryInsertAfter", "&6.Ins after"},
+    {"HistoryDelete", "&7.Del"},
+    {"HistoryApplyChanges", "&8.Apply"},
     {"HistoryTeamButton", "&9.Teams"},
 };
 
@@ -60,7 +78,8 @@ QTreeWidget* makeSeasonHistory(QWidget* parent) {
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->header()->setStretchLastSection(true);
     view->header()->setSectionsMovable(false);
-    for (int c = 0; c < 4; ++c) view->setColumnWidth(c, kColumnWidths[c]);
+    for (int c = 0; c < 4; ++c)
+        view->setColumnWidth(c, kColumnWidths[c]);
     view->setFixedWidth(kColumnWidths[0] + kColumnWidths[1] + kColumnWidths[2] + kColumnWidths[3] + 24);
     view->headerItem()->setTextAlignment(2, Qt::AlignCenter);
     view->headerItem()->setTextAlignment(3, Qt::AlignCenter);
@@ -121,7 +140,8 @@ QWidget* makeRecordSide() {
 
 TablePage* makeHistoryPage(QWidget* parent) {
     QWidget* side = makeRecordSide();
-    auto* page = new TablePage(Page::Histories, "HistoryPage", side, nullptr, "HistoryGroup", "HistoryList", parent);
+    auto* page =
+        new TablePage(Page::Histories, "HistoryPage", side, nullptr, "HistoryGroup", "HistoryList", parent);
     page->setFirstControlName("HistoryName");
     auto* view = page->findChild<QTreeWidget*>("SeasonHistory");
     QObject::connect(view, &QTreeWidget::itemDoubleClicked, page,

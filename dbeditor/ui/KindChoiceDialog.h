@@ -13,7 +13,7 @@ namespace dbeditor {
 /// The load and save dialogs: a heading, one check box per kind of data, OK and Cancel.
 class KindChoiceDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     struct Texts {
         const char* objectName;
         const char* caption;
@@ -29,10 +29,10 @@ public:
     LoadedKinds chosen() const;
     LoadedKinds checked() const;
 
-protected:
+  protected:
     void setBoxes(const LoadedKinds& enabled);
 
-private:
+  private:
     std::array<QCheckBox*, 4> boxes_{};
     QPushButton* ok_;
 };

@@ -22,7 +22,9 @@ int toInt(const std::string& text, int fallback) {
     return value;
 }
 
-QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString q(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 } // namespace
 
@@ -34,7 +36,8 @@ PageState PageBinder::read(const QWidget* page) {
         if (auto* edit = qobject_cast<const QLineEdit*>(w))
             state[name] = edit->text().toStdString();
         else if (auto* combo = qobject_cast<const QComboBox*>(w))
-            state[name] = combo->isEditable() ? combo->currentText().toStdString() : std::to_string(combo->currentIndex());
+            state[name] = combo->isEditable() ? combo->currentText().toStdString()
+                                              : std::to_string(combo->currentIndex());
         else if (auto* spin = qobject_cast<const QSpinBox*>(w))
             state[name] = std::to_string(spin->value());
     }

@@ -12,15 +12,15 @@ namespace dbeditor {
 /// `ProgressGroup`: shown over the bottom edge of the main window while a load, save or search runs.
 class ProgressPanel final : public QFrame, public platform::Progress {
     Q_OBJECT
-public:
+  public:
     explicit ProgressPanel(QWidget* parent = nullptr);
     void setLabel(const std::string& text) override;
     void setValue(int percent) override;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void paintNowAndThen();
 
     static constexpr qint64 kPaintIntervalMs = 40;

@@ -8,7 +8,9 @@ namespace dbeditor {
 RecordListModel::RecordListModel(const RecordList& list, QObject* parent)
     : QAbstractListModel(parent), list_(list), rows_(list.size()), revision_(list.revision()) {}
 
-int RecordListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int RecordListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
 
 QVariant RecordListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};

@@ -13,7 +13,7 @@ class RecordList;
 /// nothing until they are painted.
 class RecordListModel final : public QAbstractListModel {
     Q_OBJECT
-public:
+  public:
     explicit RecordListModel(const RecordList& list, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -25,7 +25,7 @@ public:
     /// The list was rebuilt (a load).
     void reload();
 
-private:
+  private:
     const RecordList& list_;
     int rows_ = 0; // what the view was last told, so that a changed list never surprises it
     std::uint64_t revision_ = 0;

@@ -34,7 +34,7 @@ namespace {
 /// Nobody is there to answer: messages are logged, every question is answered Yes and an input box with the
 /// text set beforehand (or Cancel).
 class LoggedMessages final : public platform::MessageService {
-public:
+  public:
     std::optional<std::string> answer;
     void error(const std::string& text) override { log("error", text); }
     void information(const std::string& text) override { log("information", text); }
@@ -47,7 +47,7 @@ public:
         return std::exchange(answer, std::nullopt);
     }
 
-private:
+  private:
     static bool log(const char* kind, const std::string& text) {
         std::cerr << "TQ2ED " << kind << ": " << text << "\n";
         return true;
@@ -56,16 +56,17 @@ private:
 
 /// The load dialog with every kind found checked.
 class AllKinds final : public LoadDialog {
-public:
+  public:
     std::optional<LoadedKinds> choose(const LoadedKinds& available) override { return available; }
 };
 
 class Shooter {
-public:
+  public:
     explicit Shooter(QString outDir) : dir_(std::move(outDir)) {}
     bool ok() const { return ok_; }
     void operator()(QWidget* w, const QString& name) {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
         const QString file = QDir(dir_).filePath("tq2ed-" + name + ".png");
         if (!w->grab().save(file)) {
             std::cerr << "could not write " << file.toStdString() << "\n";
@@ -84,7 +85,7 @@ public:
         menu->hide();
     }
 
-private:
+  private:
     QString dir_;
     bool ok_ = true;
 };
@@ -127,9 +128,10 @@ int runScreenshots(const QString& outDir, const QString& folder) {
     const QString folderText = QDir::toNativeSeparators(QDir(folder).absolutePath()) + QDir::separator();
     QFile settings(settingsDir.filePath("tq2ed.dat"));
     if (settings.open(QIODevice::WriteOnly))
-        settings.write(("Europe\r\nAfrica\r\nAsia\r\nOceania\r\nSouth America\r\nCONCACAF\r\nno\r\nno\r\n1\r\n" +
-                        folderText + "\r\n")
-                           .toUtf8());
+        settings.write(
+            ("Europe\r\nAfrica\r\nAsia\r\nOceania\r\nSouth America\r\nCONCACAF\r\nno\r\nno\r\n1\r\n" +
+             folderText + "\r\n")
+                .toUtf8());
     settings.close();
     LoggedMessages messages;
     TMainForm form(messages, settingsDir.filePath("tq2ed.dat").toStdString());

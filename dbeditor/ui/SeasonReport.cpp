@@ -9,9 +9,9 @@ void SeasonReport::show(QTreeWidget* view, const SeasonLines& lines) {
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(lines.lines.size()));
     for (const SeasonLine& line : lines.lines) {
-        auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(line.season), QString::fromStdString(line.club),
-                                                     QString::fromStdString(line.appearances),
-                                                     QString::fromStdString(line.goals)});
+        auto* item = new QTreeWidgetItem(
+            QStringList{QString::fromStdString(line.season), QString::fromStdString(line.club),
+                        QString::fromStdString(line.appearances), QString::fromStdString(line.goals)});
         item->setTextAlignment(2, Qt::AlignCenter);
         item->setTextAlignment(3, Qt::AlignCenter);
         items << item;

@@ -9,13 +9,13 @@ namespace dbeditor {
 /// The start page "TQ2ED": the folder chooser and the open and preferences buttons.
 class StartPage final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit StartPage(QWidget* parent = nullptr);
     QComboBox* pathList() const { return pathList_; }
     QPushButton* openButton() const { return openButton_; }
     QPushButton* preferencesButton() const { return preferencesButton_; }
 
-private:
+  private:
     QComboBox* pathList_;
     QPushButton* openButton_;
     QPushButton* preferencesButton_;

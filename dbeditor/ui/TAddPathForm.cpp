@@ -27,13 +27,15 @@ TAddPathForm::TAddPathForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::M
     dirList_ = new QTreeView(this);
     dirList_->setObjectName("DirList");
     dirList_->setModel(dirs_);
-    for (int c = 1; c < dirs_->columnCount(); ++c) dirList_->hideColumn(c);
+    for (int c = 1; c < dirs_->columnCount(); ++c)
+        dirList_->hideColumn(c);
     dirList_->header()->hide();
     dirList_->setMinimumSize(260, 260);
 
     driveList_ = new QComboBox(this);
     driveList_->setObjectName("DriveList");
-    for (const QFileInfo& drive : QDir::drives()) driveList_->addItem(QDir::toNativeSeparators(drive.absoluteFilePath()));
+    for (const QFileInfo& drive : QDir::drives())
+        driveList_->addItem(QDir::toNativeSeparators(drive.absoluteFilePath()));
 
     fileModel_ = new QStringListModel(this);
     fileList_ = new QListView(this);
@@ -86,7 +88,8 @@ TAddPathForm::TAddPathForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::M
 
     connect(dirList_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { folderChanged(dirs_->filePath(current)); });
-    connect(driveList_, &QComboBox::currentTextChanged, this, [this](const QString& drive) { setFolder(drive); });
+    connect(driveList_, &QComboBox::currentTextChanged, this,
+            [this](const QString& drive) { setFolder(drive); });
     connect(addButton_, &QPushButton::clicked, this, [this] {
         chosen_ = files().isEmpty() ? QString() : folder_;
         accept();
@@ -105,7 +108,9 @@ QStringList TAddPathForm::dataFiles(const QString& folder) {
     return dir.entryList();
 }
 
-QStringList TAddPathForm::files() const { return fileModel_->stringList(); }
+QStringList TAddPathForm::files() const {
+    return fileModel_->stringList();
+}
 
 void TAddPathForm::setFolder(const QString& folder) {
     const QModelIndex index = dirs_->index(folder);

@@ -14,7 +14,7 @@ namespace dbeditor {
 /// the tree's folder when that folder holds a data file.
 class TAddPathForm final : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TAddPathForm(QWidget* parent = nullptr);
 
     /// Moves the tree to `folder` and lists its data files.
@@ -27,10 +27,10 @@ public:
     /// The data files of a folder: "*.db1;plhist.bin" in any letter case, whatever their attributes.
     static QStringList dataFiles(const QString& folder);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void folderChanged(const QString& folder);
 
     QFileSystemModel* dirs_;

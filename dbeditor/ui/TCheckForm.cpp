@@ -13,7 +13,8 @@
 namespace dbeditor {
 
 TCheckForm::TCheckForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("TCheckForm");
     setWindowTitle(tr("Check data set"));
     setModal(true);
@@ -67,8 +68,9 @@ void TCheckForm::offer(std::vector<Finding> findings) {
     chosen_.reset();
     const auto n = findings.size();
     model_->setFindings(std::move(findings));
-    summary_->setText(n == 0 ? tr("No findings: nothing in the data set breaks the editor's rules.")
-                             : n == 1 ? tr("1 finding") : tr("%1 findings").arg(n));
+    summary_->setText(n == 0   ? tr("No findings: nothing in the data set breaks the editor's rules.")
+                      : n == 1 ? tr("1 finding")
+                               : tr("%1 findings").arg(n));
     go_->setEnabled(n > 0);
     if (n > 0) {
         list_->selectRow(0);

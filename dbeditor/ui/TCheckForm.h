@@ -18,7 +18,7 @@ class FindingListModel;
 /// closes the dialog with the finding chosen, for the main window to show its record.
 class TCheckForm final : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TCheckForm(QWidget* parent = nullptr);
 
     /// Before exec(): the findings to list, the first one selected.
@@ -28,7 +28,7 @@ public:
 
     QTableView* list() const { return list_; }
 
-private:
+  private:
     void choose();
 
     FindingListModel* model_;

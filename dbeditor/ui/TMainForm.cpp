@@ -21,11 +21,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -46,7 +45,8 @@ constexpr Page kTablePages[] = {Page::Players, Page::Teams, Page::Managers, Page
 constexpr const char* kPageCaptions[] = {"Players", "Teams", "Managers", "Histories"};
 constexpr const char* kPageMenus[] = {"PlayersMenu", "TeamsMenu", "ManagersMenu", "HistoriesMenu"};
 constexpr const char* kSubWindows[] = {"SubWin1", "Subwin2", "Subwin3"};
-constexpr const char* kLanguageLists[] = {"TeamShortNameList", "TeamLongNameList", "DescriptionList", "GenderList"};
+constexpr const char* kLanguageLists[] = {"TeamShortNameList", "TeamLongNameList", "DescriptionList",
+                                          "GenderList"};
 
 using Handler = void (TMainForm::*)();
 
@@ -68,11 +68,13 @@ struct MenuSpec {
 // items here and are wired by EditCommands.
 const std::vector<MenuSpec>& menuSpecs() {
     static const std::vector<MenuSpec> specs = {
-        {"FileMenu", "&File",
+        {"FileMenu",
+         "&File",
          {{"OpenMenu", "&Open", "Ctrl+O", &TMainForm::openCommand},
           {"SaveMenu", "&Save", "Ctrl+S", &TMainForm::saveCommand},
           {"ExitMenu", "E&xit", "Alt+X"}}},
-        {"EditMenu", "&Edit",
+        {"EditMenu",
+         "&Edit",
          {{"CopyMenu", "&Copy", "Ctrl+C"},
           {"PasteMenu", "&Paste", "Ctrl+V"},
           {"ClearMenu", "C&lear", "Ctrl+X"},
@@ -82,15 +84,18 @@ const std::vector<MenuSpec>& menuSpecs() {
           {"ResetMenu", "&Reset", "Ctrl+R"},
           {"ChangeAllMenu", "Cha&ngeAll", "Ctrl+N"},
           {"ApplyMenu", "&Apply", "Alt+Return", &TMainForm::applyCommand}}},
-        {"ToolsMenu", "Tool&s",
+        {"ToolsMenu",
+         "Tool&s",
          {{"WizardMenu", "&Player Creation Wizard", "Ctrl+P"},
           {"CheckDataSetMenu", "Check data set", nullptr, &TMainForm::checkCommand}}},
-        {"OptionsMenu", "&Options",
+        {"OptionsMenu",
+         "&Options",
          {{"ConfirmDeleteMenu", "&Confirm Delete", nullptr, nullptr, true},
           {"AutoApplyMenu", "&AutoApply", nullptr, nullptr, true},
           {"BackupsMenu", "Keep .&bak copies of original files", nullptr, nullptr, true},
           {"PreferencesMenu", "&Preferences", nullptr, &TMainForm::preferencesCommand}}},
-        {"WindowMenu", "&Window",
+        {"WindowMenu",
+         "&Window",
          {{"AboutMenu", "About &TQ2ED", "Alt+C"},
           {"PlayersMenu", "&Players", "Alt+P"},
           {"TeamsMenu", "&Teams", "Alt+T"},
@@ -106,7 +111,9 @@ const std::vector<MenuSpec>& menuSpecs() {
     return specs;
 }
 
-QString fromStd(const std::string& s) { return QString::fromStdString(s); }
+QString fromStd(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 struct Button {
     const char* name;
@@ -124,10 +131,10 @@ constexpr Button kButtons[] = {
 } // namespace
 
 TMainForm::TMainForm(platform::MessageService& messages, std::filesystem::path settingsFile, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      settingsFile_(std::move(settingsFile)),
-      messages_(messages) {
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      settingsFile_(std::move(settingsFile)), messages_(messages) {
     setObjectName("TMainForm");
     auto* central = new QWidget;
     progress_ = new ProgressPanel(central);
@@ -140,7 +147,8 @@ TMainForm::TMainForm(platform::MessageService& messages, std::filesystem::path s
     mainFrame_->setTabPosition(QTabWidget::South);
     startPage_ = new StartPage;
     mainFrame_->addTab(startPage_, "TQ2ED");
-    pages_ = {makePlayerPage(nullptr), makeTeamPage(nullptr), makeManagerPage(nullptr), makeHistoryPage(nullptr)};
+    pages_ = {makePlayerPage(nullptr), makeTeamPage(nullptr), makeManagerPage(nullptr),
+              makeHistoryPage(nullptr)};
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         models_[i] = new RecordListModel(editor_->list(kTablePages[i]), this);
         pages_[i]->list()->setModel(models_[i]);
@@ -203,7 +211,8 @@ void TMainForm::buildMenus() {
             a->setObjectName(item.name ? item.name : item.caption);
             if (item.shortcut) {
                 QList<QKeySequence> keys{QKeySequence(QString::fromLatin1(item.shortcut))};
-                if (QLatin1String(item.shortcut) == QLatin1String("Alt+Return")) keys << QKeySequence("Alt+Enter");
+                if (QLatin1String(item.shortcut) == QLatin1String("Alt+Return"))
+                    keys << QKeySequence("Alt+Enter");
                 a->setShortcuts(keys);
             }
             a->setCheckable(item.checkable);
@@ -215,7 +224,9 @@ void TMainForm::buildMenus() {
     windowMenu_ = findChild<QMenu*>("WindowMenu");
 }
 
-QAction* TMainForm::action(const char* objectName) const { return findChild<QAction*>(QString::fromLatin1(objectName)); }
+QAction* TMainForm::action(const char* objectName) const {
+    return findChild<QAction*>(QString::fromLatin1(objectName));
+}
 
 // Every connection of the window, in one place.
 void TMainForm::connectForm() {
@@ -253,19 +264,20 @@ void TMainForm::connectPage(TablePage* page) {
     const Page p = page->table();
     QListView* list = page->list();
     list->installEventFilter(this);
-    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, p](const QModelIndex& current) {
-        // While the question about the edit is open, the click that asked it goes on being handled (its
-        // release reaches the list under X11's pointer grab): the change that asked decides.
-        if (syncing_ || settling_ || !current.isValid()) return;
-        // The AutoApply of this click was refused, or the edit the entry would drop was applied and refused:
-        // the list stays on the record whose edit failed.
-        if (holdSelection_ || !settleEdit(p)) {
-            holdSelection_ = false;
-            QTimer::singleShot(0, this, [this, p] { showPage(p); });
-            return;
-        }
-        selectEntry(p, current.row());
-    });
+    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, p](const QModelIndex& current) {
+                // While the question about the edit is open, the click that asked it goes on being handled
+                // (its release reaches the list under X11's pointer grab): the change that asked decides.
+                if (syncing_ || settling_ || !current.isValid()) return;
+                // The AutoApply of this click was refused, or the edit the entry would drop was applied and
+                // refused: the list stays on the record whose edit failed.
+                if (holdSelection_ || !settleEdit(p)) {
+                    holdSelection_ = false;
+                    QTimer::singleShot(0, this, [this, p] { showPage(p); });
+                    return;
+                }
+                selectEntry(p, current.row());
+            });
     connect(list, &QListView::doubleClicked, this, [this, page] { focusFirstControl(page); });
     if (auto* seasons = page->findChild<QTreeWidget*>("SeasonHistory")) {
         connect(seasons, &QTreeWidget::itemClicked, this, [this, p, seasons](QTreeWidgetItem* item) {
@@ -310,7 +322,8 @@ void TMainForm::startUp() {
         const QScopedValueRollback quiet(quietPageChange_, true);
         mainFrame_->setCurrentWidget(startPage_);
     }
-    for (TablePage* p : pages_) PageBinder::write(p->recordSide(), {});
+    for (TablePage* p : pages_)
+        PageBinder::write(p->recordSide(), {});
     progress_->raise();
     mainFrameChange();
     editor_->startUp(settingsFile_);
@@ -327,18 +340,21 @@ void TMainForm::fillPathList() {
     const QSignalBlocker block(startPage_->pathList());
     QComboBox* list = startPage_->pathList();
     list->clear();
-    for (const std::string& path : editor_->settings().paths.items()) list->addItem(fromStd(path));
+    for (const std::string& path : editor_->settings().paths.items())
+        list->addItem(fromStd(path));
     list->setCurrentIndex(editor_->selectedPath());
 }
 
 void TMainForm::openCommand() {
     // The open settles the pages' edits that were not applied: it reads them first.
-    for (Page p : kTablePages) readPage(p);
+    for (Page p : kTablePages)
+        readPage(p);
     afterOpen(editor_->open(*readForm_) == DataEditor::OpenResult::Loaded);
 }
 
 void TMainForm::openFolder(const std::string& folder, LoadDialog& dialog) {
-    for (Page p : kTablePages) readPage(p);
+    for (Page p : kTablePages)
+        readPage(p);
     afterOpen(editor_->openFolder(folder, dialog) == DataEditor::OpenResult::Loaded);
 }
 
@@ -349,8 +365,10 @@ void TMainForm::afterOpen(bool loaded) {
     }
     // Edits settled before the open was given up show as they now are; a refused one's page comes forward.
     if (editor_->state().open())
-        for (Page p : kTablePages) showPage(p);
-    if (const WindowRequest request = editor_->takeWindowRequest(); request.page) switchTo(page(*request.page));
+        for (Page p : kTablePages)
+            showPage(p);
+    if (const WindowRequest request = editor_->takeWindowRequest(); request.page)
+        switchTo(page(*request.page));
 }
 
 void TMainForm::afterLoad() {
@@ -380,7 +398,8 @@ void TMainForm::applyControlSetup(const ControlSetup& setup) {
 
 void TMainForm::readPage(Page p) {
     PageState& state = editor_->page(p);
-    for (auto& [name, text] : PageBinder::read(page(p)->recordSide())) state.insert_or_assign(name, std::move(text));
+    for (auto& [name, text] : PageBinder::read(page(p)->recordSide()))
+        state.insert_or_assign(name, std::move(text));
 }
 
 // Shows the core's state of a page: its controls, its list's selection, its counter and its season lines.
@@ -399,7 +418,8 @@ void TMainForm::showPage(Page p) {
     PageBinder::write(tp->recordSide(), editor_->page(p));
     // A page without a record on show (a kind loaded without records) offers nothing to edit.
     tp->recordSide()->setEnabled(editor_->shownRecord(p) != 0);
-    if (p == Page::Histories) SeasonReport::show(tp->findChild<QTreeWidget*>("SeasonHistory"), editor_->seasonLines());
+    if (p == Page::Histories)
+        SeasonReport::show(tp->findChild<QTreeWidget*>("SeasonHistory"), editor_->seasonLines());
     tp->group()->setTitle(fromStd(editor_->groupCaption(p)));
     updateTitle();
 }
@@ -411,7 +431,8 @@ void TMainForm::updateTitle() {
 }
 
 void TMainForm::refreshLists() {
-    for (std::size_t i = 0; i < pages_.size(); ++i) models_[i]->sync();
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        models_[i]->sync();
 }
 
 void TMainForm::selectEntry(Page p, int row) {
@@ -419,7 +440,9 @@ void TMainForm::selectEntry(Page p, int row) {
     showPage(p);
 }
 
-TablePage* TMainForm::currentTablePage() const { return qobject_cast<TablePage*>(mainFrame_->currentWidget()); }
+TablePage* TMainForm::currentTablePage() const {
+    return qobject_cast<TablePage*>(mainFrame_->currentWidget());
+}
 
 void TMainForm::applyCommand() {
     TablePage* tp = currentTablePage();
@@ -433,9 +456,11 @@ void TMainForm::saveCommand() {
     if (!editor_->state().open()) return;
     writeForm_->offer(editor_->saveDialogKinds(), editor_->readOnlyKinds());
     if (writeForm_->exec() != QDialog::Accepted) return;
-    for (Page p : kTablePages) readPage(p);
+    for (Page p : kTablePages)
+        readPage(p);
     editor_->save(writeForm_->chosen());
-    for (Page p : kTablePages) showPage(p);
+    for (Page p : kTablePages)
+        showPage(p);
     updateTitle();
 }
 
@@ -536,7 +561,8 @@ void TMainForm::mainFrameChange() {
     apply("ListBySeparator", m.listBySeparator);
     apply("ListByMenu", m.listBy);
     apply("SubWinSeparator", m.subWindowSeparator);
-    for (std::size_t sub = 0; sub < m.subWin.size(); ++sub) apply(kSubWindows[sub], m.subWin[sub]);
+    for (std::size_t sub = 0; sub < m.subWin.size(); ++sub)
+        apply(kSubWindows[sub], m.subWin[sub]);
 }
 
 void TMainForm::setBusy(bool on) {
@@ -556,8 +582,9 @@ void TMainForm::setBusy(bool on) {
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     for (TablePage* tp : pages_) {
         if (watched != tp->list()) continue;
-        // AutoApply: the list applies the shown record as it takes the focus, before a click selects. The focus
-        // that comes back with the window (after a message box, or from another program) is not the user's.
+        // AutoApply: the list applies the shown record as it takes the focus, before a click selects. The
+        // focus that comes back with the window (after a message box, or from another program) is not the
+        // user's.
         if (event->type() == QEvent::FocusIn && editor_->settings().AutoApply && !syncing_ &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
@@ -584,7 +611,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 void TMainForm::closeEvent(QCloseEvent* event) {
     // The close query settles the pages' edits that were not applied: it reads them first.
     if (editor_->state().open())
-        for (Page p : kTablePages) readPage(p);
+        for (Page p : kTablePages)
+            readPage(p);
     if (editor_->closeQuery()) {
         event->accept();
         return;

@@ -39,7 +39,7 @@ struct Finding;
 /// core's DataEditor, which the window owns; each record page mirrors the core's state of that page.
 class TMainForm final : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     /// `settingsFile` is read at the first show (tq2ed.dat in the current directory for the program).
     explicit TMainForm(platform::MessageService& messages,
                        std::filesystem::path settingsFile = kSettingsFileName, QWidget* parent = nullptr);
@@ -77,12 +77,12 @@ public:
     /// The table page shown, or nothing on the start page.
     TablePage* currentTablePage() const;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     friend class EditCommands; // runs its commands between readPage and showPage
     static std::size_t slot(Page p) { return static_cast<std::size_t>(p) - 1; }
     QWidget* buildButtons();

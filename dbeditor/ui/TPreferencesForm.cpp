@@ -22,8 +22,12 @@ struct Term {
     const char* label;
 };
 constexpr Term kTerms[] = {
-    {"EuropeBox", "Europe:"},   {"AfricaBox", "Africa:"},   {"AsiaBox", "Asia:"},
-    {"OceaniaBox", "Oceania:"}, {"SouthAmericaBox", "South America:"}, {"ConcacafBox", "CONCACAF:"},
+    {"EuropeBox", "Europe:"},
+    {"AfricaBox", "Africa:"},
+    {"AsiaBox", "Asia:"},
+    {"OceaniaBox", "Oceania:"},
+    {"SouthAmericaBox", "South America:"},
+    {"ConcacafBox", "CONCACAF:"},
 };
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
@@ -34,21 +38,18 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 
 } // namespace
 
-TPreferencesForm::TPreferencesForm(DataEditor& editor, platform::MessageService& messages, TAddPathForm& addPath,
-                                   QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
-      editor_(editor),
-      messages_(messages),
-      addPathForm_(addPath),
-      prefs_(editor.preferences()) {
+TPreferencesForm::TPreferencesForm(DataEditor& editor, platform::MessageService& messages,
+                                   TAddPathForm& addPath, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), editor_(editor), messages_(messages),
+      addPathForm_(addPath), prefs_(editor.preferences()) {
     setObjectName("TPreferencesForm");
     setWindowTitle(tr("TQ2ED Preferences"));
     setModal(true);
 
     auto* languages = new QGroupBox(tr("Language replacements"), this);
-    auto* explain = new QLabel(
-        tr("Type the correct replacements for the following terms for the language of TQ2 you are currently editing:"),
-        languages);
+    auto* explain = new QLabel(tr("Type the correct replacements for the following terms for the language of "
+                                  "TQ2 you are currently editing:"),
+                               languages);
     explain->setWordWrap(true);
     auto* terms = new QFormLayout;
     terms->setLabelAlignment(Qt::AlignLeft);
@@ -71,7 +72,8 @@ TPreferencesForm::TPreferencesForm(DataEditor& editor, platform::MessageService&
     QPushButton* def = button(paths, "ListDefault", tr("&Set as default"));
     QPushButton* clear = button(paths, "ClearList", tr("&Clear list"));
     auto* pathButtons = new QHBoxLayout;
-    for (QPushButton* b : {add, del, def, clear}) pathButtons->addWidget(b);
+    for (QPushButton* b : {add, del, def, clear})
+        pathButtons->addWidget(b);
     pathButtons->addStretch(1);
     auto* pathsLayout = new QVBoxLayout(paths);
     pathsLayout->addWidget(pathList_);
@@ -79,8 +81,9 @@ TPreferencesForm::TPreferencesForm(DataEditor& editor, platform::MessageService&
 
     askBox_ = new QCheckBox(tr("As&k before dropping changes that were not applied"), this);
     askBox_->setObjectName("AskBeforeDropBox");
-    askBox_->setToolTip(tr("When a record page holds changes that were not applied and another entry, another "
-                           "page or another folder is chosen, or TQ2ED closes, ask whether to apply them"));
+    askBox_->setToolTip(
+        tr("When a record page holds changes that were not applied and another entry, another "
+           "page or another folder is chosen, or TQ2ED closes, ask whether to apply them"));
 
     QPushButton* okButton = button(this, "OKButton", tr("&OK"));
     okButton->setDefault(true);
@@ -119,14 +122,16 @@ void TPreferencesForm::showEvent(QShowEvent* event) {
 
 void TPreferencesForm::load() {
     prefs_ = editor_.preferences();
-    for (std::size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->setText(QString::fromStdString(prefs_.boxes[i]));
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        boxes_[i]->setText(QString::fromStdString(prefs_.boxes[i]));
     askBox_->setChecked(prefs_.askBeforeDropping);
     showPaths();
 }
 
 void TPreferencesForm::showPaths() {
     pathList_->clear();
-    for (const std::string& path : prefs_.paths.items()) pathList_->addItem(QString::fromStdString(path));
+    for (const std::string& path : prefs_.paths.items())
+        pathList_->addItem(QString::fromStdString(path));
     pathList_->setCurrentIndex(prefs_.selected);
 }
 
@@ -159,11 +164,13 @@ void TPreferencesForm::clearList() {
 
 void TPreferencesForm::fillDefaults() {
     prefs_.setDefaults();
-    for (std::size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->setText(QString::fromStdString(prefs_.boxes[i]));
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        boxes_[i]->setText(QString::fromStdString(prefs_.boxes[i]));
 }
 
 void TPreferencesForm::ok() {
-    for (std::size_t i = 0; i < boxes_.size(); ++i) prefs_.boxes[i] = boxes_[i]->text().toStdString();
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        prefs_.boxes[i] = boxes_[i]->text().toStdString();
     prefs_.selected = pathList_->currentIndex();
     prefs_.askBeforeDropping = askBox_->isChecked();
     if (editor_.acceptPreferences(prefs_)) accept();

@@ -18,7 +18,7 @@ class TAddPathForm;
 /// was not applied is dropped. Works on a copy of the settings that OK installs.
 class TPreferencesForm final : public QDialog {
     Q_OBJECT
-public:
+  public:
     TPreferencesForm(DataEditor& editor, platform::MessageService& messages, TAddPathForm& addPath,
                      QWidget* parent = nullptr);
 
@@ -26,10 +26,10 @@ public:
     void load();
     QComboBox* pathList() const { return pathList_; }
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void addPath();
     void deletePath();
     void setDefault();

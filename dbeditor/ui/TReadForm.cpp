@@ -9,8 +9,8 @@ TReadForm::TReadForm(QWidget* parent)
     : KindChoiceDialog({"TReadForm",
                         "TQ2ED: Load data files",
                         "Choose data files to load:",
-                        {"&Player data (pldata?.db1)", "&Team data (tmdata.db1)", "&Manager data (mgdata.db1)",
-                         "&History data (plhist.bin)"}},
+                        {"&Player data (pldata?.db1)", "&Team data (tmdata.db1)",
+                         "&Manager data (mgdata.db1)", "&History data (plhist.bin)"}},
                        parent) {
     // OK acts only with a box checked and a box enabled.
     connect(okButton(), &QPushButton::clicked, this, [this] {

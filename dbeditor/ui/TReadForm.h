@@ -7,7 +7,7 @@ namespace dbeditor {
 /// The load dialog: which of the kinds found in the folder to load.
 class TReadForm final : public KindChoiceDialog, public LoadDialog {
     Q_OBJECT
-public:
+  public:
     explicit TReadForm(QWidget* parent = nullptr);
     /// Checks every box and enables the kinds found.
     void offer(const LoadedKinds& found) { setBoxes(found); }

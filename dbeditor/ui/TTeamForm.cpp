@@ -54,7 +54,8 @@ void TTeamForm::fill(const std::vector<std::string>& names) {
     names_ = names;
     QStringList shown;
     shown.reserve(static_cast<qsizetype>(names.size()));
-    for (const std::string& name : names) shown << QString::fromStdString(gamedata::cp1252ToUtf8(name));
+    for (const std::string& name : names)
+        shown << QString::fromStdString(gamedata::cp1252ToUtf8(name));
     model_->setStringList(shown);
     if (!shown.isEmpty()) list_->setCurrentIndex(model_->index(0));
     list_->setFocus();

@@ -16,7 +16,7 @@ namespace dbeditor {
 /// club field by choosing. The core decides what it lists.
 class TTeamForm final : public QDialog, public TeamPickerDialog {
     Q_OBJECT
-public:
+  public:
     explicit TTeamForm(QWidget* parent = nullptr);
 
     /// Fills the list with `names` (code page 1252), selects the first and gives the list the focus.
@@ -27,7 +27,7 @@ public:
     QListView* list() const { return list_; }
     QPushButton* okButton() const { return okButton_; }
 
-private:
+  private:
     std::vector<std::string> names_;
     QStringListModel* model_;
     QListView* list_;

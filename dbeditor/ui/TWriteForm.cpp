@@ -19,9 +19,10 @@ void TWriteForm::offer(const LoadedKinds& loaded, const LoadedKinds& readOnly) {
     const bool locked[] = {readOnly.players, readOnly.teams, readOnly.managers, readOnly.histories};
     for (int i = 0; i < 4; ++i) {
         box(i)->setChecked(!locked[i]);
-        box(i)->setToolTip(locked[i] ? tr("Read-only: its write permission could not be restored when the folder "
-                                          "was opened")
-                                     : QString());
+        box(i)->setToolTip(locked[i]
+                               ? tr("Read-only: its write permission could not be restored when the folder "
+                                    "was opened")
+                               : QString());
     }
     okButton()->setFocus();
 }

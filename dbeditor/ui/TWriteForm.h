@@ -6,7 +6,7 @@ namespace dbeditor {
 /// The save dialog: which of the loaded kinds to write.
 class TWriteForm final : public KindChoiceDialog {
     Q_OBJECT
-public:
+  public:
     explicit TWriteForm(QWidget* parent = nullptr);
     /// On activation: the loaded kinds enabled, every box checked but those of the read-only kinds (which a
     /// save refuses), the focus on OK.

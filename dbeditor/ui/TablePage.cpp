@@ -13,8 +13,8 @@
 
 namespace dbeditor {
 
-TablePage::TablePage(Page table, const char* name, QWidget* recordSide, QTabWidget* frame, const char* groupName,
-                     const char* listName, QWidget* parent)
+TablePage::TablePage(Page table, const char* name, QWidget* recordSide, QTabWidget* frame,
+                     const char* groupName, const char* listName, QWidget* parent)
     : QWidget(parent), table_(table), recordSide_(recordSide), frame_(frame) {
     setObjectName(QString::fromLatin1(name));
     recordSide_->setParent(this); // before the list in the Tab order, as on the screen
@@ -46,7 +46,8 @@ TablePage::TablePage(Page table, const char* name, QWidget* recordSide, QTabWidg
     layout->addWidget(split);
 
     for (ClickLabel* label : findChildren<ClickLabel*>())
-        connect(label, &ClickLabel::captionClicked, this, [this](const QString& caption) { emit labelClicked(table_, caption); });
+        connect(label, &ClickLabel::captionClicked, this,
+                [this](const QString& caption) { emit labelClicked(table_, caption); });
 }
 
 QWidget* TablePage::firstControl() const {

@@ -1,6 +1,6 @@
 #pragma once
-#include "dbeditor/core/Page.h"
 #include "FormSpec.h"
+#include "dbeditor/core/Page.h"
 
 #include <QTabWidget>
 #include <QWidget>
@@ -20,7 +20,7 @@ struct SubPageSpec {
 /// the table's records on the right in a group that counts them.
 class TablePage final : public QWidget {
     Q_OBJECT
-public:
+  public:
     /// `recordSide` holds the record controls; `frame` is its sub-page control when it has one.
     TablePage(Page table, const char* name, QWidget* recordSide, QTabWidget* frame, const char* groupName,
               const char* listName, QWidget* parent = nullptr);
@@ -37,10 +37,10 @@ public:
     /// Sub-pages built from specs, in a tab widget named `frameName`.
     static QTabWidget* makeSubPages(const char* frameName, std::span<const SubPageSpec> subs);
 
-signals:
+  signals:
     void labelClicked(dbeditor::Page table, const QString& caption);
 
-private:
+  private:
     Page table_;
     QWidget* recordSide_;
     QTabWidget* frame_;

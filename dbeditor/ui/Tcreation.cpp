@@ -23,7 +23,8 @@ Tcreation::Tcreation(QWidget* parent)
     descriptions_->setObjectName("PlayerDescriptionList");
     descriptions_->setAccessibleName(tr("Player description"));
     descriptions_->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (std::string_view d : kPlayerDescriptions) descriptions_->addItem(QString::fromUtf8(d.data(), static_cast<qsizetype>(d.size())));
+    for (std::string_view d : kPlayerDescriptions)
+        descriptions_->addItem(QString::fromUtf8(d.data(), static_cast<qsizetype>(d.size())));
     auto* descriptionPage = new QWidget;
     descriptionPage->setObjectName("DescriptionsPage");
     auto* descriptionLayout = new QVBoxLayout(descriptionPage);
@@ -58,7 +59,8 @@ QWidget* Tcreation::makeOptions(const std::vector<WizardOption>& options, const 
     const int rows = (static_cast<int>(options.size()) + columns - 1) / columns;
     for (int i = 0; i < static_cast<int>(options.size()); ++i) {
         const WizardOption& o = options[static_cast<std::size_t>(i)];
-        auto* box = new QCheckBox(QString::fromUtf8(o.caption.data(), static_cast<qsizetype>(o.caption.size())), page);
+        auto* box = new QCheckBox(
+            QString::fromUtf8(o.caption.data(), static_cast<qsizetype>(o.caption.size())), page);
         box->setObjectName(QString::fromUtf8(o.name.data(), static_cast<qsizetype>(o.name.size())));
         grid->addWidget(box, i % rows, i / rows);
     }

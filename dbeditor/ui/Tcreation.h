@@ -13,7 +13,7 @@ namespace dbeditor {
 /// options; "&Create new player" is wired by the window, which closes the dialog once a player was created.
 class Tcreation final : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit Tcreation(QWidget* parent = nullptr);
 
     /// Before every show: the first description selected and the descriptions tab shown; the check boxes keep
@@ -26,7 +26,7 @@ public:
     QListWidget* descriptions() const { return descriptions_; }
     QPushButton* createButton() const { return createButton_; }
 
-private:
+  private:
     QWidget* makeOptions(const std::vector<WizardOption>& options, const char* name, int columns);
 
     QTabWidget* pages_;

@@ -5,23 +5,41 @@
 namespace dbeditor {
 namespace {
 
-
-
 const ControlSpec kDetails[] = {
-    {.name = "TeamShortName", .label = "Short Name", .hint = "Short name, max 35 chars long", .maxLength = 35,
+    {.name = "TeamShortName",
+     .label = "Short Name",
+     .hint = "Short name, max 35 chars long",
+     .maxLength = 35,
      .chooser = "TeamShortNameList"},
-    {.name = "TeamLongName", .label = "Long Name", .hint = "Long name, max 35 chars long", .maxLength = 35,
+    {.name = "TeamLongName",
+     .label = "Long Name",
+     .hint = "Long name, max 35 chars long",
+     .maxLength = 35,
      .chooser = "TeamLongNameList"},
-    {.name = "TeamNation", .label = "Nation", .hint = "Nation, max 35 chars long", .maxLength = 35,
-     .button = "TeamNationButton", .buttonCaption = "&4.Nations"},
-    {.name = "TeamRegion", .kind = Ctl::EditList, .label = "Region", .hint = "Region, max 35 chars long", .maxLength = 35},
+    {.name = "TeamNation",
+     .label = "Nation",
+     .hint = "Nation, max 35 chars long",
+     .maxLength = 35,
+     .button = "TeamNationButton",
+     .buttonCaption = "&4.Nations"},
+    {.name = "TeamRegion",
+     .kind = Ctl::EditList,
+     .label = "Region",
+     .hint = "Region, max 35 chars long",
+     .maxLength = 35},
     {.name = "TeamCity", .label = "City", .hint = "City, max 35 chars long", .maxLength = 35},
-    {.name = "TeamStadium", .label = "Stadium Name", .hint = "Stadium name, max 35 chars long", .maxLength = 35},
+    {.name = "TeamStadium",
+     .label = "Stadium Name",
+     .hint = "Stadium name, max 35 chars long",
+     .maxLength = 35},
     {.name = "TeamCapacity", .label = "Tot. Capacity", .hint = "Total capacity (0-163000)"},
     {.name = "TeamSeating", .label = "Seating", .hint = "Seating capacity (0-163000)"},
     {.name = "TeamUID", .kind = Ctl::UidEdit, .label = "UID", .hint = "Unique ID (numeric)", .clickAs = ""},
-    {.name = "TeamDescription", .spoken = "Description", .hint = "Description, max 35 chars long",
-     .maxLength = 35, .chooser = "DescriptionList"},
+    {.name = "TeamDescription",
+     .spoken = "Description",
+     .hint = "Description, max 35 chars long",
+     .maxLength = 35,
+     .chooser = "DescriptionList"},
     {.name = "TeamGender", .spoken = "Gender", .hint = "Gender (0-255)", .chooser = "GenderList"},
 };
 
@@ -55,8 +73,7 @@ const ControlSpec kTacticsLeft[] = {
 
 const ControlSpec kTacticsRight[] = {
     {.name = "TeamDivision", .kind = Ctl::EditList, .label = "Division", .maxLength = 15},
-    {.name = "TeamLastDiv", .kind = Ctl::EditList, .label = "Last Division",
-     .maxLength = 15},
+    {.name = "TeamLastDiv", .kind = Ctl::EditList, .label = "Last Division", .maxLength = 15},
     {.name = "TeamLastPos", .label = "Last Position", .hint = "Last position (0-255)"},
     {.name = "TeamLeagueStd", .label = "League Standard", .hint = "League standard (0-20)"},
     {.name = "TeamTransferSys", .label = "Transfer System", .hint = "Transfer system (0-255)"},

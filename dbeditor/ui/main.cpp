@@ -2,8 +2,8 @@
 #include "Screenshots.h"
 #include "TMainForm.h"
 #include "dbeditor/core/Messages.h"
-#include "platform/qt/ProgramIdentity.h"
 #include "platform/qt/Accessibility.h"
+#include "platform/qt/ProgramIdentity.h"
 #include "platform/qt/QtCollation.h"
 #include "platform/qt/QtMessageService.h"
 

@@ -27,7 +27,8 @@ std::string notCorrectFile(const std::filesystem::path& path, std::string_view w
 namespace {
 std::string lowered(std::string_view name) {
     std::string s(name);
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -61,7 +62,8 @@ EditorKind chooseEditor(const std::filesystem::path& path, platform::MessageServ
         // A save of the file's folder that was interrupted is finished or undone before the file is read.
         const gamedata::GameFolder folder(path.parent_path().empty() ? "." : path.parent_path(),
                                           gamedata::GameFolder::Access::Browse);
-        for (const std::string& text : folder.notices()) messages.warning(text);
+        for (const std::string& text : folder.notices())
+            messages.warning(text);
         if (fileSize(path) > 0) first = std::to_integer<std::uint8_t>(readAt(path, 0, 1)[0]);
     } catch (const gamedata::DataError& e) {
         messages.error(e.what());
@@ -72,9 +74,10 @@ EditorKind chooseEditor(const std::filesystem::path& path, platform::MessageServ
     // their records are laid out differently: edited as players.db1 every field would land 4 bytes off.
     if (kind == EditorKind::Player && isSplitPlayerFile(path.filename().string())) {
         messages.error(notCorrectFile(
-            path, "it is a player file of a data set split over pldata1.db1 to pldata3.db1, whose records are "
-                  "laid out differently from those of players.db1. The editor opens the 1997-98 players.db1 "
-                  "only; the database editor TQ2ED opens split data sets."));
+            path,
+            "it is a player file of a data set split over pldata1.db1 to pldata3.db1, whose records are "
+            "laid out differently from those of players.db1. The editor opens the 1997-98 players.db1 "
+            "only; the database editor TQ2ED opens split data sets."));
         return EditorKind::None;
     }
     if (kind == EditorKind::None) {

@@ -36,7 +36,8 @@ std::uint64_t fileSize(const fs::path& path) {
 
 gamedata::Bytes readAt(const fs::path& path, std::uint64_t offset, std::size_t count) {
     if (fileSize(path) < offset + count)
-        fail(path, "ends before byte " + std::to_string(offset + count) + "; it has become shorter since it was opened.");
+        fail(path, "ends before byte " + std::to_string(offset + count) +
+                       "; it has become shorter since it was opened.");
     std::ifstream in(path, std::ios::binary);
     if (!in) fail(path, "cannot be opened for reading.");
     gamedata::Bytes out(count);
@@ -66,12 +67,14 @@ void writeInPlace(const fs::path& path, std::uint64_t offset, std::span<const st
         if (backup) backup->keep(std::span(&path, 1));
     } catch (const gamedata::FolderNotWritable& e) {
         // The change itself is written into the file, so only the backup needs the folder.
-        throw DataError("The folder " + displayName(e.folder()) + " cannot be written (" +
-                        gamedata::errorText(e.why()) + "). Changes are written into " +
-                 path.filename().string() + " itself, which needs no new file; only its backup " +
-                 gamedata::BackupCopy::backupOf(path).filename().string() +
-                 " must be created in the folder. Give yourself write permission on the folder, or turn off "
-                 "Options > \"" + std::string(platform::kBackupCaption) + "\" to save without a backup.");
+        throw DataError(
+            "The folder " + displayName(e.folder()) + " cannot be written (" + gamedata::errorText(e.why()) +
+            "). Changes are written into " + path.filename().string() +
+            " itself, which needs no new file; only its backup " +
+            gamedata::BackupCopy::backupOf(path).filename().string() +
+            " must be created in the folder. Give yourself write permission on the folder, or turn off "
+            "Options > \"" +
+            std::string(platform::kBackupCaption) + "\" to save without a backup.");
     }
     // One positioned write and a flush, under the folder's save lock; never creates or extends the file.
     gamedata::writeInPlace(path, offset, bytes, shown);

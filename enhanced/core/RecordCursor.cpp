@@ -7,8 +7,8 @@
 #include "gamedata/DataError.h"
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 
 namespace enhanced {
 

@@ -161,7 +161,8 @@ std::optional<std::string> RecordForm::storeOne(const Bound& b, const std::strin
 bool RecordForm::edited(std::span<const std::byte> record, const PageState& page) const {
     for (const Bound& b : bound_) {
         const auto typed = page.find(b.box->control);
-        if (typed != page.end() && b.box->kind != Box::Uid && typed->second != showOne(b, record)) return true;
+        if (typed != page.end() && b.box->kind != Box::Uid && typed->second != showOne(b, record))
+            return true;
     }
     return false;
 }
@@ -174,7 +175,8 @@ std::optional<gamedata::Bytes> RecordForm::build(std::span<const std::byte> reco
         // A box left as shown keeps its bytes, so that nothing the display cannot express is lost.
         if (typed == page.end() || typed->second == showOne(b, record)) continue;
         if (b.box->required && typed->second.find_first_not_of(' ') == std::string::npos) {
-            messages.warning(captionOf(*b.box) + " is empty: a name cannot be left empty. Nothing was saved.");
+            messages.warning(captionOf(*b.box) +
+                             " is empty: a name cannot be left empty. Nothing was saved.");
             return std::nullopt;
         }
         if (const auto problem = storeOne(b, typed->second, out)) {

@@ -5,14 +5,14 @@
 #include "enhanced/ui/Shortcuts.h"
 #include "enhanced/ui/TSearchForm.h"
 
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QAbstractSpinBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -54,13 +54,17 @@ RecordEditorForm::RecordEditorForm(EditorKind kind, const RecordForm& form, cons
     row->addWidget(exit_);
 
     const EditorShortcuts& k = kEditorShortcuts;
-    for (const auto& [button, key] : {std::pair{save_, k.save}, {first_, k.first}, {previous_, k.previous},
-                                      {next_, k.next}, {last_, k.last}, {search_, k.search},
+    for (const auto& [button, key] : {std::pair{save_, k.save},
+                                      {first_, k.first},
+                                      {previous_, k.previous},
+                                      {next_, k.next},
+                                      {last_, k.last},
+                                      {search_, k.search},
                                       {searchNext_, k.searchNext}}) {
         button->setShortcut(QKeySequence(key.keys, QKeySequence::PortableText));
         // Shown beside the hint; the accessible name stays the hint alone.
-        button->setToolTip(button->toolTip() + " (" +
-                           button->shortcut().toString(QKeySequence::NativeText) + ")");
+        button->setToolTip(button->toolTip() + " (" + button->shortcut().toString(QKeySequence::NativeText) +
+                           ")");
     }
 
     auto* line = new QFrame(this);
@@ -104,7 +108,8 @@ bool RecordEditorForm::start(const std::filesystem::path& path) {
         // The boxes are where the user always is: Ctrl+Home and Ctrl+End step to the first and last record
         // from there too, instead of moving the text cursor (Home and End still do that).
         for (QWidget* box : findChildren<QWidget*>())
-            if (qobject_cast<QLineEdit*>(box) || qobject_cast<QAbstractSpinBox*>(box)) box->installEventFilter(this);
+            if (qobject_cast<QLineEdit*>(box) || qobject_cast<QAbstractSpinBox*>(box))
+                box->installEventFilter(this);
         boxesWatched_ = true;
     }
     opened();
@@ -140,8 +145,10 @@ void RecordEditorForm::updateButtons() {
 bool RecordEditorForm::settleEdits() {
     if (!askBeforeDropping_ || !cursor_.isOpen() || !form_.edited(cursor_.record(), readPage(this, form_)))
         return true;
-    const std::string record = std::string(cursor_.kind().recordName) + " " + std::to_string(cursor_.recordNumber());
-    switch (messages_.confirmYesNoCancel("The changes to " + record + " have not been saved.\nSave them now?")) {
+    const std::string record =
+        std::string(cursor_.kind().recordName) + " " + std::to_string(cursor_.recordNumber());
+    switch (
+        messages_.confirmYesNoCancel("The changes to " + record + " have not been saved.\nSave them now?")) {
     case platform::Answer::Yes:
         return save();
     case platform::Answer::No:
@@ -189,7 +196,8 @@ void RecordEditorForm::searchNext() {
 bool RecordEditorForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
+        if (key->modifiers() == Qt::ControlModifier &&
+            (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
             event->ignore(); // left unclaimed, so that the step buttons' shortcuts take it
             return true;
         }

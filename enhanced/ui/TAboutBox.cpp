@@ -3,8 +3,8 @@
 #include "enhanced/ui/Shortcuts.h"
 
 #include <QApplication>
-#include <QKeySequence>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,7 +25,9 @@ QLabel* line(const char* name, const QString& text, qreal scale, bool bold, QWid
 }
 
 QString row(const Shortcut& s) {
-    return "<tr><td><b>" + QKeySequence(s.keys, QKeySequence::PortableText).toString(QKeySequence::NativeText)
+    return "<tr><td><b>" +
+           QKeySequence(s.keys, QKeySequence::PortableText)
+               .toString(QKeySequence::NativeText)
                .toHtmlEscaped() +
            "</b>&nbsp;&nbsp;</td><td>" + QString(s.does).toHtmlEscaped() + "</td></tr>";
 }

@@ -47,8 +47,8 @@ QPushButton* command(const char* name, const QString& text, QWidget* parent) {
 
 TMainForm::TMainForm(platform::MessageService& messages, QWidget* parent, const QString& settingsFile)
     : QWidget(parent), messages_(messages), backupSetting_("TQ2E", settingsFile),
-      askSetting_("TQ2E", "AskBeforeDropping", settingsFile),
-      backups_(backupSetting_.enabled()), searchForm_(nullptr) {
+      askSetting_("TQ2E", "AskBeforeDropping", settingsFile), backups_(backupSetting_.enabled()),
+      searchForm_(nullptr) {
     setObjectName("MainForm");
     setWindowTitle(text::kCaption);
     searchForm_ = new TSearchForm(this);
@@ -57,7 +57,8 @@ TMainForm::TMainForm(platform::MessageService& messages, QWidget* parent, const 
     teamForm_ = new TTeamForm(*searchForm_, messages, this);
     aboutBox_ = new TAboutBox(this);
     historyForm_ = new TPHistForm(messages, this);
-    for (RecordEditorForm* editor : std::initializer_list<RecordEditorForm*>{playerForm_, teamForm_, managerForm_})
+    for (RecordEditorForm* editor :
+         std::initializer_list<RecordEditorForm*>{playerForm_, teamForm_, managerForm_})
         editor->useBackups(backups_);
     historyForm_->useBackups(backups_);
 
@@ -103,18 +104,19 @@ TMainForm::TMainForm(platform::MessageService& messages, QWidget* parent, const 
 TMainForm::~TMainForm() = default;
 
 void TMainForm::buildMenu() {
-    QMenuBar* bar =
-        platform::backupMenuBar(this, backupSetting_, [this](bool on) { backups_.setEnabled(on); }, messages_);
+    QMenuBar* bar = platform::backupMenuBar(
+        this, backupSetting_, [this](bool on) { backups_.setEnabled(on); }, messages_);
     backupsMenu_ = bar->findChild<QAction*>("BackupsMenu");
-    askMenu_ = platform::addOptionItem(bar->findChild<QMenu*>("OptionsMenu"), askSetting_,
-                                       "Ask before dropping changes that were not saved", "AskBeforeDroppingMenu",
-                                       [this](bool on) { askBeforeDropping(on); }, messages_);
+    askMenu_ = platform::addOptionItem(
+        bar->findChild<QMenu*>("OptionsMenu"), askSetting_, "Ask before dropping changes that were not saved",
+        "AskBeforeDroppingMenu", [this](bool on) { askBeforeDropping(on); }, messages_);
     askBeforeDropping(askMenu_->isChecked());
     layout()->setMenuBar(bar);
 }
 
 void TMainForm::askBeforeDropping(bool on) {
-    for (RecordEditorForm* editor : std::initializer_list<RecordEditorForm*>{playerForm_, teamForm_, managerForm_})
+    for (RecordEditorForm* editor :
+         std::initializer_list<RecordEditorForm*>{playerForm_, teamForm_, managerForm_})
         editor->setAskBeforeDropping(on);
     historyForm_->setAskBeforeDropping(on);
 }

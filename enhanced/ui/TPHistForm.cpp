@@ -6,11 +6,11 @@
 #include "gamedata/Records.h"
 
 #include <QCloseEvent>
-#include <QItemSelectionModel>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -246,14 +246,16 @@ void TPHistForm::clearBoxes() {
 
 bool TPHistForm::settleEdits() {
     const std::initializer_list<const QLineEdit*> seasonBoxes = {eYear_, eClub_, eGames_, eGoals_};
-    const bool edited = save_->isEnabled() || std::any_of(seasonBoxes.begin(), seasonBoxes.end(),
-                                                          [](const QLineEdit* box) { return box->isModified(); });
+    const bool edited =
+        save_->isEnabled() || std::any_of(seasonBoxes.begin(), seasonBoxes.end(),
+                                          [](const QLineEdit* box) { return box->isModified(); });
     if (!askBeforeDropping_ || editor_.onShow() == 0 || !edited) return true;
     const QString name = shownRow_ >= 0 && shownRow_ < names_->rowCount()
                              ? names_->index(shownRow_).data().toString().trimmed()
                              : QString();
     const std::string which = name.isEmpty() ? "the history on show" : "the history of " + ss(name);
-    switch (messages_.confirmYesNoCancel("The changes to " + which + " have not been saved.\nSave them now?")) {
+    switch (
+        messages_.confirmYesNoCancel("The changes to " + which + " have not been saved.\nSave them now?")) {
     case platform::Answer::Yes: {
         takeSeasonBoxes();
         const bool saved = editor_.save(currentView());

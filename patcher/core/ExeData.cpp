@@ -46,7 +46,9 @@ std::vector<ByteWrite> wcWrites(const WcTable& wc) {
 
 } // namespace
 
-ExeData LoadExeData(const std::filesystem::path& exePath) { return readExeData(GameFile(exePath)); }
+ExeData LoadExeData(const std::filesystem::path& exePath) {
+    return readExeData(GameFile(exePath));
+}
 
 ExeData readExeData(const GameFile& file) {
     std::uint64_t end = kWcOffset + kWcBlockSize;

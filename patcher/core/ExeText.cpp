@@ -29,7 +29,8 @@ class Reader {
         startItem(fieldCaption(field));
         std::string value;
         std::size_t quote = pos_;
-        while (quote < text_.size() && (text_[quote] == ' ' || text_[quote] == '\t')) ++quote;
+        while (quote < text_.size() && (text_[quote] == ' ' || text_[quote] == '\t'))
+            ++quote;
         if (quote < text_.size() && text_[quote] == '"') {
             pos_ = quote;
             const std::size_t close = closingQuote(field.name == "AboutText");
@@ -78,9 +79,9 @@ class Reader {
     void startItem(std::string what) {
         current_ = std::move(what);
         if (atEnd())
-            throw ExeTextError("Line " + std::to_string(line_) + ": the file holds " + std::to_string(values_) +
-                               " of the " + std::to_string(kExportValueCount) + " values; " + current_ +
-                               " and the values after it are missing.");
+            throw ExeTextError("Line " + std::to_string(line_) + ": the file holds " +
+                               std::to_string(values_) + " of the " + std::to_string(kExportValueCount) +
+                               " values; " + current_ + " and the values after it are missing.");
         ++values_;
     }
 
@@ -90,10 +91,13 @@ class Reader {
         const std::size_t close = text_.find('"', pos_ + 1);
         if (close == std::string_view::npos) return close;
         const std::size_t lineEnd = text_.find('\n', pos_);
-        if (!spansLines) return lineEnd != std::string_view::npos && close > lineEnd ? std::string_view::npos : close;
+        if (!spansLines)
+            return lineEnd != std::string_view::npos && close > lineEnd ? std::string_view::npos : close;
         std::size_t after = close + 1;
-        while (after < text_.size() && (text_[after] == ' ' || text_[after] == '\t' || text_[after] == '\r')) ++after;
-        return after == text_.size() || text_[after] == '\n' || lineEnd == std::string_view::npos || close < lineEnd
+        while (after < text_.size() && (text_[after] == ' ' || text_[after] == '\t' || text_[after] == '\r'))
+            ++after;
+        return after == text_.size() || text_[after] == '\n' || lineEnd == std::string_view::npos ||
+                       close < lineEnd
                    ? close
                    : std::string_view::npos;
     }

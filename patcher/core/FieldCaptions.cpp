@@ -28,7 +28,9 @@ std::string globalCaption(std::string_view field) {
     return {};
 }
 
-std::string quoted(std::string_view caption) { return "\"" + plain(caption) + "\""; }
+std::string quoted(std::string_view caption) {
+    return "\"" + plain(caption) + "\"";
+}
 
 std::string shownAs(const ExeField& field) {
     for (const CompetitionBox& b : kCompetitionBoxes)

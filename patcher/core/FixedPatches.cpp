@@ -48,7 +48,8 @@ void takeFixedPatch(std::size_t patch, ExeData& data) {
             const std::uint64_t to = std::min<std::uint64_t>(f.home + f.readWidth, w.end());
             if (from >= to) continue;
             std::string& value = data.values[i];
-            if (value.size() < f.readWidth) value.resize(f.readWidth, f.clear == ClearKind::Spaces ? ' ' : '\0');
+            if (value.size() < f.readWidth)
+                value.resize(f.readWidth, f.clear == ClearKind::Spaces ? ' ' : '\0');
             for (std::uint64_t at = from; at < to; ++at)
                 value[at - f.home] = w.bytes[at - w.offset];
         }

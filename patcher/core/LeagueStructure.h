@@ -33,8 +33,8 @@ struct TeamSlot {
 class LeagueStructure {
   public:
     /// Reads the clubs of the league's divisions. Throws gamedata::DataError when the file is missing, is
-    /// not in the 1024-byte layout, ends in a partial record (refused as every reader of the file refuses it),
-    /// or holds more than 140 clubs in these divisions.
+    /// not in the 1024-byte layout, ends in a partial record (refused as every reader of the file refuses
+    /// it), or holds more than 140 clubs in these divisions.
     void open(const std::filesystem::path& teamFile, const LeagueDivisions& league);
 
     int DivisionCount() const { return divisionCount_; }

@@ -18,7 +18,8 @@ bool saveToExe(const GameLocation& game, const ExeData& data, platform::MessageS
     return true;
 }
 
-bool saveToTextFile(const ExeData& data, const std::filesystem::path& file, platform::MessageService& messages) {
+bool saveToTextFile(const ExeData& data, const std::filesystem::path& file,
+                    platform::MessageService& messages) {
     try {
         ExportExeData(data, file);
     } catch (const std::runtime_error& e) {

@@ -15,7 +15,8 @@ bool saveToExe(const GameLocation& game, const ExeData& data, platform::MessageS
 
 /// "Save to text file": exports to the file the user chose in the file dialog (which asked before
 /// overwriting) and says so; an error names the file and leaves it as it was.
-bool saveToTextFile(const ExeData& data, const std::filesystem::path& file, platform::MessageService& messages);
+bool saveToTextFile(const ExeData& data, const std::filesystem::path& file,
+                    platform::MessageService& messages);
 
 /// "Load from text file": imports the chosen file; ExeData changes only when the whole file is accepted.
 bool loadFromTextFile(ExeData& data, const std::filesystem::path& file, platform::MessageService& messages);

@@ -6,8 +6,9 @@ namespace patcher {
 
 class ClickLabel : public platform::ClickableLabel {
     Q_OBJECT
-public:
-    explicit ClickLabel(const QString& text, QWidget* parent = nullptr) : platform::ClickableLabel(text, parent) {
+  public:
+    explicit ClickLabel(const QString& text, QWidget* parent = nullptr)
+        : platform::ClickableLabel(text, parent) {
         setCursor(Qt::PointingHandCursor);
         setKeyboardActivation(true); // every caption of the patcher is a command
     }

@@ -28,7 +28,8 @@ bool isBannerRole(std::string_view role) {
 int widestOf(const CompetitionBox& b) {
     int widest = 1;
     for (int league = 1; league <= kLeagues; ++league)
-        if (b.leagues[league - 1]) widest = std::max<int>(widest, kExeCatalog[fieldIndex(b.role, league)].readWidth);
+        if (b.leagues[league - 1])
+            widest = std::max<int>(widest, kExeCatalog[fieldIndex(b.role, league)].readWidth);
     return widest;
 }
 
@@ -152,8 +153,10 @@ void Competitionfrm::connectUi() {
 
 void Competitionfrm::page(bool forward) {
     if (!settleEdits()) return;
-    if (forward) state_.next(session_.data);
-    else state_.previous(session_.data);
+    if (forward)
+        state_.next(session_.data);
+    else
+        state_.previous(session_.data);
     showLeague();
 }
 

@@ -14,9 +14,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QMenuBar>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QVBoxLayout>
 
 namespace patcher {
@@ -24,10 +24,9 @@ namespace patcher {
 Editor::Editor(const GameLocation& game, const ExeData& exeData, platform::MessageService& messages,
                RunBackups& backups, QWidget* parent)
     : QWidget(parent), session_{game, exeData, messages, exeData, &backups.copy}, backups_(backups),
-      competitionfrm_(new Competitionfrm(session_, this)),
-      savegamefrm_(new Savegamefrm(session_, this)), wcqualfrm_(new Wcqualfrm(session_, this)),
-      patchfrm_(new Patchfrm(session_, this)), miscfrm_(new Miscfrm(session_, this)),
-      aboutfrm_(new Aboutfrm(this)) {
+      competitionfrm_(new Competitionfrm(session_, this)), savegamefrm_(new Savegamefrm(session_, this)),
+      wcqualfrm_(new Wcqualfrm(session_, this)), patchfrm_(new Patchfrm(session_, this)),
+      miscfrm_(new Miscfrm(session_, this)), aboutfrm_(new Aboutfrm(this)) {
     session_.read.record(game.ExePath);
     buildUi();
     connectUi();
@@ -118,7 +117,8 @@ void Editor::reloadOpenForms() {
 
 std::vector<std::string> Editor::unsavedWork() const {
     std::vector<std::string> out;
-    if (competitionfrm_->hasUnappliedEdits()) out.push_back("The changes on \"Competitions\" were not applied.");
+    if (competitionfrm_->hasUnappliedEdits())
+        out.push_back("The changes on \"Competitions\" were not applied.");
     if (competitionfrm_->leagueStructure()->isVisible() &&
         competitionfrm_->leagueStructure()->state().hasUnsavedMoves())
         out.push_back("The clubs moved in the league structure were not saved to " +
@@ -141,8 +141,10 @@ bool Editor::mayExit() {
 }
 
 void Editor::closeEvent(QCloseEvent* event) {
-    if (mayExit()) QWidget::closeEvent(event);
-    else event->ignore();
+    if (mayExit())
+        QWidget::closeEvent(event);
+    else
+        event->ignore();
 }
 
 } // namespace patcher

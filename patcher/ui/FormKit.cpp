@@ -50,8 +50,8 @@ void limitTyping(QLineEdit* box, int max) {
 void fitWidthTo(QLineEdit* box, int characters) {
     const QMargins text = box->textMargins();
     // The frame and the inner margins of a line edit take about a dozen pixels in every style.
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('M'))) + text.left() +
-                       text.right() + 14);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('M'))) +
+                       text.left() + text.right() + 14);
 }
 
 QLabel* titleLabel(const QString& text, QWidget* parent) {

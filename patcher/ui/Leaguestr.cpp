@@ -11,8 +11,8 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -141,8 +141,12 @@ void Leaguestr::buildUi() {
     moves->addWidget(Command7_, 0, 2);
     moves->addWidget(Command8_, 1, 2);
     // Tab goes along the rows as they stand on the screen.
-    for (auto [a, b] : {std::pair{Command3_, Command5_}, {Command5_, Command7_}, {Command7_, Command2_},
-                        {Command2_, Command6_}, {Command6_, Command8_}, {Command8_, Command4_}})
+    for (auto [a, b] : {std::pair{Command3_, Command5_},
+                        {Command5_, Command7_},
+                        {Command7_, Command2_},
+                        {Command2_, Command6_},
+                        {Command6_, Command8_},
+                        {Command8_, Command4_}})
         QWidget::setTabOrder(a, b);
     auto* finish = new QHBoxLayout;
     finish->addStretch();
@@ -190,8 +194,7 @@ void Leaguestr::closeEvent(QCloseEvent* event) {
 bool Leaguestr::settleMoves() {
     if (!isVisible() || !state_.hasUnsavedMoves()) return true;
     if (!session_.messages.confirmYesNo("The clubs moved in the league structure were not saved to " +
-                                        session_.game.TeamFilePath.filename().string() +
-                                        ".\nSave them now?"))
+                                        session_.game.TeamFilePath.filename().string() + ".\nSave them now?"))
         return true;
     return saveIt();
 }
@@ -222,17 +225,18 @@ void Leaguestr::open(const LeagueDivisions& league, QWidget* anchor) {
 void Leaguestr::reportOverfullDivisions() {
     for (int d = 0; d < state_.DivisionCount(); ++d)
         if (state_.clubsFound(d) > kDivisionRows)
-            session_.messages.warning(
-                session_.game.TeamFilePath.filename().string() + " lists " +
-                std::to_string(state_.clubsFound(d)) + " clubs in the " + divisionName(d, league_).toStdString() +
-                "; its column shows " + std::to_string(kDivisionRows) + ". The " +
-                std::to_string(state_.clubsFound(d) - kDivisionRows) +
-                " not shown cannot be moved here and keep their division.");
+            session_.messages.warning(session_.game.TeamFilePath.filename().string() + " lists " +
+                                      std::to_string(state_.clubsFound(d)) + " clubs in the " +
+                                      divisionName(d, league_).toStdString() + "; its column shows " +
+                                      std::to_string(kDivisionRows) + ". The " +
+                                      std::to_string(state_.clubsFound(d) - kDivisionRows) +
+                                      " not shown cannot be moved here and keep their division.");
 }
 
 void Leaguestr::send(int from, int to) {
     const auto selected = state_.selection();
-    if (selected && selected->first == from && state_.entry(from, selected->second) != 0 && state_.isFull(to)) {
+    if (selected && selected->first == from && state_.entry(from, selected->second) != 0 &&
+        state_.isFull(to)) {
         session_.messages.information("The " + divisionName(to, league_).toStdString() + " already holds " +
                                       std::to_string(kDivisionRows) + " clubs; no club can move into it.");
         return;
@@ -266,11 +270,16 @@ void Leaguestr::moveSelection(int division, int key) {
     }
     const int count = state_.DivisionCountShown(d);
     if (count == 0) return;
-    if (key == Qt::Key_Up) row = std::max(0, row - 1);
-    else if (key == Qt::Key_Down) row = std::min(count - 1, row + 1);
-    else if (key == Qt::Key_Home) row = 0;
-    else if (key == Qt::Key_End) row = count - 1;
-    else row = std::clamp(row, 0, count - 1);
+    if (key == Qt::Key_Up)
+        row = std::max(0, row - 1);
+    else if (key == Qt::Key_Down)
+        row = std::min(count - 1, row + 1);
+    else if (key == Qt::Key_Home)
+        row = 0;
+    else if (key == Qt::Key_End)
+        row = count - 1;
+    else
+        row = std::clamp(row, 0, count - 1);
     state_.select(d, row);
     refresh();
 }

@@ -23,7 +23,8 @@ Patchfrm::Patchfrm(Session& session, QWidget* menu)
         auto* label = menuLabel(std::string(patch.control).c_str(), QString::fromUtf8(patch.caption), this);
         layout->addWidget(label);
         connect(label, &ClickLabel::clicked, this, [this, i] {
-            if (!applyFixedPatch(session_.game, i, session_.messages, session_.backups, &session_.read)) return;
+            if (!applyFixedPatch(session_.game, i, session_.messages, session_.backups, &session_.read))
+                return;
             // The file and ExeData say the same again: a later save keeps the patch.
             takeFixedPatch(i, session_.data);
             takeFixedPatch(i, session_.saved);

@@ -157,7 +157,8 @@ void Path::loadIt() {
     // A save of this folder that was interrupted is finished or undone before any file is read.
     try {
         const gamedata::GameFolder opened(folder(), gamedata::GameFolder::Access::Browse);
-        for (const std::string& text : opened.notices()) messages_.warning(text);
+        for (const std::string& text : opened.notices())
+            messages_.warning(text);
     } catch (const gamedata::DataError& e) {
         messages_.error(e.what());
         return;

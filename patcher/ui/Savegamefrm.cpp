@@ -30,7 +30,8 @@ Savegamefrm::Savegamefrm(Session& session, QWidget* menu)
     layout->setContentsMargins(24, 16, 24, 16);
 
     connect(Label2_, &ClickLabel::clicked, this, [this] {
-        if (saveToExe(session_.game, session_.data, session_.messages, session_.backups, &session_.read)) session_.saved = session_.data;
+        if (saveToExe(session_.game, session_.data, session_.messages, session_.backups, &session_.read))
+            session_.saved = session_.data;
     });
     connect(Label4_, &ClickLabel::clicked, this, &Savegamefrm::saveToText);
     connect(Label3_, &ClickLabel::clicked, this, &Savegamefrm::loadFromText);
@@ -41,9 +42,10 @@ namespace {
 // The platform's own dialogs; the save dialog asks before it lets an existing file be overwritten.
 QString nativeFileDialog(QWidget* parent, bool saving) {
     const QString filter = "Text files (*.txt);;All files (*)";
-    return saving ? QFileDialog::getSaveFileName(parent, "Saving to text file...", QDir::currentPath(), filter)
-                  : QFileDialog::getOpenFileName(parent, "Loading from data text file...", QDir::currentPath(),
-                                                 filter);
+    return saving
+               ? QFileDialog::getSaveFileName(parent, "Saving to text file...", QDir::currentPath(), filter)
+               : QFileDialog::getOpenFileName(parent, "Loading from data text file...", QDir::currentPath(),
+                                              filter);
 }
 
 std::filesystem::path pathOf(const QString& chosen) {
@@ -58,7 +60,8 @@ void Savegamefrm::saveToText() {
 
 void Savegamefrm::loadFromText() {
     const QString file = (chooseFile_ ? chooseFile_ : nativeFileDialog)(this, false);
-    if (!file.isEmpty() && loadFromTextFile(session_.data, pathOf(file), session_.messages)) emit dataReplaced();
+    if (!file.isEmpty() && loadFromTextFile(session_.data, pathOf(file), session_.messages))
+        emit dataReplaced();
 }
 
 void Savegamefrm::open() {

@@ -5,8 +5,8 @@
 #include "patcher/ui/Path.h"
 #include "patcher/ui/Screenshots.h"
 
-#include "platform/qt/ProgramIdentity.h"
 #include "platform/qt/Accessibility.h"
+#include "platform/qt/ProgramIdentity.h"
 #include "platform/qt/QtMessageService.h"
 
 #include <QApplication>

@@ -9,14 +9,14 @@ namespace platform {
 /// when asked, puts the widget's id in front of its accessible description.
 class AccessibilityFilter final : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit AccessibilityFilter(QObject* parent = nullptr) : QObject(parent) {}
     void setIds(bool on) { ids_ = on; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void firstShow(QWidget* w);
     void describe(QWidget* w);
 

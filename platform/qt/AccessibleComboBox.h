@@ -10,7 +10,7 @@ namespace platform {
 /// item, so a reader heard "UK Short Nm" where the user needs "Short Name language"; the current item stays
 /// the value.
 class AccessibleComboBox final : public QAccessibleWidget {
-public:
+  public:
     explicit AccessibleComboBox(QComboBox* combo);
 
     QString text(QAccessible::Text t) const override;
@@ -22,7 +22,7 @@ public:
     void doAction(const QString& actionName) override;
     QStringList keyBindingsForAction(const QString& actionName) const override;
 
-private:
+  private:
     QComboBox* comboBox() const;
 };
 

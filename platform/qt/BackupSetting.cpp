@@ -61,7 +61,8 @@ QAction* addOptionItem(QMenu* menu, OnOffSetting& setting, const QString& captio
     QObject::connect(action, &QAction::toggled, menu,
                      [&setting, &messages, caption, changed = std::move(changed)](bool on) {
                          if (!setting.store(on))
-                             messages.error("The option \"" + caption.toStdString() + "\" could not be stored in " +
+                             messages.error("The option \"" + caption.toStdString() +
+                                            "\" could not be stored in " +
                                             QDir::toNativeSeparators(setting.fileName()).toStdString() + ".");
                          if (changed) changed(on);
                      });

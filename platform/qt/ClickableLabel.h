@@ -9,7 +9,7 @@ namespace platform {
 
 class ClickableLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit ClickableLabel(const QString& text, QWidget* parent = nullptr) : QLabel(text, parent) {}
 
     /// Makes the label a tab stop that Space or Enter presses, for labels that are commands of their own
@@ -20,11 +20,11 @@ public:
     /// What a click does; also the press action that assistive tools call.
     void activate() { emit clicked(); }
 
-signals:
+  signals:
     /// A left click released over the label.
     void clicked();
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         QLabel::mouseReleaseEvent(event);
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();

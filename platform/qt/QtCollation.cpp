@@ -21,7 +21,8 @@ QChar character(int byte) {
 QtCollation::QtCollation(const QLocale& locale) {
     // Without a locale of the user's (LANG unset or C), names still sort as people expect: accents with
     // their letters.
-    QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale);
+    QCollator collator(locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                       : locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<int> bytes(255);
     std::iota(bytes.begin(), bytes.end(), 1);

@@ -13,11 +13,11 @@ namespace platform {
 /// first sight (o, O, ö and Ö in German; ö after z in Swedish), then by the characters' own order: one table
 /// of 255 entries made at start, so sorting 20000 names asks QCollator nothing.
 class QtCollation final : public Collation {
-public:
+  public:
     explicit QtCollation(const QLocale& locale = QLocale());
     std::string sortKey(std::string_view cp1252) const override;
 
-private:
+  private:
     std::array<std::uint8_t, 256> primary_{};
     std::array<std::uint8_t, 256> rank_{};
 };

@@ -9,7 +9,9 @@
 namespace platform {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 /// A message belongs to the window that raised it: it stands over that window, the focus goes back there when
 /// it closes, and closing it never counts as closing the program's last window (with the main window hidden
@@ -36,14 +38,18 @@ int show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QS
 }
 } // namespace
 
-void QtMessageService::error(const std::string& text) { show(parent_, QMessageBox::Critical, title_, q(text)); }
+void QtMessageService::error(const std::string& text) {
+    show(parent_, QMessageBox::Critical, title_, q(text));
+}
 void QtMessageService::information(const std::string& text) {
     show(parent_, QMessageBox::Information, title_, q(text));
 }
 void QtMessageService::informationTitled(const std::string& title, const std::string& text) {
     show(parent_, QMessageBox::Information, q(title), q(text));
 }
-void QtMessageService::warning(const std::string& text) { show(parent_, QMessageBox::Warning, title_, q(text)); }
+void QtMessageService::warning(const std::string& text) {
+    show(parent_, QMessageBox::Warning, title_, q(text));
+}
 
 bool QtMessageService::warningYesNo(const std::string& text) {
     return show(parent_, QMessageBox::Warning, title_, q(text), QMessageBox::Yes | QMessageBox::No) ==

@@ -9,8 +9,9 @@ namespace platform {
 
 /// Message boxes and input boxes with the program's title.
 class QtMessageService final : public MessageService {
-public:
-    explicit QtMessageService(QString title, QWidget* parent = nullptr) : title_(std::move(title)), parent_(parent) {}
+  public:
+    explicit QtMessageService(QString title, QWidget* parent = nullptr)
+        : title_(std::move(title)), parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
 
     void error(const std::string& text) override;
@@ -24,7 +25,7 @@ public:
     Answer confirmYesNoCancel(const std::string& text) override;
     std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt) override;
 
-private:
+  private:
     QString title_;
     QWidget* parent_;
 };

@@ -15,7 +15,7 @@ namespace savegame {
 /// What every editor window's logic holds: the open slot, where it talks to the user, the record on show and
 /// its controls' state.
 class Editor {
-public:
+  public:
     /// The record number show() loaded last.
     unsigned current() const { return current_; }
     EditorState& state() { return state_; }
@@ -25,7 +25,7 @@ public:
     /// holds and that it is kept while the box is left as shown; nullopt otherwise.
     std::optional<std::string> moneyNote(std::string_view control) const;
 
-protected:
+  protected:
     Editor(Savegame& game, platform::MessageService& messages) : game_(game), messages_(messages) {}
 
     /// Loads money box `control` of `state` with the stored amount divided by `scale` (1000 for a box in
@@ -47,7 +47,7 @@ protected:
     unsigned current_ = 0;
     EditorState state_;
 
-private:
+  private:
     struct LoadedMoney {
         std::int64_t shown;
         std::int64_t stored, scale;

@@ -5,13 +5,14 @@
 
 namespace savegame::detail {
 
-std::optional<std::string> storableName(const EditorState& state, std::string_view control, std::string_view caption,
-                                        platform::MessageService& messages) {
+std::optional<std::string> storableName(const EditorState& state, std::string_view control,
+                                        std::string_view caption, platform::MessageService& messages) {
     const auto it = state.texts.find(control);
     auto bytes = gamedata::utf8ToCp1252(it == state.texts.end() ? std::string() : it->second);
     if (!bytes) {
-        messages.error(std::string(caption) + ": the text holds a character that the game's texts (code page 1252) "
-                                              "cannot store.");
+        messages.error(std::string(caption) +
+                       ": the text holds a character that the game's texts (code page 1252) "
+                       "cannot store.");
         return std::nullopt;
     }
     if (bytes->size() > kMaxNameLength) {

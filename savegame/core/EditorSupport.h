@@ -15,8 +15,8 @@ namespace savegame::detail {
 
 /// The name in `state.texts[control]` as code page 1252 bytes; nullopt after a message naming `caption`
 /// when it holds a character code page 1252 lacks or more than kMaxNameLength characters.
-std::optional<std::string> storableName(const EditorState& state, std::string_view control, std::string_view caption,
-                                        platform::MessageService& messages);
+std::optional<std::string> storableName(const EditorState& state, std::string_view control,
+                                        std::string_view caption, platform::MessageService& messages);
 
 /// Whether a money field holds `value`; otherwise a message naming `caption`.
 bool storableMoney(std::int64_t value, std::string_view caption, platform::MessageService& messages);

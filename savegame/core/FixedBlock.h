@@ -52,14 +52,16 @@ template <std::size_t N> struct FixedBlock {
         check(o, 4);
         const auto encoded = encodeMoney(value);
         if (!encoded) return false;
-        for (std::size_t i = 0; i < 4; ++i) bytes[o + i] = (*encoded)[i];
+        for (std::size_t i = 0; i < 4; ++i)
+            bytes[o + i] = (*encoded)[i];
         return true;
     }
 
-private:
+  private:
     static std::size_t check(std::size_t o, std::size_t width) {
         if (o > N || width > N - o)
-            throw std::out_of_range("offset " + std::to_string(o) + " outside a " + std::to_string(N) + "-byte block");
+            throw std::out_of_range("offset " + std::to_string(o) + " outside a " + std::to_string(N) +
+                                    "-byte block");
         return o;
     }
 };

@@ -7,19 +7,24 @@ namespace savegame {
 namespace {
 
 class Checker {
-public:
-    explicit Checker(const SlotTables& t) : players_(t.players.records), teams_(t.teams.records), managers_(t.managers.records) {}
+  public:
+    explicit Checker(const SlotTables& t)
+        : players_(t.players.records), teams_(t.teams.records), managers_(t.managers.records) {}
 
     std::vector<std::string> run() {
-        for (const TPlayer& p : players_) player(p);
-        for (const TTeam& t : teams_) team(t);
-        for (const TManager& m : managers_) manager(m);
+        for (const TPlayer& p : players_)
+            player(p);
+        for (const TTeam& t : teams_)
+            team(t);
+        for (const TManager& m : managers_)
+            manager(m);
         return std::move(lines_);
     }
 
-private:
+  private:
     template <class R> static std::string who(const char* kind, const R& r) {
-        return std::string(kind) + " " + std::to_string(r.number) + " (" + gamedata::cp1252ToUtf8(r.displayText()) + ")";
+        return std::string(kind) + " " + std::to_string(r.number) + " (" +
+               gamedata::cp1252ToUtf8(r.displayText()) + ")";
     }
     std::string teamText(unsigned t) const { return who("team", teams_[t]); }
     std::string managerText(unsigned m) const { return who("manager", managers_[m]); }
@@ -27,12 +32,12 @@ private:
     /// Whether `word` names a record of a table of `size`; reports it otherwise. kNone is none where allowed.
     /// `owner` names the record only when a line is written, since almost every link holds.
     template <class Owner>
-    bool inRange(const Owner& owner, const std::string& field, unsigned word, std::size_t size, const char* table,
-                 bool noneAllowed) {
+    bool inRange(const Owner& owner, const std::string& field, unsigned word, std::size_t size,
+                 const char* table, bool noneAllowed) {
         if (noneAllowed && word == kNone) return false;
         if (word < size) return true;
-        lines_.push_back(owner() + ": " + field + " " + std::to_string(word) + " is past the end of the " + table +
-                         " table (" + std::to_string(size) + " " + table + ")");
+        lines_.push_back(owner() + ": " + field + " " + std::to_string(word) + " is past the end of the " +
+                         table + " table (" + std::to_string(size) + " " + table + ")");
         return false;
     }
 
@@ -63,32 +68,38 @@ private:
         for (int k = 1; k <= t.squadCount(); ++k) {
             const unsigned entry = t.squadEntry(k);
             if (entry >= players_.size()) {
-                inRange(me, "squad entry " + std::to_string(k) + ", player", entry, players_.size(), "players", false);
+                inRange(me, "squad entry " + std::to_string(k) + ", player", entry, players_.size(),
+                        "players", false);
                 continue;
             }
             const TPlayer& p = players_[entry];
             const unsigned club = p.block.word(playerField::Club);
             if (club != t.number)
                 lines_.push_back(me() + ": squad entry " + std::to_string(k) + " is " + who("player", p) +
-                                 ", whose club is " + (club < teams_.size() ? teamText(club) : std::to_string(club)));
+                                 ", whose club is " +
+                                 (club < teams_.size() ? teamText(club) : std::to_string(club)));
         }
         const unsigned m = b.word(teamField::Manager);
         if (!inRange(me, "manager", m, managers_.size(), "managers", true)) return;
         const auto& mb = managers_[m].block;
         if (mb.word(managerField::Club) != t.number && mb.word(managerField::Country) != t.number)
-            lines_.push_back(me() + ": its manager is " + managerText(m) + ", whose club and country are other teams");
+            lines_.push_back(me() + ": its manager is " + managerText(m) +
+                             ", whose club and country are other teams");
     }
 
     void manager(const TManager& m) {
         const auto me = [&] { return who("manager", m); };
         inRange(me, "nationality", m.block.word(managerField::Nationality), teams_.size(), "teams", false);
-        for (const auto& [word, field] : {std::pair{managerField::Club, "club"}, std::pair{managerField::Country, "country"}}) {
+        for (const auto& [word, field] :
+             {std::pair{managerField::Club, "club"}, std::pair{managerField::Country, "country"}}) {
             const unsigned t = m.block.word(word);
             if (!inRange(me, field, t, teams_.size(), "teams", true)) continue;
             const unsigned back = teams_[t].block.word(teamField::Manager);
             if (back == m.number) continue;
             lines_.push_back(me() + ": his " + field + " is " + teamText(t) + ", whose manager is " +
-                             (back == kNone ? std::string("none") : back < managers_.size() ? managerText(back) : std::to_string(back)));
+                             (back == kNone             ? std::string("none")
+                              : back < managers_.size() ? managerText(back)
+                                                        : std::to_string(back)));
         }
     }
 
@@ -100,6 +111,8 @@ private:
 
 } // namespace
 
-std::vector<std::string> checkLinks(const SlotTables& tables) { return Checker(tables).run(); }
+std::vector<std::string> checkLinks(const SlotTables& tables) {
+    return Checker(tables).run();
+}
 
 } // namespace savegame

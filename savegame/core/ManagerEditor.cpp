@@ -23,13 +23,16 @@ unsigned chosenLink(const EditorState& s, std::string_view tick, std::string_vie
                     const std::vector<TeamChoice>& list, unsigned stored) {
     if (valueOr(s, tick, 0) == 0) return kNone;
     const std::int64_t chosen = valueOr(s, box, -1);
-    return chosen >= 0 && static_cast<std::size_t>(chosen) < list.size() ? list[static_cast<std::size_t>(chosen)].team
-                                                                         : stored;
+    return chosen >= 0 && static_cast<std::size_t>(chosen) < list.size()
+               ? list[static_cast<std::size_t>(chosen)].team
+               : stored;
 }
 
 } // namespace
 
-std::span<const NumberBox> ManagerEditor::boxes() { return kBoxes; }
+std::span<const NumberBox> ManagerEditor::boxes() {
+    return kBoxes;
+}
 
 bool ManagerEditor::show(unsigned number) {
     const TManager* m = game_.manager(number);
@@ -63,7 +66,8 @@ bool ManagerEditor::confirm() {
     if (const std::int64_t nation = valueOr(state_, "cbx_nation", -1);
         nation >= 0 && static_cast<std::size_t>(nation) < nations_.size())
         m->block.setWord(Nationality, nations_[static_cast<std::size_t>(nation)].team);
-    relinkManager(game_, current_, Club, chosenLink(state_, "cb_Team1", "cbx_Team1", clubs_, m->block.word(Club)));
+    relinkManager(game_, current_, Club,
+                  chosenLink(state_, "cb_Team1", "cbx_Team1", clubs_, m->block.word(Club)));
     relinkManager(game_, current_, Country,
                   chosenLink(state_, "cb_Team2", "cbx_Team2", nations_, m->block.word(Country)));
     m->block.setByte(Years, static_cast<unsigned>(boxValue(state_, kBoxes, "se_Years")));

@@ -12,7 +12,7 @@ namespace savegame {
 /// (clubs()), cbx_Team2 (countries()), -1 none; check boxes cb_Team1 ("Managing club"), cb_Team2
 /// ("Managing country"); number boxes se_Years and se_Reputation (0-255).
 class ManagerEditor : public Editor {
-public:
+  public:
     ManagerEditor(Savegame& game, platform::MessageService& messages) : Editor(game, messages) {}
 
     static std::span<const NumberBox> boxes();
@@ -30,7 +30,7 @@ public:
     /// years and reputation; sets the changed flag.
     bool confirm();
 
-private:
+  private:
     std::vector<TeamChoice> nations_;
     std::vector<TeamChoice> clubs_;
 };

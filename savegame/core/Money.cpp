@@ -13,7 +13,9 @@ std::int64_t readMoney(std::span<const std::uint8_t, 4> b) {
     return e >= 20 ? mantissa << (e - 20) : mantissa >> (20 - e);
 }
 
-bool moneyHolds(std::int64_t value) { return value == 0 || (value >= 17 && value <= kMoneyMax); }
+bool moneyHolds(std::int64_t value) {
+    return value == 0 || (value >= 17 && value <= kMoneyMax);
+}
 
 std::optional<std::array<std::uint8_t, 4>> encodeMoney(std::int64_t value) {
     if (!moneyHolds(value)) return std::nullopt;
@@ -25,9 +27,9 @@ std::optional<std::array<std::uint8_t, 4>> encodeMoney(std::int64_t value) {
     // The 52-bit fraction is below << (52 - k); its top 20 bits are below << 20 >> k, cut, not rounded.
     const std::uint64_t fraction20 = (below << 20) >> k;
     const std::uint64_t upper = (std::uint64_t(1023 + k) << 20) | fraction20;
-    return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(upper), static_cast<std::uint8_t>(upper >> 8),
-                                       static_cast<std::uint8_t>(upper >> 16),
-                                       static_cast<std::uint8_t>(upper >> 24)};
+    return std::array<std::uint8_t, 4>{
+        static_cast<std::uint8_t>(upper), static_cast<std::uint8_t>(upper >> 8),
+        static_cast<std::uint8_t>(upper >> 16), static_cast<std::uint8_t>(upper >> 24)};
 }
 
 } // namespace savegame

@@ -20,43 +20,80 @@ namespace {
 constexpr int kFirstYear = 1900, kLastYear = 2155;
 
 constexpr NumberBox kBoxes[] = {
-    {"gebdat1", "Date of birth (day)", 1, 31}, {"gebdat2", "Date of birth (month)", 1, 12},
+    {"gebdat1", "Date of birth (day)", 1, 31},
+    {"gebdat2", "Date of birth (month)", 1, 12},
     {"gebdat3", "Date of birth (year)", kFirstYear, kLastYear},
-    {"se_ability", "Ability", 0, 255}, {"se_Potential", "Potential", 0, 255},
-    {"se_reputation", "Reputation", 0, 255}, {"se_talent", "Talent", 0, 255}, {"se_Caps", "Caps", 0, 255},
-    {"se_Goals", "Goals", 0, 255}, {"se_value", "Value (x1000)", 0, 50000, 100},
-    {"SpinEdit1", "aggresion", 1, 100}, {"SpinEdit2", "ability", 1, 100}, {"SpinEdit3", "big occasion", 1, 100},
-    {"SpinEdit4", "character", 1, 100}, {"SpinEdit5", "consistency", 1, 100}, {"SpinEdit6", "creativity", 1, 100},
-    {"SpinEdit7", "determination", 1, 100}, {"SpinEdit8", "dirtyness", 1, 100}, {"SpinEdit9", "dribbling", 1, 100},
-    {"SpinEdit10", "flair", 1, 100}, {"SpinEdit11", "heading", 1, 100}, {"SpinEdit12", "influence", 1, 100},
-    {"SpinEdit13", "injury pron.", 1, 100}, {"SpinEdit14", "Adaptability", 1, 100},
-    {"SpinEdit15", "off the ball", 1, 100}, {"SpinEdit16", "pace", 1, 100}, {"SpinEdit17", "passing", 1, 100},
-    {"SpinEdit18", "positioning", 1, 100}, {"SpinEdit19", "set pieces", 1, 100}, {"SpinEdit20", "shooting", 1, 100},
-    {"SpinEdit21", "stamina", 1, 100}, {"SpinEdit22", "strength", 1, 100}, {"SpinEdit23", "tackling", 1, 100},
+    {"se_ability", "Ability", 0, 255},
+    {"se_Potential", "Potential", 0, 255},
+    {"se_reputation", "Reputation", 0, 255},
+    {"se_talent", "Talent", 0, 255},
+    {"se_Caps", "Caps", 0, 255},
+    {"se_Goals", "Goals", 0, 255},
+    {"se_value", "Value (x1000)", 0, 50000, 100},
+    {"SpinEdit1", "aggresion", 1, 100},
+    {"SpinEdit2", "ability", 1, 100},
+    {"SpinEdit3", "big occasion", 1, 100},
+    {"SpinEdit4", "character", 1, 100},
+    {"SpinEdit5", "consistency", 1, 100},
+    {"SpinEdit6", "creativity", 1, 100},
+    {"SpinEdit7", "determination", 1, 100},
+    {"SpinEdit8", "dirtyness", 1, 100},
+    {"SpinEdit9", "dribbling", 1, 100},
+    {"SpinEdit10", "flair", 1, 100},
+    {"SpinEdit11", "heading", 1, 100},
+    {"SpinEdit12", "influence", 1, 100},
+    {"SpinEdit13", "injury pron.", 1, 100},
+    {"SpinEdit14", "Adaptability", 1, 100},
+    {"SpinEdit15", "off the ball", 1, 100},
+    {"SpinEdit16", "pace", 1, 100},
+    {"SpinEdit17", "passing", 1, 100},
+    {"SpinEdit18", "positioning", 1, 100},
+    {"SpinEdit19", "set pieces", 1, 100},
+    {"SpinEdit20", "shooting", 1, 100},
+    {"SpinEdit21", "stamina", 1, 100},
+    {"SpinEdit22", "strength", 1, 100},
+    {"SpinEdit23", "tackling", 1, 100},
     {"SpinEdit24", "technique", 1, 100},
-    {"periodout", "period out", 0, 65535}, {"condition", "condition", 1, 100}, {"dombans", "domestic bans", 0, 99},
+    {"periodout", "period out", 0, 65535},
+    {"condition", "condition", 1, 100},
+    {"dombans", "domestic bans", 0, 99},
     {"datesus1", "date of domestic suspension (day)", 0, 31},
     {"datesus2", "date of domestic suspension (month)", 0, 12},
     {"datesus3", "date of domestic suspension (year)", 0, 99},
-    {"eurbans", "european bans", 0, 99}, {"intbans", "international bans", 0, 99},
-    {"joined1", "Join date (day)", 1, 31}, {"joined2", "Join date (month)", 1, 12},
+    {"eurbans", "european bans", 0, 99},
+    {"intbans", "international bans", 0, 99},
+    {"joined1", "Join date (day)", 1, 31},
+    {"joined2", "Join date (month)", 1, 12},
     {"joined3", "Join date (year)", kFirstYear, kLastYear},
-    {"contrdat1", "Contract expires (day)", 1, 31}, {"contrdat2", "Contract expires (month)", 1, 12},
+    {"contrdat1", "Contract expires (day)", 1, 31},
+    {"contrdat2", "Contract expires (month)", 1, 12},
     {"contrdat3", "Contract expires (year)", kFirstYear, kLastYear},
     {"wages", "Wages", 0, 1000000, 100},
-    {"SpinEdit25", "Domestic Apps", 0, 255}, {"SpinEdit26", "Domestic Goal", 0, 255},
-    {"SpinEdit27", "Domestic Assist", 0, 255}, {"SpinEdit28", "Domestic Mom", 0, 255},
-    {"SpinEdit29", "Domestic Yel", 0, 255}, {"SpinEdit30", "Domestic Red", 0, 255},
-    {"SpinEdit31", "Domestic Dsp", 0, 255}, {"SpinEdit32", "Domestic Avg ( x100 )", 0, 1000},
-    {"SpinEdit33", "European Apps", 0, 255}, {"SpinEdit34", "European Goal", 0, 255},
-    {"SpinEdit35", "European Assist", 0, 255}, {"SpinEdit36", "European Mom", 0, 255},
-    {"SpinEdit37", "European Yel", 0, 255}, {"SpinEdit38", "European Red", 0, 255},
+    {"SpinEdit25", "Domestic Apps", 0, 255},
+    {"SpinEdit26", "Domestic Goal", 0, 255},
+    {"SpinEdit27", "Domestic Assist", 0, 255},
+    {"SpinEdit28", "Domestic Mom", 0, 255},
+    {"SpinEdit29", "Domestic Yel", 0, 255},
+    {"SpinEdit30", "Domestic Red", 0, 255},
+    {"SpinEdit31", "Domestic Dsp", 0, 255},
+    {"SpinEdit32", "Domestic Avg ( x100 )", 0, 1000},
+    {"SpinEdit33", "European Apps", 0, 255},
+    {"SpinEdit34", "European Goal", 0, 255},
+    {"SpinEdit35", "European Assist", 0, 255},
+    {"SpinEdit36", "European Mom", 0, 255},
+    {"SpinEdit37", "European Yel", 0, 255},
+    {"SpinEdit38", "European Red", 0, 255},
     {"SpinEdit39", "European Avg ( x100 )", 0, 1000},
-    {"SpinEdit40", "International Apps", 0, 255}, {"SpinEdit41", "International Goal", 0, 255},
-    {"SpinEdit42", "International Assist", 0, 255}, {"SpinEdit43", "International Mom", 0, 255},
-    {"SpinEdit44", "International Yel", 0, 255}, {"SpinEdit45", "International Red", 0, 255},
+    {"SpinEdit40", "International Apps", 0, 255},
+    {"SpinEdit41", "International Goal", 0, 255},
+    {"SpinEdit42", "International Assist", 0, 255},
+    {"SpinEdit43", "International Mom", 0, 255},
+    {"SpinEdit44", "International Yel", 0, 255},
+    {"SpinEdit45", "International Red", 0, 255},
     {"SpinEdit46", "International Avg ( x100 )", 0, 1000},
-    {"se_uk1", "Unknown 1", 0, 255}, {"se_uk2", "Unknown 2", 0, 255}, {"se_uk3", "Unknown 3", 0, 255},
+    {"se_uk1", "Unknown 1", 0, 255},
+    {"se_uk2", "Unknown 2", 0, 255},
+    {"se_uk3", "Unknown 3", 0, 255},
 };
 
 constexpr std::array<std::string_view, kPositionCount> kRatingGroups = {
@@ -64,19 +101,30 @@ constexpr std::array<std::string_view, kPositionCount> kRatingGroups = {
 
 /// Byte boxes: control, block offset.
 constexpr std::pair<std::string_view, std::size_t> kByteBoxes[] = {
-    {"se_Caps", Caps}, {"se_Goals", InternationalGoals}, {"se_ability", Ability}, {"se_Potential", Potential},
-    {"se_reputation", Reputation}, {"se_uk1", Unknown1}, {"se_talent", Talent}, {"se_uk2", Unknown2},
-    {"se_uk3", Unknown3}, {"condition", Condition}, {"dombans", DomesticBans}, {"eurbans", EuropeanBans},
-    {"intbans", InternationalBans}, {"datesus1", DomesticSuspension}, {"datesus2", DomesticSuspension + 1},
+    {"se_Caps", Caps},
+    {"se_Goals", InternationalGoals},
+    {"se_ability", Ability},
+    {"se_Potential", Potential},
+    {"se_reputation", Reputation},
+    {"se_uk1", Unknown1},
+    {"se_talent", Talent},
+    {"se_uk2", Unknown2},
+    {"se_uk3", Unknown3},
+    {"condition", Condition},
+    {"dombans", DomesticBans},
+    {"eurbans", EuropeanBans},
+    {"intbans", InternationalBans},
+    {"datesus1", DomesticSuspension},
+    {"datesus2", DomesticSuspension + 1},
     {"datesus3", DomesticSuspension + 2},
 };
 
 /// Check boxes: control, flag offset.
 constexpr std::pair<std::string_view, std::size_t> kFlags[] = {
-    {"CheckBox2", WinBonus}, {"CheckBox3", WinBonus + 1}, {"CheckBox4", WinBonus + 2}, {"CheckBox5", WinBonus + 3},
-    {"CheckBox6", WinBonus + 4}, {"CheckBox7", WinBonus + 5}, {"CheckBox8", WinBonus + 6},
-    {"CheckBox9", WinBonus + 7}, {"CheckBox10", WinBonus + 8}, {"CheckBox11", WinBonus + 9},
-    {"CheckBox1", OutOfContract}, {"CheckBox12", WorkPermit},
+    {"CheckBox2", WinBonus},      {"CheckBox3", WinBonus + 1},  {"CheckBox4", WinBonus + 2},
+    {"CheckBox5", WinBonus + 3},  {"CheckBox6", WinBonus + 4},  {"CheckBox7", WinBonus + 5},
+    {"CheckBox8", WinBonus + 6},  {"CheckBox9", WinBonus + 7},  {"CheckBox10", WinBonus + 8},
+    {"CheckBox11", WinBonus + 9}, {"CheckBox1", OutOfContract}, {"CheckBox12", WorkPermit},
 };
 
 /// Dates with a year - 1900 byte: the three boxes, block offset.
@@ -98,19 +146,31 @@ struct StatsRow {
     std::string_view average;
 };
 constexpr std::array<StatsRow, 3> kStats = {{
-    {DomesticStats, {"SpinEdit25", "SpinEdit26", "SpinEdit27", "SpinEdit28", "SpinEdit29", "SpinEdit30", "SpinEdit31"}, "SpinEdit32"},
-    {EuropeanStats, {"SpinEdit33", "SpinEdit34", "SpinEdit35", "SpinEdit36", "SpinEdit37", "SpinEdit38", ""}, "SpinEdit39"},
-    {InternationalStats, {"SpinEdit40", "SpinEdit41", "SpinEdit42", "SpinEdit43", "SpinEdit44", "SpinEdit45", ""}, "SpinEdit46"},
+    {DomesticStats,
+     {"SpinEdit25", "SpinEdit26", "SpinEdit27", "SpinEdit28", "SpinEdit29", "SpinEdit30", "SpinEdit31"},
+     "SpinEdit32"},
+    {EuropeanStats,
+     {"SpinEdit33", "SpinEdit34", "SpinEdit35", "SpinEdit36", "SpinEdit37", "SpinEdit38", ""},
+     "SpinEdit39"},
+    {InternationalStats,
+     {"SpinEdit40", "SpinEdit41", "SpinEdit42", "SpinEdit43", "SpinEdit44", "SpinEdit45", ""},
+     "SpinEdit46"},
 }};
-constexpr std::array<std::size_t, 7> kCountOffsets = {stats::Apps, stats::Goals, stats::Assists, stats::ManOfTheMatch,
-                                                      stats::Yellow, stats::Red, stats::Dsp};
+constexpr std::array<std::size_t, 7> kCountOffsets = {
+    stats::Apps, stats::Goals, stats::Assists, stats::ManOfTheMatch, stats::Yellow, stats::Red, stats::Dsp};
 
-std::string skillBox(int k) { return "SpinEdit" + std::to_string(k + 1); }
+std::string skillBox(int k) {
+    return "SpinEdit" + std::to_string(k + 1);
+}
 
 } // namespace
 
-std::span<const NumberBox> PlayerEditor::boxes() { return kBoxes; }
-std::span<const std::string_view> PlayerEditor::ratingGroups() { return kRatingGroups; }
+std::span<const NumberBox> PlayerEditor::boxes() {
+    return kBoxes;
+}
+std::span<const std::string_view> PlayerEditor::ratingGroups() {
+    return kRatingGroups;
+}
 
 bool PlayerEditor::show(unsigned number) {
     const TPlayer* p = game_.player(number);
@@ -124,24 +184,29 @@ bool PlayerEditor::show(unsigned number) {
     s.texts["eb_name2"] = gamedata::cp1252ToUtf8(p->lastName());
     s.values["cbx_nation"] = choiceOf(nations_, b.word(Nationality));
     s.values["cbx_Team"] = choiceOf(clubs_, b.word(Club));
-    for (const auto& [name, o] : kByteBoxes) loadBox(s, kBoxes, name, b.byte(o));
+    for (const auto& [name, o] : kByteBoxes)
+        loadBox(s, kBoxes, name, b.byte(o));
     for (const auto& d : kDates) {
         loadBox(s, kBoxes, d.names[0], b.byte(d.offset));
         loadBox(s, kBoxes, d.names[1], b.byte(d.offset + 1));
         loadBox(s, kBoxes, d.names[2], b.byte(d.offset + 2) + 1900);
     }
     for (int i = 0; i < kPositionCount; ++i)
-        s.values[std::string(kRatingGroups[static_cast<std::size_t>(i)])] = rating(*p, static_cast<Position>(i));
+        s.values[std::string(kRatingGroups[static_cast<std::size_t>(i)])] =
+            rating(*p, static_cast<Position>(i));
     loadMoney(s, kBoxes, "se_value", b.money(Value), 1000);
     loadMoney(s, kBoxes, "wages", b.money(Wages));
-    for (int k = 0; k < kSkillCount; ++k) loadBox(s, kBoxes, skillBox(k), b.byte(Skills + static_cast<std::size_t>(k)));
+    for (int k = 0; k < kSkillCount; ++k)
+        loadBox(s, kBoxes, skillBox(k), b.byte(Skills + static_cast<std::size_t>(k)));
     s.values["ComboBox1"] = b.byte(Injury) < kInjuries.size() ? b.byte(Injury) : -1;
     s.values["ComboBox2"] = b.byte(TransferStatus) < kTransferStatuses.size() ? b.byte(TransferStatus) : -1;
     loadBox(s, kBoxes, "periodout", b.word(PeriodOut));
-    for (const auto& [name, o] : kFlags) s.values[std::string(name)] = b.flag(o) ? 1 : 0;
+    for (const auto& [name, o] : kFlags)
+        s.values[std::string(name)] = b.flag(o) ? 1 : 0;
     for (const StatsRow& row : kStats) {
         for (std::size_t c = 0; c < row.counts.size(); ++c)
-            if (!row.counts[c].empty()) loadBox(s, kBoxes, row.counts[c], b.byte(row.offset + kCountOffsets[c]));
+            if (!row.counts[c].empty())
+                loadBox(s, kBoxes, row.counts[c], b.byte(row.offset + kCountOffsets[c]));
         const long long apps = b.byte(row.offset + stats::Apps), sum = b.word(row.offset + stats::RatingSum);
         loadBox(s, kBoxes, row.average, sum == 0 || apps == 0 ? 0 : sum * 100 / apps);
     }
@@ -151,7 +216,8 @@ bool PlayerEditor::show(unsigned number) {
 
 std::string PlayerEditor::fullSquadMessage(unsigned team) const {
     return "The squad of " + gamedata::cp1252ToUtf8(game_.teamName(team)) +
-           " has reached the maximum number of players." + " You have to choose another club for this player.";
+           " has reached the maximum number of players." +
+           " You have to choose another club for this player.";
 }
 
 bool PlayerEditor::confirm() {
@@ -194,9 +260,11 @@ bool PlayerEditor::confirm() {
     for (std::size_t i = 0; i < ratings.size(); ++i)
         ratings[i] = static_cast<int>(std::clamp<std::int64_t>(valueOr(state_, kRatingGroups[i], 0), 0, 2));
     setRatings(*p, ratings);
-    for (const auto& [name, o] : kByteBoxes) b.setByte(o, static_cast<unsigned>(boxValue(state_, kBoxes, name)));
+    for (const auto& [name, o] : kByteBoxes)
+        b.setByte(o, static_cast<unsigned>(boxValue(state_, kBoxes, name)));
     if (!keepWages) b.setMoney(Wages, wages);
-    for (const auto& [name, o] : kFlags) b.setFlag(o, valueOr(state_, name, 0) != 0);
+    for (const auto& [name, o] : kFlags)
+        b.setFlag(o, valueOr(state_, name, 0) != 0);
     if (!keepValue) b.setMoney(Value, boxValue(state_, kBoxes, "se_value") * 1000);
     loadMoney(state_, kBoxes, "wages", b.money(Wages));
     loadMoney(state_, kBoxes, "se_value", b.money(Value), 1000);
@@ -208,13 +276,16 @@ bool PlayerEditor::confirm() {
         b.setByte(Injury, static_cast<unsigned>(injury));
     b.setWord(PeriodOut, static_cast<unsigned>(boxValue(state_, kBoxes, "periodout")));
     for (int k = 0; k < kSkillCount; ++k)
-        b.setByte(Skills + static_cast<std::size_t>(k), static_cast<unsigned>(boxValue(state_, kBoxes, skillBox(k))));
+        b.setByte(Skills + static_cast<std::size_t>(k),
+                  static_cast<unsigned>(boxValue(state_, kBoxes, skillBox(k))));
     for (const StatsRow& row : kStats) {
         for (std::size_t c = 0; c < row.counts.size(); ++c)
             if (!row.counts[c].empty())
-                b.setByte(row.offset + kCountOffsets[c], static_cast<unsigned>(boxValue(state_, kBoxes, row.counts[c])));
+                b.setByte(row.offset + kCountOffsets[c],
+                          static_cast<unsigned>(boxValue(state_, kBoxes, row.counts[c])));
         const std::int64_t apps = boxValue(state_, kBoxes, row.counts[0]);
-        b.setWord(row.offset + stats::RatingSum, static_cast<unsigned>(boxValue(state_, kBoxes, row.average) * apps / 100));
+        b.setWord(row.offset + stats::RatingSum,
+                  static_cast<unsigned>(boxValue(state_, kBoxes, row.average) * apps / 100));
     }
     game_.markChanged();
     return true;

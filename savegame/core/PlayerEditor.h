@@ -17,7 +17,7 @@ namespace savegame {
 /// - check boxes CheckBox1 to CheckBox12: 0 or 1;
 /// - number boxes: every entry of PlayerEditor::boxes().
 class PlayerEditor : public Editor {
-public:
+  public:
     PlayerEditor(Savegame& game, platform::MessageService& messages) : Editor(game, messages) {}
 
     /// Every number box with its caption and range (years: 1900-2155, as a byte year can hold them).
@@ -46,15 +46,15 @@ public:
     /// The full-squad message for club `team`.
     std::string fullSquadMessage(unsigned team) const;
 
-private:
+  private:
     std::vector<TeamChoice> nations_;
     std::vector<TeamChoice> clubs_;
 };
 
 /// Moves player `player` from his stored club to club `to` keeping both squad lists in step: his first entry
-/// in the old club's squad (entries 1 to the count, at most 32) is overwritten by its last entry and the count
-/// lowered; he is appended to the new club's squad. False, and nothing changed, when `to` names no team or
-/// its squad already holds 32 or more.
+/// in the old club's squad (entries 1 to the count, at most 32) is overwritten by its last entry and the
+/// count lowered; he is appended to the new club's squad. False, and nothing changed, when `to` names no team
+/// or its squad already holds 32 or more.
 bool moveToClub(Savegame& game, unsigned player, unsigned to);
 
 /// Removes player `player` from team `team`'s squad list the same way; false when the list does not hold him.

@@ -4,8 +4,12 @@ namespace savegame {
 
 namespace {
 
-std::size_t byteOf(Position p) { return playerField::Ratings + static_cast<std::size_t>(p) / 4; }
-unsigned shiftOf(Position p) { return 2 * (static_cast<unsigned>(p) % 4); }
+std::size_t byteOf(Position p) {
+    return playerField::Ratings + static_cast<std::size_t>(p) / 4;
+}
+unsigned shiftOf(Position p) {
+    return 2 * (static_cast<unsigned>(p) % 4);
+}
 
 } // namespace
 
@@ -22,7 +26,8 @@ void setRatings(TPlayer& player, const std::array<int, kPositionCount>& ratings)
         const unsigned value = r < 0 ? 0u : r > 2 ? 2u : static_cast<unsigned>(r);
         bytes[byteOf(p) - playerField::Ratings] |= value << shiftOf(p);
     }
-    for (std::size_t b = 0; b < 3; ++b) player.block.setByte(playerField::Ratings + b, bytes[b]);
+    for (std::size_t b = 0; b < 3; ++b)
+        player.block.setByte(playerField::Ratings + b, bytes[b]);
 }
 
 } // namespace savegame

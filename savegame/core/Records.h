@@ -22,7 +22,7 @@ namespace playerField {
 inline constexpr std::size_t Nationality = 8; ///< word: team number of a national team
 inline constexpr std::size_t Caps = 10;
 inline constexpr std::size_t InternationalGoals = 12;
-inline constexpr std::size_t Club = 15; ///< word: team number
+inline constexpr std::size_t Club = 15;      ///< word: team number
 inline constexpr std::size_t BirthDate = 20; ///< day, month, year - 1900
 inline constexpr std::size_t Ratings = 23;   ///< three bytes of 2-bit position ratings
 inline constexpr std::size_t Ability = 26;
@@ -73,7 +73,7 @@ inline constexpr std::size_t Flexibility = 61;
 inline constexpr std::size_t Capacity = 69; ///< 24-bit
 inline constexpr std::size_t Seaters = 73;  ///< 24-bit
 inline constexpr std::size_t Supporters = 77;
-inline constexpr std::size_t BTeam = 81; ///< word, kNone = none
+inline constexpr std::size_t BTeam = 81;           ///< word, kNone = none
 inline constexpr std::size_t StartingBalance = 91; ///< money
 inline constexpr std::size_t Squad = 218;          ///< words, entry k at Squad + 2 (k - 1)
 inline constexpr std::size_t SquadCount = 288;
@@ -101,7 +101,7 @@ inline constexpr std::size_t SubsNamed = 64, SubsUsed = 65, ForeignersNamed = 66
 struct TPlayer {
     static constexpr int kStrings = 2;
     static constexpr std::size_t kBlock = 360;
-    std::uint16_t number = 0; ///< position in the file
+    std::uint16_t number = 0;                  ///< position in the file
     std::array<std::string, kStrings> strings; ///< first name, last name
     FixedBlock<kBlock> block;
 
@@ -124,7 +124,9 @@ struct TTeam {
     /// The stored count byte (may exceed kSquadLimit in a damaged file).
     int squadCount() const { return block.byte(teamField::SquadCount); }
     /// Entry k, 1-based, for k up to 255 (past 32 the entries overlap other fields).
-    unsigned squadEntry(int k) const { return block.word(teamField::Squad + 2 * static_cast<std::size_t>(k - 1)); }
+    unsigned squadEntry(int k) const {
+        return block.word(teamField::Squad + 2 * static_cast<std::size_t>(k - 1));
+    }
     void setSquadEntry(int k, unsigned player) {
         block.setWord(teamField::Squad + 2 * static_cast<std::size_t>(k - 1), player);
     }
@@ -156,7 +158,18 @@ struct TRule {
 };
 
 /// Position ratings in the order of the three rating bytes: each a 2-bit field at (byte, bit) of the block.
-enum class Position { Goalkeeper, Sweeper, Defender, Anchor, Midfielder, Support, Attacker, Right, Left, Centre };
+enum class Position {
+    Goalkeeper,
+    Sweeper,
+    Defender,
+    Anchor,
+    Midfielder,
+    Support,
+    Attacker,
+    Right,
+    Left,
+    Centre
+};
 inline constexpr int kPositionCount = 10;
 
 /// 0, 1 or 2; a stored 3 reads as 2 (the high bit wins).

@@ -31,15 +31,19 @@ constexpr std::array<std::pair<std::string_view, std::size_t>, 4> kBonuses = {
 
 } // namespace
 
-std::span<const NumberBox> RulesEditor::boxes() { return kBoxes; }
+std::span<const NumberBox> RulesEditor::boxes() {
+    return kBoxes;
+}
 
 bool RulesEditor::show(unsigned number) {
     if (number >= game_.rules().size()) return false;
     current_ = number;
     const auto& b = game_.rules()[number].block;
     EditorState s;
-    for (const auto& [name, o] : kBytes) loadBox(s, kBoxes, name, b.byte(o));
-    for (const auto& [name, o] : kBonuses) loadMoney(s, kBoxes, name, b.money(o));
+    for (const auto& [name, o] : kBytes)
+        loadBox(s, kBoxes, name, b.byte(o));
+    for (const auto& [name, o] : kBonuses)
+        loadMoney(s, kBoxes, name, b.money(o));
     state_ = std::move(s);
     return true;
 }
@@ -52,7 +56,8 @@ bool RulesEditor::confirm() {
             !detail::storableMoney(boxValue(state_, kBoxes, name), boxNamed(kBoxes, name).caption, messages_))
             return false;
     auto& b = game_.rules()[current_].block;
-    for (const auto& [name, o] : kBytes) b.setByte(o, static_cast<unsigned>(boxValue(state_, kBoxes, name)));
+    for (const auto& [name, o] : kBytes)
+        b.setByte(o, static_cast<unsigned>(boxValue(state_, kBoxes, name)));
     for (const auto& [name, o] : kBonuses) {
         if (!moneyUntouched(kBoxes, name)) b.setMoney(o, boxValue(state_, kBoxes, name));
         loadMoney(state_, kBoxes, name, b.money(o));

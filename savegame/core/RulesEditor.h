@@ -9,7 +9,7 @@ namespace savegame {
 /// State names: number boxes se1 to se8 (boxes()): subs named and used (0-5), foreigners named and used
 /// (0-16), the four bonuses (money, 0 to kMoneyMax, stepping by 1000).
 class RulesEditor : public Editor {
-public:
+  public:
     RulesEditor(Savegame& game, platform::MessageService& messages) : Editor(game, messages) {}
 
     static std::span<const NumberBox> boxes();

@@ -63,7 +63,8 @@ void Savegame::open(int slot, const LoadProgress& progress) {
     gamedata::FileStamps read;
     if (slot >= 1 && slot <= kSlotCount)
         for (int f = 0; f < kSlotFileCount; ++f)
-            if (const auto found = folder.find(slotFileName(static_cast<SlotFile>(f), slot))) read.record(*found);
+            if (const auto found = folder.find(slotFileName(static_cast<SlotFile>(f), slot)))
+                read.record(*found);
     SlotTables loaded = load(gameFolder_, slot, progress, &paths);
     tables_ = std::move(loaded);
     files_ = paths;
@@ -126,11 +127,13 @@ bool Savegame::openCommand(int slot, platform::MessageService& messages, const L
     try {
         open(slot, progress);
     } catch (const DataError& e) {
-        for (const std::string& notice : notices_) messages.warning(notice);
+        for (const std::string& notice : notices_)
+            messages.warning(notice);
         messages.error(e.what());
         return false;
     }
-    for (const std::string& notice : notices_) messages.warning(notice);
+    for (const std::string& notice : notices_)
+        messages.warning(notice);
     return true;
 }
 

@@ -21,7 +21,7 @@ inline constexpr const char* kOpenBeforeSave = "You have to open a savegame befo
 inline constexpr const char* kSaveChangesQuestion = "Do you want to save your changes ?";
 
 class Savegame {
-public:
+  public:
     /// The game folder for the next open and slot listing: the "TQPath" setting's text (a trailing
     /// separator is not needed). An open slot keeps the files it was loaded from.
     void setGameFolder(const std::filesystem::path& folder) { gameFolder_ = folder; }
@@ -47,7 +47,9 @@ public:
 
     /// Records by reference word: nullptr for kNone and for a word at or past the end of the table.
     TPlayer* player(unsigned word) { return word < players().size() ? &players()[word] : nullptr; }
-    const TPlayer* player(unsigned word) const { return word < players().size() ? &players()[word] : nullptr; }
+    const TPlayer* player(unsigned word) const {
+        return word < players().size() ? &players()[word] : nullptr;
+    }
     TTeam* team(unsigned word) { return word < teams().size() ? &teams()[word] : nullptr; }
     const TTeam* team(unsigned word) const { return word < teams().size() ? &teams()[word] : nullptr; }
     TManager* manager(unsigned word) { return word < managers().size() ? &managers()[word] : nullptr; }
@@ -95,13 +97,14 @@ public:
     /// stays open) only when the save failed, so that no edit is lost silently.
     bool closeQuery(platform::MessageService& messages);
 
-    /// What the last open found in the folder and did (an interrupted save finished or undone), a sentence each.
+    /// What the last open found in the folder and did (an interrupted save finished or undone), a sentence
+    /// each.
     const std::vector<std::string>& notices() const { return notices_; }
 
     /// The files an open slot was loaded from and is saved to, in SlotFile order.
     const std::array<std::filesystem::path, kSlotFileCount>& files() const { return files_; }
 
-private:
+  private:
     std::filesystem::path gameFolder_;
     int openSlot_ = 0;
     bool changed_ = false;

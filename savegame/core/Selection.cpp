@@ -27,7 +27,8 @@ std::optional<std::string> filterBytes(std::string_view utf8) {
 std::string toUtf8(std::string_view cp1252) {
     static const std::array<std::string, 256> kSequences = [] {
         std::array<std::string, 256> table;
-        for (int b = 0; b < 256; ++b) table[static_cast<std::size_t>(b)] = gamedata::cp1252ToUtf8(std::string(1, static_cast<char>(b)));
+        for (int b = 0; b < 256; ++b)
+            table[static_cast<std::size_t>(b)] = gamedata::cp1252ToUtf8(std::string(1, static_cast<char>(b)));
         return table;
     }();
     std::size_t size = 0;
@@ -59,7 +60,8 @@ std::uint64_t upperKey(const unsigned char* p) {
     std::memcpy(&x, p, 8);
     x = __builtin_bswap64(x);
 #else
-    for (int i = 0; i < 8; ++i) x = x << 8 | p[i];
+    for (int i = 0; i < 8; ++i)
+        x = x << 8 | p[i];
 #endif
     const std::uint64_t low7 = x & (ones * 0x7F);
     const std::uint64_t atLeastA = low7 + ones * (0x80 - 'a');
@@ -79,7 +81,8 @@ void radixSort(std::vector<Lead>& lead) {
     const std::size_t n = lead.size();
     std::vector<std::array<std::uint32_t, 256>> counts(8);
     for (const Lead& l : lead)
-        for (int b = 0; b < 8; ++b) ++counts[static_cast<std::size_t>(b)][(l.key >> (8 * b)) & 0xFF];
+        for (int b = 0; b < 8; ++b)
+            ++counts[static_cast<std::size_t>(b)][(l.key >> (8 * b)) & 0xFF];
     std::vector<Lead> other(n);
     for (int b = 0; b < 8; ++b) {
         auto& count = counts[static_cast<std::size_t>(b)];
@@ -90,7 +93,8 @@ void radixSort(std::vector<Lead>& lead) {
             c = at;
             at += here;
         }
-        for (const Lead& l : lead) other[count[(l.key >> (8 * b)) & 0xFF]++] = l;
+        for (const Lead& l : lead)
+            other[count[(l.key >> (8 * b)) & 0xFF]++] = l;
         lead.swap(other);
     }
 }
@@ -98,11 +102,12 @@ void radixSort(std::vector<Lead>& lead) {
 /// The rows found, kept flat: every row has the same width, so texts and sort keys sit in two arrays and the
 /// sort works on eight key bytes at a time (a list of 40000 rows must be ready within a frame).
 class Rows {
-public:
+  public:
     /// `most`: how many rows the search can find at most, room for which is taken at once (memory not used
     /// is never touched), so that the rows never move while they are added.
     Rows(std::initializer_list<std::size_t> widths, std::size_t most) : widths_(widths) {
-        for (const std::size_t w : widths_) width_ += w;
+        for (const std::size_t w : widths_)
+            width_ += w;
         width_ += 2 * (widths_.size() - 1);
         words_ = (width_ + 7) / 8;
         texts_.reserve(most * width_);
@@ -131,12 +136,14 @@ public:
         std::array<unsigned char, 128> padded{}; // a row, zero bytes after it
         for (std::size_t i = 0; i < n; ++i) {
             std::memcpy(padded.data(), texts_.data() + i * width_, width_);
-            for (std::size_t w = 0; w < words_; ++w) keys[i * words_ + w] = upperKey(&padded[8 * w]);
+            for (std::size_t w = 0; w < words_; ++w)
+                keys[i * words_ + w] = upperKey(&padded[8 * w]);
         }
-        // First by the leading eight bytes alone (rows are found in record order, and the sort keeps the order
-        // of equal keys); then each run of equal leading bytes by the whole key and the record number.
+        // First by the leading eight bytes alone (rows are found in record order, and the sort keeps the
+        // order of equal keys); then each run of equal leading bytes by the whole key and the record number.
         std::vector<Lead> lead(n);
-        for (std::size_t i = 0; i < n; ++i) lead[i] = {keys[i * words_], static_cast<std::uint32_t>(i)};
+        for (std::size_t i = 0; i < n; ++i)
+            lead[i] = {keys[i * words_], static_cast<std::uint32_t>(i)};
         radixSort(lead);
         const auto whole = [&](const Lead& a, const Lead& b) {
             const std::uint64_t* ka = &keys[a.row * words_];
@@ -147,8 +154,11 @@ public:
         };
         for (std::size_t from = 0; from < n;) {
             std::size_t to = from + 1;
-            while (to < n && lead[to].key == lead[from].key) ++to;
-            if (to - from > 1) std::sort(lead.begin() + static_cast<std::ptrdiff_t>(from), lead.begin() + static_cast<std::ptrdiff_t>(to), whole);
+            while (to < n && lead[to].key == lead[from].key)
+                ++to;
+            if (to - from > 1)
+                std::sort(lead.begin() + static_cast<std::ptrdiff_t>(from),
+                          lead.begin() + static_cast<std::ptrdiff_t>(to), whole);
             from = to;
         }
         // Converted in file order, which reads the texts front to back, then moved into sorted order.
@@ -158,11 +168,12 @@ public:
             converted.push_back({toUtf8(std::string_view(texts_).substr(i * width_, width_)), records_[i]});
         std::vector<SelectionRow> rows;
         rows.reserve(n);
-        for (const Lead& l : lead) rows.push_back(std::move(converted[l.row]));
+        for (const Lead& l : lead)
+            rows.push_back(std::move(converted[l.row]));
         return rows;
     }
 
-private:
+  private:
     static char upperAZ(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
     std::vector<std::size_t> widths_;
@@ -174,15 +185,18 @@ private:
 
 /// The team-name lookup over a compact copy of the names, since a search looks up two teams per record.
 class TeamNames {
-public:
+  public:
     explicit TeamNames(const Savegame& game) {
         names_.reserve(game.teams().size());
-        for (const TTeam& t : game.teams()) names_.emplace_back(t.displayText());
+        for (const TTeam& t : game.teams())
+            names_.emplace_back(t.displayText());
     }
     /// Empty for kNone and for a word past the end of the table, as Savegame::teamName.
-    std::string_view operator()(unsigned word) const { return word < names_.size() ? names_[word] : std::string_view(); }
+    std::string_view operator()(unsigned word) const {
+        return word < names_.size() ? names_[word] : std::string_view();
+    }
 
-private:
+  private:
     std::vector<std::string_view> names_;
 };
 
@@ -211,7 +225,8 @@ std::vector<SelectionRow> searchPlayers(const Savegame& game, std::string_view n
         display.assign(p.firstName()).append(1, ' ').append(p.lastName());
         const std::string_view clubName = teamName(p.block.word(playerField::Club));
         const std::string_view nation = teamName(p.block.word(playerField::Nationality));
-        if (containsUpper(display, *fName) && containsUpper(clubName, *fClub) && containsUpper(nation, *fCountry))
+        if (containsUpper(display, *fName) && containsUpper(clubName, *fClub) &&
+            containsUpper(nation, *fCountry))
             found.add({display, clubName, nation}, i);
     });
     return found.sorted();
@@ -227,7 +242,8 @@ std::vector<SelectionRow> searchTeams(const Savegame& game, std::string_view nam
         const TTeam& t = teams[static_cast<std::size_t>(i)];
         // A national team is its own country; the search reads the flag as a 16-bit value.
         const bool national = t.block.word(teamField::NationalTeam) != 0;
-        const std::string_view land = national ? std::string_view(t.displayText()) : game.teamName(t.block.word(teamField::Nation));
+        const std::string_view land =
+            national ? std::string_view(t.displayText()) : game.teamName(t.block.word(teamField::Nation));
         if (containsUpper(t.displayText(), *fName) && containsUpper(land, *fCountry))
             found.add({t.displayText(), land}, i);
     });
@@ -247,7 +263,8 @@ std::vector<SelectionRow> searchManagers(const Savegame& game, std::string_view 
         display.assign(m.firstName()).append(1, ' ').append(m.lastName());
         const std::string_view clubName = teamName(m.block.word(managerField::Club));
         const std::string_view nation = teamName(m.block.word(managerField::Nationality));
-        if (containsUpper(display, *fName) && containsUpper(clubName, *fClub) && containsUpper(nation, *fCountry))
+        if (containsUpper(display, *fName) && containsUpper(clubName, *fClub) &&
+            containsUpper(nation, *fCountry))
             found.add({display, clubName, nation}, i);
     });
     return found.sorted();
@@ -256,7 +273,8 @@ std::vector<SelectionRow> searchManagers(const Savegame& game, std::string_view 
 std::vector<SelectionRow> matchTypeRows(const Savegame& game) {
     std::vector<SelectionRow> rows;
     rows.reserve(game.rules().size());
-    for (const TRule& r : game.rules()) rows.push_back({gamedata::cp1252ToUtf8(r.displayText()), r.number});
+    for (const TRule& r : game.rules())
+        rows.push_back({gamedata::cp1252ToUtf8(r.displayText()), r.number});
     return rows;
 }
 

@@ -22,7 +22,7 @@ template <> constexpr SlotFile kFileOf<TRule> = SlotFile::Rules;
 
 /// Reads front to back; every read is bounded by the bytes there are and says whether it could be made.
 class Reader {
-public:
+  public:
     Reader(std::span<const std::byte> bytes, const std::string& name) : bytes_(bytes), name_(name) {}
 
     std::size_t size() const { return bytes_.size(); }
@@ -30,7 +30,8 @@ public:
     std::size_t left() const { return bytes_.size() - pos_; }
     bool word(std::size_t& out) {
         if (left() < 2) return false;
-        out = std::to_integer<std::size_t>(bytes_[pos_]) | std::to_integer<std::size_t>(bytes_[pos_ + 1]) << 8;
+        out = std::to_integer<std::size_t>(bytes_[pos_]) | std::to_integer<std::size_t>(bytes_[pos_ + 1])
+                                                               << 8;
         pos_ += 2;
         return true;
     }
@@ -42,7 +43,7 @@ public:
     }
     [[noreturn]] void fail(const std::string& what) const { throw DataError(name_ + ": " + what); }
 
-private:
+  private:
     std::span<const std::byte> bytes_;
     const std::string& name_;
     std::size_t pos_ = 0;
@@ -126,7 +127,8 @@ template <class Record, class In> SlotFileContents<Record> decodeFrom(In& in, co
             in.take(s.data(), length);
         }
         if (!whole || !in.take(rec.block.bytes.data(), Record::kBlock))
-            in.fail("the file ends inside record " + std::to_string(r) + " of " + std::to_string(count) + ".");
+            in.fail("the file ends inside record " + std::to_string(r) + " of " + std::to_string(count) +
+                    ".");
         if (progress && step > 0 && (r + 1) % step == 0 && r + 1 < count) progress(kind, r + 1, count);
     }
     if (in.left() < trailing)
@@ -239,10 +241,14 @@ class ChunkedOut {
 
 std::string_view fileStem(SlotFile file) {
     switch (file) {
-    case SlotFile::Players: return "pldata";
-    case SlotFile::Rules: return "cpdata";
-    case SlotFile::Managers: return "mgdata";
-    case SlotFile::Teams: return "tmdata";
+    case SlotFile::Players:
+        return "pldata";
+    case SlotFile::Rules:
+        return "cpdata";
+    case SlotFile::Managers:
+        return "mgdata";
+    case SlotFile::Teams:
+        return "tmdata";
     }
     return "";
 }
@@ -253,10 +259,14 @@ std::string slotFileName(SlotFile file, int slot) {
 
 std::size_t trailingBlockSize(SlotFile file) {
     switch (file) {
-    case SlotFile::Players: return 0;
-    case SlotFile::Teams: return 4625;
-    case SlotFile::Managers: return 73649;
-    case SlotFile::Rules: return 132720;
+    case SlotFile::Players:
+        return 0;
+    case SlotFile::Teams:
+        return 4625;
+    case SlotFile::Managers:
+        return 73649;
+    case SlotFile::Rules:
+        return 132720;
     }
     return 0;
 }
@@ -278,10 +288,18 @@ SlotFileContents<TRule> decodeRules(std::span<const std::byte> file, const std::
     return decodeFile<TRule>(file, fileName, progress);
 }
 
-Bytes encode(const SlotFileContents<TPlayer>& c, const std::string& n) { return encodeFile(c, n); }
-Bytes encode(const SlotFileContents<TTeam>& c, const std::string& n) { return encodeFile(c, n); }
-Bytes encode(const SlotFileContents<TManager>& c, const std::string& n) { return encodeFile(c, n); }
-Bytes encode(const SlotFileContents<TRule>& c, const std::string& n) { return encodeFile(c, n); }
+Bytes encode(const SlotFileContents<TPlayer>& c, const std::string& n) {
+    return encodeFile(c, n);
+}
+Bytes encode(const SlotFileContents<TTeam>& c, const std::string& n) {
+    return encodeFile(c, n);
+}
+Bytes encode(const SlotFileContents<TManager>& c, const std::string& n) {
+    return encodeFile(c, n);
+}
+Bytes encode(const SlotFileContents<TRule>& c, const std::string& n) {
+    return encodeFile(c, n);
+}
 
 template <class Record>
 std::size_t encodedSize(const SlotFileContents<Record>& contents, const std::string& fileName) {

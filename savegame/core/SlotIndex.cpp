@@ -5,9 +5,12 @@
 
 namespace savegame {
 
-std::string markerFileName(int slot) { return "gndata" + std::string(1, static_cast<char>('0' + slot % 10)) + ".s16"; }
+std::string markerFileName(int slot) {
+    return "gndata" + std::string(1, static_cast<char>('0' + slot % 10)) + ".s16";
+}
 
-std::array<std::string, kSlotCount> decodeSlotIndex(std::span<const std::byte> index, const std::string& fileName) {
+std::array<std::string, kSlotCount> decodeSlotIndex(std::span<const std::byte> index,
+                                                    const std::string& fileName) {
     std::array<std::string, kSlotCount> names;
     for (int n = 0; n < kSlotCount; ++n) {
         std::string& name = names[static_cast<std::size_t>(n)];

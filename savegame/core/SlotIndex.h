@@ -21,11 +21,12 @@ std::string markerFileName(int slot);
 
 /// The seven slot names (code page 1252 bytes): entry N at 80 (N - 1), the bytes up to a zero or 20 bytes.
 /// Throws gamedata::DataError beginning with `fileName` when a name runs past the end of the file.
-std::array<std::string, kSlotCount> decodeSlotIndex(std::span<const std::byte> index, const std::string& fileName);
+std::array<std::string, kSlotCount> decodeSlotIndex(std::span<const std::byte> index,
+                                                    const std::string& fileName);
 
 struct SlotEntry {
-    int slot = 0;     ///< 1 to 7
-    std::string name; ///< code page 1252 bytes
+    int slot = 0;       ///< 1 to 7
+    std::string name;   ///< code page 1252 bytes
     bool inUse = false; ///< gndataN.s16 exists
 };
 

@@ -36,12 +36,14 @@ constexpr NumberBox kBoxes[] = {
     {"se_expend3", "P. purchases", -100000000, 0, 1000},
     {"se_expend4", "Other costs", -100000000, 0, 1000},
 };
-constexpr std::array<std::string_view, 5> kIncomes = {"se_incom1", "se_incom2", "se_incom3", "se_incom4", "se_incom5"};
-constexpr std::array<std::string_view, 4> kExpenditures = {"se_expend1", "se_expend2", "se_expend3", "se_expend4"};
-constexpr std::array<std::string_view, TTeam::kStrings> kNames = {"eb_name1", "eb_Name2", "eb_Name3", "eb_name4",
-                                                                  "eb_Name5", "eb_Name6", "eb_name7"};
-constexpr std::array<std::string_view, TTeam::kStrings> kNameCaptions = {"Name 1", "Name 2", "Name 3", "Name 4",
-                                                                         "Name 5", "Area / region", "Stadium"};
+constexpr std::array<std::string_view, 5> kIncomes = {"se_incom1", "se_incom2", "se_incom3", "se_incom4",
+                                                      "se_incom5"};
+constexpr std::array<std::string_view, 4> kExpenditures = {"se_expend1", "se_expend2", "se_expend3",
+                                                           "se_expend4"};
+constexpr std::array<std::string_view, TTeam::kStrings> kNames = {
+    "eb_name1", "eb_Name2", "eb_Name3", "eb_name4", "eb_Name5", "eb_Name6", "eb_name7"};
+constexpr std::array<std::string_view, TTeam::kStrings> kNameCaptions = {
+    "Name 1", "Name 2", "Name 3", "Name 4", "Name 5", "Area / region", "Stadium"};
 constexpr std::array<std::pair<std::string_view, std::size_t>, 4> kKits = {
     {{"sb_Home1", HomeShirt}, {"sb_Home2", HomeShorts}, {"sb_Away1", AwayShirt}, {"sb_Away2", AwayShorts}}};
 constexpr std::array<std::pair<std::string_view, std::size_t>, 3> kByteBoxes = {
@@ -49,12 +51,16 @@ constexpr std::array<std::pair<std::string_view, std::size_t>, 3> kByteBoxes = {
 
 } // namespace
 
-std::span<const NumberBox> TeamEditor::boxes() { return kBoxes; }
+std::span<const NumberBox> TeamEditor::boxes() {
+    return kBoxes;
+}
 
 std::string_view TeamEditor::hint(std::string_view control) {
     if (control == "se_pop") return "Popularity means : how gladly a player will come to your club !";
-    if (control == "se_flex") return "Flexibility means : how good will your team respond when you change your system etc.";
-    if (control == "se_sup") return "Number for supporters of your club, 10 = low 200 means : stadium has no seats left !";
+    if (control == "se_flex")
+        return "Flexibility means : how good will your team respond when you change your system etc.";
+    if (control == "se_sup")
+        return "Number for supporters of your club, 10 = low 200 means : stadium has no seats left !";
     return {};
 }
 
@@ -65,8 +71,9 @@ void TeamEditor::refreshSquad() {
     for (int k = 1; k <= t->editableSquadCount(); ++k) {
         const unsigned number = t->squadEntry(k);
         const TPlayer* p = game_.player(number);
-        squad_.push_back({p ? gamedata::cp1252ToUtf8(p->displayText()) : "(player " + std::to_string(number) + " missing)",
-                          number});
+        squad_.push_back(
+            {p ? gamedata::cp1252ToUtf8(p->displayText()) : "(player " + std::to_string(number) + " missing)",
+             number});
     }
 }
 
@@ -78,17 +85,22 @@ bool TeamEditor::show(unsigned number) {
     bTeams_ = clubChoices(game_);
     const auto& b = t->block;
     EditorState s;
-    for (std::size_t i = 0; i < kNames.size(); ++i) s.texts[std::string(kNames[i])] = gamedata::cp1252ToUtf8(t->strings[i]);
-    for (const auto& [name, o] : kKits) s.values[std::string(name)] = b.byte(o) - 127;
-    for (const auto& [name, o] : kByteBoxes) loadBox(s, kBoxes, name, b.byte(o));
+    for (std::size_t i = 0; i < kNames.size(); ++i)
+        s.texts[std::string(kNames[i])] = gamedata::cp1252ToUtf8(t->strings[i]);
+    for (const auto& [name, o] : kKits)
+        s.values[std::string(name)] = b.byte(o) - 127;
+    for (const auto& [name, o] : kByteBoxes)
+        loadBox(s, kBoxes, name, b.byte(o));
     loadBox(s, kBoxes, "se_std", b.u24(Capacity));
     loadBox(s, kBoxes, "se_sit", b.u24(Seaters));
     const unsigned bTeam = b.word(BTeam);
     s.values["cb_bteam"] = bTeam != kNone ? 1 : 0;
     s.values["cbx_bteam"] = choiceOf(bTeams_, bTeam);
     loadMoney(s, kBoxes, "se_money1", b.money(StartingBalance));
-    for (std::size_t k = 0; k < kIncomes.size(); ++k) loadMoney(s, kBoxes, kIncomes[k], b.money(Incomes[k]));
-    for (std::size_t k = 0; k < kExpenditures.size(); ++k) loadMoney(s, kBoxes, kExpenditures[k], b.money(Expenditures[k]), -1);
+    for (std::size_t k = 0; k < kIncomes.size(); ++k)
+        loadMoney(s, kBoxes, kIncomes[k], b.money(Incomes[k]));
+    for (std::size_t k = 0; k < kExpenditures.size(); ++k)
+        loadMoney(s, kBoxes, kExpenditures[k], b.money(Expenditures[k]), -1);
     state_ = std::move(s);
     calculate();
     return true;
@@ -97,13 +109,17 @@ bool TeamEditor::show(unsigned number) {
 void TeamEditor::calculate() {
     long long profit = 0;
     // From the stored amounts of the boxes left as shown, which their ranges may not reach.
-    for (auto name : kIncomes) profit += moneyAmount(kBoxes, name);
-    for (auto name : kExpenditures) profit += moneyAmount(kBoxes, name);
+    for (auto name : kIncomes)
+        profit += moneyAmount(kBoxes, name);
+    for (auto name : kExpenditures)
+        profit += moneyAmount(kBoxes, name);
     state_.texts["eb_profit"] = std::to_string(profit);
     state_.texts["eb_balance"] = std::to_string(profit + moneyAmount(kBoxes, "se_money1"));
 }
 
-void TeamEditor::copyCapacityToSeaters() { state_.values["se_sit"] = boxValue(state_, kBoxes, "se_std"); }
+void TeamEditor::copyCapacityToSeaters() {
+    state_.values["se_sit"] = boxValue(state_, kBoxes, "se_std");
+}
 
 int TeamEditor::kitCode(std::string_view button) const {
     return static_cast<int>(std::clamp<std::int64_t>(valueOr(state_, button, 0), -127, 128));
@@ -151,7 +167,8 @@ bool TeamEditor::confirm() {
     // A money box left as shown keeps the stored amount, which its range may not reach.
     auto storable = [&](std::string_view name, std::int64_t sign) {
         return moneyUntouched(kBoxes, name) ||
-               detail::storableMoney(sign * boxValue(state_, kBoxes, name), boxNamed(kBoxes, name).caption, messages_);
+               detail::storableMoney(sign * boxValue(state_, kBoxes, name), boxNamed(kBoxes, name).caption,
+                                     messages_);
     };
     if (!storable("se_money1", 1)) return false;
     for (auto name : kIncomes)
@@ -163,7 +180,8 @@ bool TeamEditor::confirm() {
     t->strings = std::move(names);
     for (const auto& [name, o] : kKits)
         if (const int code = kitCode(name); kitColour(code)) b.setByte(o, static_cast<unsigned>(code + 127));
-    for (const auto& [name, o] : kByteBoxes) b.setByte(o, static_cast<unsigned>(boxValue(state_, kBoxes, name)));
+    for (const auto& [name, o] : kByteBoxes)
+        b.setByte(o, static_cast<unsigned>(boxValue(state_, kBoxes, name)));
     b.setU24(Capacity, static_cast<std::uint32_t>(boxValue(state_, kBoxes, "se_std")));
     b.setU24(Seaters, static_cast<std::uint32_t>(boxValue(state_, kBoxes, "se_sit")));
     if (valueOr(state_, "cb_bteam", 0) == 0) {
@@ -177,8 +195,10 @@ bool TeamEditor::confirm() {
         loadMoney(state_, kBoxes, name, b.money(offset), sign);
     };
     store("se_money1", StartingBalance, 1);
-    for (std::size_t k = 0; k < kIncomes.size(); ++k) store(kIncomes[k], Incomes[k], 1);
-    for (std::size_t k = 0; k < kExpenditures.size(); ++k) store(kExpenditures[k], Expenditures[k], -1);
+    for (std::size_t k = 0; k < kIncomes.size(); ++k)
+        store(kIncomes[k], Incomes[k], 1);
+    for (std::size_t k = 0; k < kExpenditures.size(); ++k)
+        store(kExpenditures[k], Expenditures[k], -1);
     calculate();
     game_.markChanged();
     return true;

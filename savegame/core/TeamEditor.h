@@ -21,7 +21,7 @@ namespace savegame {
 ///   and keeps the stored byte for any other code, so an unknown colour survives until a click changes it);
 /// - number boxes: every entry of TeamEditor::boxes() (expenditures shown negated).
 class TeamEditor : public Editor {
-public:
+  public:
     TeamEditor(Savegame& game, platform::MessageService& messages) : Editor(game, messages) {}
 
     static std::span<const NumberBox> boxes();
@@ -72,7 +72,7 @@ public:
     /// the changed flag; true.
     bool confirm();
 
-private:
+  private:
     std::vector<TeamChoice> bTeams_;
     std::vector<SquadRow> squad_;
 };

@@ -5,7 +5,9 @@
 namespace savegame {
 
 namespace {
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 } // namespace
 
 std::string fixedWidth(std::string_view text, std::size_t n) {
@@ -16,7 +18,8 @@ std::string fixedWidth(std::string_view text, std::size_t n) {
 
 std::string upperAZ(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = upper(c);
+    for (char& c : out)
+        c = upper(c);
     return out;
 }
 

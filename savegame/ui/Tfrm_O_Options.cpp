@@ -52,8 +52,9 @@ void Tfrm_O_Options::buildUi() {
     shown_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     backups_ = new QCheckBox(QString::fromLatin1(platform::BackupSetting::kCaption), this);
     backups_->setObjectName("cb_Backups");
-    backups_->setToolTip("Before a save first replaces a file, keep the file as it was as FILE.bak in the same "
-                         "folder. An existing .bak is never replaced.");
+    backups_->setToolTip(
+        "Before a save first replaces a file, keep the file as it was as FILE.bak in the same "
+        "folder. An existing .bak is never replaced.");
     close_ = button("bt_Close", "Close", this);
     close_->setDefault(true);
 

@@ -148,7 +148,8 @@ TEST_F(ApplyTest, ARefusedPlayerUniqueIdKeepsTheOldOneAndTheRestIsStored) {
     EXPECT_EQ(s.messages.texts(), std::vector<std::string>{
                                       "\"Player Unique ID\" must be in the range 0 - 20000. Apply anyway ?"});
     EXPECT_EQ(shownPlayer().PlayerUID, oldUid);
-    EXPECT_EQ(s.editor.page(Page::Players).at("PlayerUID"), std::to_string(oldUid)) << "the page shows what was stored";
+    EXPECT_EQ(s.editor.page(Page::Players).at("PlayerUID"), std::to_string(oldUid))
+        << "the page shows what was stored";
     EXPECT_EQ(shownPlayer().PlayerAge, 29);
     EXPECT_EQ(shownPlayer().PlayerPotential, 200);
     EXPECT_EQ(shownPlayer().PlayerAdaptability, 17);

@@ -53,7 +53,8 @@ TEST(Backups, TheOptionIsKeptInTq2edIniAndSwitchesBackupsOff) {
         const fs::path folder = s.writeDataSet("set", dbtest::singleFileDataSet());
         ASSERT_EQ(s.open(folder), DataEditor::OpenResult::Loaded);
         ASSERT_TRUE(s.editor.save({true, true, true, true}));
-        for (const auto& e : fs::directory_iterator(folder)) EXPECT_NE(e.path().extension(), ".bak") << e.path();
+        for (const auto& e : fs::directory_iterator(folder))
+            EXPECT_NE(e.path().extension(), ".bak") << e.path();
 
         // tq2ed.dat keeps the layout the editor has always read.
         DataEditor again(s.messages, s.progress);
@@ -77,8 +78,9 @@ TEST(Backups, ABackupThatCannotBeWrittenStopsTheSaveWithAMessage) {
         const gamedata::ScopedFileOps scoped(ops);
         EXPECT_FALSE(s.editor.save({false, false, true, false}));
     }
-    EXPECT_NE(s.messages.last().text.find("The backup mgdata.db1.bak could not be made, so nothing was saved."),
-              std::string::npos)
+    EXPECT_NE(
+        s.messages.last().text.find("The backup mgdata.db1.bak could not be made, so nothing was saved."),
+        std::string::npos)
         << s.messages.last().text;
     EXPECT_EQ(gamedata::readFile(folder / "mgdata.db1"), before);
 }
@@ -108,8 +110,9 @@ TEST(SaveIntoAFolderThatCannotBeWritten, SaysSoAndNamesNoTemporaryFile) {
             ASSERT_EQ(s.messages.messages().size(), 1u);
             const std::string& text = s.messages.last().text;
             EXPECT_NE(text.find("The folder " + folder.string()), std::string::npos) << text;
-            EXPECT_NE(text.find(" cannot be written (Permission denied). A safe save needs to create files there"),
-                      std::string::npos)
+            EXPECT_NE(
+                text.find(" cannot be written (Permission denied). A safe save needs to create files there"),
+                std::string::npos)
                 << text;
             EXPECT_EQ(text.find(".tq-"), std::string::npos) << text;
             if (backups) {

@@ -41,7 +41,8 @@ LoadedSet loadFolder(const std::filesystem::path& folder) {
     LoadedData data = LoadDataSet(s.format, s.kinds, progress);
     installLoadedData(*s.tables, data);
     const char* continents[] = {"Europe", "Africa", "Asia", "Oceania", "South America", "CONCACAF"};
-    for (int i = 0; i < kContinents; ++i) s.tables->setLanguageReplacement(i, continents[i]);
+    for (int i = 0; i < kContinents; ++i)
+        s.tables->setLanguageReplacement(i, continents[i]);
     return s;
 }
 
@@ -63,7 +64,8 @@ void makeClean(Tables& t) {
     for (int n = 1; n <= t.HistoryTable.count(); ++n) {
         auto& h = t.HistoryTable[n];
         const auto& p = t.PlayerTable[n];
-        setText(h.HistoryName, std::string(textOf(p.PlayerSecondName)) + "," + std::string(textOf(p.PlayerFirstName)));
+        setText(h.HistoryName,
+                std::string(textOf(p.PlayerSecondName)) + "," + std::string(textOf(p.PlayerFirstName)));
         setText(h.HistoryBirthdate, textOf(p.PlayerBirthdate));
     }
 }
@@ -75,32 +77,43 @@ TEST(DataSetCheck, FindsEachPlantedFaultAndNothingElse) {
         Finding expected;
     };
     const Case cases[] = {
-        {"unique ID used twice", [](Tables& t) { t.PlayerTable[5].PlayerUID = 3; },
+        {"unique ID used twice",
+         [](Tables& t) { t.PlayerTable[5].PlayerUID = 3; },
          {Page::Players, 5, "PlayerUID", "3", "unique ID also used by record 3"}},
-        {"unique ID above the range", [](Tables& t) { t.TeamTable[4].TeamUID = 2301; },
+        {"unique ID above the range",
+         [](Tables& t) { t.TeamTable[4].TeamUID = 2301; },
          {Page::Teams, 4, "TeamUID", "2301", "above the unique IDs of the table (0 to 2300)"}},
-        {"player nation", [](Tables& t) { setText(t.PlayerTable[2].PlayerNation, "Atlantis"); },
+        {"player nation",
+         [](Tables& t) { setText(t.PlayerTable[2].PlayerNation, "Atlantis"); },
          {Page::Players, 2, "PlayerNation", "Atlantis", "no team or continent name starts with it"}},
-        {"player club", [](Tables& t) { setText(t.PlayerTable[7].PlayerClub, "Atlantis FC"); },
+        {"player club",
+         [](Tables& t) { setText(t.PlayerTable[7].PlayerClub, "Atlantis FC"); },
          {Page::Players, 7, "PlayerClub", "Atlantis FC", "no team or continent name starts with it"}},
-        {"team nation", [](Tables& t) { setText(t.TeamTable[9].TeamNation, "Mu"); },
+        {"team nation",
+         [](Tables& t) { setText(t.TeamTable[9].TeamNation, "Mu"); },
          {Page::Teams, 9, "TeamNation", "Mu", "no team or continent name starts with it"}},
-        {"ability above the potential", [](Tables& t) { t.PlayerTable[3].PlayerAbility = 160; },
+        {"ability above the potential",
+         [](Tables& t) { t.PlayerTable[3].PlayerAbility = 160; },
          {Page::Players, 3, "PlayerAbility", "160", "\"Ability\" must be in the range 0 - 150."}},
-        {"cash, shown in whole units", [](Tables& t) { t.TeamTable[1].TeamCash = 200000; },
+        {"cash, shown in whole units",
+         [](Tables& t) { t.TeamTable[1].TeamCash = 200000; },
          {Page::Teams, 1, "TeamCash", "200000000", "\"Cash\" must be in the range 0 - 163000000."}},
-        {"cash whose units do not fit the page's integer: the field is named", [](Tables& t) { t.TeamTable[3].TeamCash = 7000000; },
+        {"cash whose units do not fit the page's integer: the field is named",
+         [](Tables& t) { t.TeamTable[3].TeamCash = 7000000; },
          {Page::Teams, 3, "TeamCash", "7000000000", "'7000000000' is not a valid integer value"}},
-        {"manager reputation", [](Tables& t) { t.ManagerTable[2].ManagerReputation = 300; },
+        {"manager reputation",
+         [](Tables& t) { t.ManagerTable[2].ManagerReputation = 300; },
          {Page::Managers, 2, "ManagerReputation", "300", "\"Reputation\" must be in the range 0 - 200."}},
-        {"empty second name", [](Tables& t) { setText(t.ManagerTable[1].ManagerSecondName, ""); },
+        {"empty second name",
+         [](Tables& t) { setText(t.ManagerTable[1].ManagerSecondName, ""); },
          {Page::Managers, 1, "ManagerSecondName", "", "Second name is empty."}},
         {"history without a player",
          [](Tables& t) {
              setText(t.HistoryTable[2].HistoryName, "Nobody,Ann");
              setText(t.HistoryTable[2].HistoryBirthdate, "01.01.99");
          },
-         {Page::Histories, 2, "HistoryName", "Nobody,Ann", "no player has this name and the birth date 01.01.99"}},
+         {Page::Histories, 2, "HistoryName", "Nobody,Ann",
+          "no player has this name and the birth date 01.01.99"}},
     };
     LoadedSet set = load(fixtures::demoLayouts(12, 200, 6, 5, 3));
     makeClean(*set.tables);

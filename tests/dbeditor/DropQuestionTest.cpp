@@ -53,7 +53,8 @@ TEST(DropQuestion, AsksOnlyAboutAnEditAndDoesWhatTheAnswerSays) {
     };
     const std::vector<Case> cases = {
         {"no edit: nothing to ask", true, std::nullopt, false, std::nullopt, true, false, false},
-        {"option off: no question, the caller drops it", false, "Ada", false, std::nullopt, true, false, true},
+        {"option off: no question, the caller drops it", false, "Ada", false, std::nullopt, true, false,
+         true},
         {"No drops the edit", true, "Ada", false, false, true, false, false},
         {"Yes applies it", true, "Ada", false, true, true, true, false},
         {"Yes with a refused apply keeps it to mend", true, "Ada", true, true, false, false, true},
@@ -81,7 +82,8 @@ TEST(DropQuestion, AsksOnlyAboutAnEditAndDoesWhatTheAnswerSays) {
             EXPECT_TRUE(t.s.messages.empty()) << t.s.messages.last().text;
         }
         EXPECT_EQ(t.firstName(), c.stored ? "Ada" : before);
-        EXPECT_EQ(t.page().at("ManagerFirstName"), c.pageKept ? "Ada" : gamedata::cp1252ToUtf8(t.firstName()));
+        EXPECT_EQ(t.page().at("ManagerFirstName"),
+                  c.pageKept ? "Ada" : gamedata::cp1252ToUtf8(t.firstName()));
         EXPECT_EQ(t.s.editor.state().DataSaved, !(c.answer && *c.answer));
     }
 }
@@ -96,7 +98,9 @@ TEST(DropQuestion, OpeningAnotherFolderAsksBeforeTheUnsavedChangesQuestion) {
     EXPECT_EQ(t.s.open(other), Result::Cancelled);
     ASSERT_EQ(t.s.messages.messages().size(), 2u);
     EXPECT_EQ(t.s.messages.messages()[0].text, question);
-    EXPECT_EQ(t.s.messages.messages()[1].text.rfind("WARNING: You have unsaved changes, these will be lost!", 0), 0u);
+    EXPECT_EQ(
+        t.s.messages.messages()[1].text.rfind("WARNING: You have unsaved changes, these will be lost!", 0),
+        0u);
     EXPECT_EQ(t.firstName(), "Ada");
     EXPECT_EQ(t.s.dialog.offered.size(), dialogs);
 

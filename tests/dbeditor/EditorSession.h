@@ -103,7 +103,9 @@ inline fixtures::DataSetSpec splitDataSet() {
     return s;
 }
 
-inline fixtures::DataSetSpec singleFileDataSet() { return fixtures::demoLayouts(12, 30, 6, 5, 4); }
+inline fixtures::DataSetSpec singleFileDataSet() {
+    return fixtures::demoLayouts(12, 30, 6, 5, 4);
+}
 
 using fixtures::folderText;
 

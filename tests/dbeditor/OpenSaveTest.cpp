@@ -3,9 +3,9 @@
 
 #include "dbeditor/core/CheckTeamRef.h"
 #include "dbeditor/core/DataSetSaver.h"
-#include "gamedata/DataError.h"
 #include "dbeditor/core/PlayerPage.h"
 #include "dbeditor/core/TextCase.h"
+#include "gamedata/DataError.h"
 #include "gamedata/FileIO.h"
 #include "gamedata/FileStamps.h"
 
@@ -30,7 +30,8 @@ using FolderBytes = std::map<std::string, gamedata::Bytes>;
 FolderBytes filesOf(const fs::path& folder) {
     FolderBytes out;
     for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() != ".bak") out[entry.path().filename().string()] = gamedata::readFile(entry.path());
+        if (entry.path().extension() != ".bak")
+            out[entry.path().filename().string()] = gamedata::readFile(entry.path());
     return out;
 }
 
@@ -142,9 +143,9 @@ TEST(Open, WhatCannotBeOpenedSaysSoInOneLine) {
         std::string message; // with FOLDER for the folder's text
     };
     const Case cases[] = {
-        {"a folder that does not exist", [](EditorSession& s) { return s.open(s.home / "gone"); }, Result::Failed,
-         fixtures::ScriptedMessages::Kind::Error, "FOLDERgone" + std::string(1, fs::path::preferred_separator) +
-                                                      ": the folder does not exist."},
+        {"a folder that does not exist", [](EditorSession& s) { return s.open(s.home / "gone"); },
+         Result::Failed, fixtures::ScriptedMessages::Kind::Error,
+         "FOLDERgone" + std::string(1, fs::path::preferred_separator) + ": the folder does not exist."},
         {"nothing checked that the folder holds",
          [](EditorSession& s) {
              auto spec = dbtest::splitDataSet();
@@ -191,7 +192,8 @@ TEST(Open, AnInterruptedSaveOfTheFolderIsFinishedAndSaidBeforeAnyFileIsRead) {
     EditorSession s;
     const fs::path folder = s.writeDataSet("set", dbtest::splitDataSet());
     std::vector<gamedata::PendingFile> files;
-    for (const char* name : {"pldata1.db1", "tmdata.db1"}) files.push_back({folder / name, gamedata::readFile(folder / name)});
+    for (const char* name : {"pldata1.db1", "tmdata.db1"})
+        files.push_back({folder / name, gamedata::readFile(folder / name)});
     files[1].bytes.back() = std::byte{'X'};
     fixtures::interruptSave(folder, files);
     EXPECT_EQ(s.open(folder), Result::Loaded);
@@ -428,11 +430,13 @@ TEST(Save, AppliesOnlyThePagesThatWereEdited) {
         {"untouched teams", Page::Teams, nullptr, false},
         {"untouched managers", Page::Managers, nullptr, false},
         {"untouched histories", Page::Histories, nullptr, false},
-        {"a player's first name", Page::Players, [](EditorSession& s) { s.editor.page(Page::Players)["PlayerFirstName"] = "Zoltan"; }, true},
-        {"another season line selected", Page::Histories, [](EditorSession& s) { s.editor.selectSeasonLine(1); }, false},
-        {"a season line deleted", Page::Histories, [](EditorSession& s) { s.editor.seasonLines().lines.pop_back(); }, true},
-        {"a team's Italian long name, then back to English",
-         Page::Teams,
+        {"a player's first name", Page::Players,
+         [](EditorSession& s) { s.editor.page(Page::Players)["PlayerFirstName"] = "Zoltan"; }, true},
+        {"another season line selected", Page::Histories,
+         [](EditorSession& s) { s.editor.selectSeasonLine(1); }, false},
+        {"a season line deleted", Page::Histories,
+         [](EditorSession& s) { s.editor.seasonLines().lines.pop_back(); }, true},
+        {"a team's Italian long name, then back to English", Page::Teams,
          [](EditorSession& s) {
              PageState& team = s.editor.page(Page::Teams);
              s.editor.teamLanguageChosen("TeamLongNameList", 1);
@@ -441,7 +445,8 @@ TEST(Save, AppliesOnlyThePagesThatWereEdited) {
              s.editor.teamLanguageChosen("TeamLongNameList", 0);
          },
          true},
-        {"a team's language chooser only", Page::Teams, [](EditorSession& s) { s.editor.teamLanguageChosen("TeamShortNameList", 2); }, false},
+        {"a team's language chooser only", Page::Teams,
+         [](EditorSession& s) { s.editor.teamLanguageChosen("TeamShortNameList", 2); }, false},
     };
     for (const Case& c : cases) {
         EditorSession s;
@@ -522,12 +527,14 @@ TEST(Save, TheSaveItselfStillRefusesAPlayerWithoutAPlayerFile) {
     tables->PlayerTable.replaceAll(players);
     platform::NullProgress progress;
     try {
-        encodeDataSet(s.editor.state().DataSetFormat, recordsOf(*tables), {true, false, false, false}, folder, progress);
+        encodeDataSet(s.editor.state().DataSetFormat, recordsOf(*tables), {true, false, false, false}, folder,
+                      progress);
         FAIL() << "encoded";
     } catch (const gamedata::DataError& e) {
-        EXPECT_NE(std::string(e.what()).find("has the pldata file number 3, which names no player file of this "
-                                             "data set (1 to 2). Nothing was saved."),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(e.what()).find("has the pldata file number 3, which names no player file of this "
+                                       "data set (1 to 2). Nothing was saved."),
+            std::string::npos)
             << e.what();
     }
 }
@@ -597,7 +604,8 @@ namespace {
 fs::path writeSpoiledManager(EditorSession& s) {
     const auto folder = s.writeDataSet("set", dbtest::singleFileDataSet());
     gamedata::Bytes managers = gamedata::readFile(folder / "mgdata.db1");
-    for (std::size_t i = 0; i < 4; ++i) managers[268 + i] = std::byte{0xFF}; // record 1's ManagerUID
+    for (std::size_t i = 0; i < 4; ++i)
+        managers[268 + i] = std::byte{0xFF}; // record 1's ManagerUID
     fixtures::writeBytes(folder / "mgdata.db1", managers);
     return folder;
 }
@@ -605,7 +613,8 @@ fs::path writeSpoiledManager(EditorSession& s) {
 void showManager(EditorSession& s, int record) {
     const auto& list = s.editor.list(Page::Managers);
     int position = 0;
-    while (list.recordAt(position) != record) ++position;
+    while (list.recordAt(position) != record)
+        ++position;
     s.editor.selectEntry(Page::Managers, position);
     s.editor.setCurrentPage(Page::Managers);
 }

@@ -29,12 +29,14 @@ struct ReadOnlyTeams {
         fixtures::FaultyFileOps ops;
         ops.failNth("freeAttributes", 2, std::errc::operation_not_permitted);
         const gamedata::ScopedFileOps scoped(ops);
-        if (s.open(folder) != DataEditor::OpenResult::Loaded) throw std::runtime_error("the folder did not open");
+        if (s.open(folder) != DataEditor::OpenResult::Loaded)
+            throw std::runtime_error("the folder did not open");
     }
 
     std::string refusal(const std::string& doing) const {
         return "The teams cannot be " + doing + ": " + teams.string() +
-               " is read-only, because its write permission could not be restored when the folder was opened. "
+               " is read-only, because its write permission could not be restored when the folder was "
+               "opened. "
                "Make it writable, then open the folder again.";
     }
 };
@@ -43,10 +45,11 @@ TEST(ReadOnlyKind, TheFolderOpensAfterANoticeWithThatKindForViewing) {
     ReadOnlyTeams f;
     ASSERT_EQ(f.s.messages.messages().size(), 1u);
     EXPECT_EQ(f.s.messages.last().kind, Kind::Warning);
-    EXPECT_EQ(f.s.messages.last().text,
-              f.teams.string() + " " + gamedata::kWriteNotRestored +
-                  " (Operation not permitted). The teams are opened read-only: you can view them, but changes to "
-                  "them cannot be applied or saved.");
+    EXPECT_EQ(
+        f.s.messages.last().text,
+        f.teams.string() + " " + gamedata::kWriteNotRestored +
+            " (Operation not permitted). The teams are opened read-only: you can view them, but changes to "
+            "them cannot be applied or saved.");
     EXPECT_EQ(f.s.editor.state().loadedKinds, (LoadedKinds{true, true, true, true}));
     EXPECT_EQ(f.s.editor.readOnlyKinds(), (LoadedKinds{false, true, false, false}));
     EXPECT_EQ(f.s.editor.list(Page::Teams).size(), 30);
@@ -105,7 +108,8 @@ TEST(ReadOnlyKind, AutoApplyLeavesItAloneAndTheOtherKindsApplyAsEver) {
     f.s.editor.page(Page::Managers)["ManagerFirstName"] = "Ada";
     f.s.editor.apply();
     EXPECT_TRUE(f.s.messages.empty()) << f.s.messages.last().text;
-    EXPECT_EQ(gamedata::textOf(f.s.editor.tables().ManagerTable[f.s.editor.shownRecord(Page::Managers)].ManagerFirstName),
+    EXPECT_EQ(gamedata::textOf(
+                  f.s.editor.tables().ManagerTable[f.s.editor.shownRecord(Page::Managers)].ManagerFirstName),
               "Ada");
 }
 
@@ -121,9 +125,9 @@ TEST(ReadOnlyKind, ASaveOfThatKindIsRefusedBeforeAnythingIsWrittenAndTheOthersSa
     EXPECT_FALSE(f.s.editor.save({true, true, true, true}));
     ASSERT_EQ(f.s.messages.messages().size(), 1u);
     EXPECT_EQ(f.s.messages.last().kind, Kind::Error);
-    EXPECT_EQ(f.s.messages.last().text, f.refusal("saved") +
-                                            " Nothing was saved; leave \"Team data\" unchecked in the save dialog "
-                                            "to save the rest.");
+    EXPECT_EQ(f.s.messages.last().text,
+              f.refusal("saved") + " Nothing was saved; leave \"Team data\" unchecked in the save dialog "
+                                   "to save the rest.");
     EXPECT_EQ(gamedata::readFile(f.folder / "mgdata.db1"), managers);
     EXPECT_FALSE(fs::exists(f.folder / "mgdata.db1.bak"));
     EXPECT_FALSE(f.s.editor.state().DataSaved);

@@ -40,7 +40,9 @@ class BaseLetterCollation final : public platform::Collation {
         std::string key;
         for (char c : text) {
             const auto u = static_cast<unsigned char>(c);
-            key += u == 0xD6 || u == 0xF6 ? 'O' : u == 0xC9 || u == 0xE9 ? 'E' : static_cast<char>(std::toupper(u));
+            key += u == 0xD6 || u == 0xF6   ? 'O'
+                   : u == 0xC9 || u == 0xE9 ? 'E'
+                                            : static_cast<char>(std::toupper(u));
         }
         return key;
     }
@@ -52,17 +54,32 @@ TEST(RecordList, SortsWithThePlatformsCollationAndKeepsTheRecordsInStep) {
         const char* how;
         std::function<void(RecordList&, const std::vector<RecordList::Entry>&)> build;
     };
-    const std::vector<RecordList::Entry> entries = {
-        {"Zola, Emile", 1}, {"\xD6" "berg, Jan", 2}, {"Nagy, Zolt\xE1n", 3}, {"\xC9tienne, Paul", 4}, {"Pe\xF1" "a", 5}};
+    const std::vector<RecordList::Entry> entries = {{"Zola, Emile", 1},
+                                                    {"\xD6"
+                                                     "berg, Jan",
+                                                     2},
+                                                    {"Nagy, Zolt\xE1n", 3},
+                                                    {"\xC9tienne, Paul", 4},
+                                                    {"Pe\xF1"
+                                                     "a",
+                                                     5}};
     const Case cases[] = {
-        {"one by one", [](RecordList& l, const auto& es) { for (const auto& e : es) l.add(e.text, e.record); }},
+        {"one by one",
+         [](RecordList& l, const auto& es) {
+             for (const auto& e : es)
+                 l.add(e.text, e.record);
+         }},
         {"at once", [](RecordList& l, const auto& es) { l.assign(es); }},
     };
     for (const Case& c : cases) {
         RecordList list;
         c.build(list, entries);
-        EXPECT_EQ(texts(list), (std::vector<std::string>{"\xC9tienne, Paul", "Nagy, Zolt\xE1n", "\xD6" "berg, Jan",
-                                                         "Pe\xF1" "a", "Zola, Emile"}))
+        EXPECT_EQ(texts(list), (std::vector<std::string>{"\xC9tienne, Paul", "Nagy, Zolt\xE1n",
+                                                         "\xD6"
+                                                         "berg, Jan",
+                                                         "Pe\xF1"
+                                                         "a",
+                                                         "Zola, Emile"}))
             << c.how;
         EXPECT_EQ(list.recordAt(2), 2) << c.how;
         EXPECT_EQ(list.recordAt(0), 4) << c.how;

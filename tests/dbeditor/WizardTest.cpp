@@ -288,7 +288,8 @@ TEST_F(Creation, WithoutTheTypeFileNothingIsCreated) {
     EXPECT_EQ(s.messages.last().text, "Error: File PCWIZARD.DEF not found");
     EXPECT_EQ(s.editor.tables().PlayerTable.count(), 12);
 
-    std::ofstream(types / "pcwizard.def", std::ios::trunc | std::ios::binary) << "2\r\nAbility  no numbers here\r\n";
+    std::ofstream(types / "pcwizard.def", std::ios::trunc | std::ios::binary)
+        << "2\r\nAbility  no numbers here\r\n";
     EXPECT_FALSE(s.editor.createPlayer({0, {}}, {types}));
     EXPECT_EQ(s.messages.last().text,
               "pcwizard.def holds 1 data lines from line 2 on; the wizard needs 28, one for "

@@ -164,12 +164,13 @@ TEST(Backups, AFolderThatCannotBeWrittenStopsOnlyTheBackup) {
         EXPECT_EQ(saved, !on);
         if (on) {
             ASSERT_EQ(messages.messages().size(), 1u);
-            EXPECT_EQ(messages.last().text,
-                      "The folder " + gamedata::displayName(dir.path()) +
-                          " cannot be written (Permission denied). Changes are written into players.db1 "
-                          "itself, which needs no new file; only its backup players.db1.bak must be created in the "
-                          "folder. Give yourself write permission on the folder, or turn off Options > \"Keep .bak "
-                          "copies of original files\" to save without a backup.\nThe player was not saved.");
+            EXPECT_EQ(
+                messages.last().text,
+                "The folder " + gamedata::displayName(dir.path()) +
+                    " cannot be written (Permission denied). Changes are written into players.db1 "
+                    "itself, which needs no new file; only its backup players.db1.bak must be created in the "
+                    "folder. Give yourself write permission on the folder, or turn off Options > \"Keep .bak "
+                    "copies of original files\" to save without a backup.\nThe player was not saved.");
             EXPECT_EQ(gamedata::readFile(path), before);
         } else {
             EXPECT_TRUE(messages.empty()) << messages.last().text;

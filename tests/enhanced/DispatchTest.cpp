@@ -47,7 +47,8 @@ TEST(Dispatch, AnInterruptedSaveOfTheFilesFolderIsFinishedAndSaidBeforeTheFileIs
     EXPECT_EQ(chooseEditor(players, messages), EditorKind::Player);
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.last().kind, fixtures::ScriptedMessages::Kind::Warning);
-    EXPECT_NE(messages.last().text.find("it has now been finished"), std::string::npos) << messages.last().text;
+    EXPECT_NE(messages.last().text.find("it has now been finished"), std::string::npos)
+        << messages.last().text;
     EXPECT_EQ(gamedata::readFile(players), playersFile(3));
 }
 
@@ -61,10 +62,11 @@ TEST(Dispatch, ASplitDataSetsPlayerFileIsRefusedSayingWhatItIs) {
         EXPECT_EQ(chooseEditor(path, messages), EditorKind::None) << name;
         EXPECT_EQ(messages.last().kind, fixtures::ScriptedMessages::Kind::Error);
         EXPECT_EQ(messages.last().text,
-                  notCorrectFile(path, "it is a player file of a data set split over pldata1.db1 to pldata3.db1, "
-                                       "whose records are laid out differently from those of players.db1. The "
-                                       "editor opens the 1997-98 players.db1 only; the database editor TQ2ED opens "
-                                       "split data sets."));
+                  notCorrectFile(path,
+                                 "it is a player file of a data set split over pldata1.db1 to pldata3.db1, "
+                                 "whose records are laid out differently from those of players.db1. The "
+                                 "editor opens the 1997-98 players.db1 only; the database editor TQ2ED opens "
+                                 "split data sets."));
     }
 }
 

@@ -295,8 +295,9 @@ TEST(HistoryEditor, AddingAppendsACopyWithoutCapsAndGoalsUntilTheFileIsFull) {
     EXPECT_EQ(back[3].Seasons.back().Season, 0);
     EXPECT_EQ(gamedata::textOf(back[3].Seasons.back().Club), "change this!");
 
-    for (const auto& [histories, why] : {std::pair<std::size_t, const char*>{kMaxHistories, "the most it may hold."},
-                                         {kMaxHistories + 5, "more than the 9000 a history file may hold."}}) {
+    for (const auto& [histories, why] :
+         {std::pair<std::size_t, const char*>{kMaxHistories, "the most it may hold."},
+          {kMaxHistories + 5, "more than the 9000 a history file may hold."}}) {
         Open full(fixtures::makeHistories(histories, true, 1));
         ASSERT_TRUE(full.open());
         const auto w = *full.editor.show(1);

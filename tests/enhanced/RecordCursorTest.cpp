@@ -134,8 +134,9 @@ TEST(RecordCursor, SaveWritesTheRecordOnShowOnly) {
     EXPECT_TRUE(messages.empty());
 }
 
-// Another program changed the record on show (or moved the records) after it was shown: writing the edit would
-// overwrite that change, or another player. Nothing is written; Yes reloads what is on disk, No keeps the edit.
+// Another program changed the record on show (or moved the records) after it was shown: writing the edit
+// would overwrite that change, or another player. Nothing is written; Yes reloads what is on disk, No keeps
+// the edit.
 TEST(RecordCursor, ARecordChangedByAnotherProgramSinceItWasShownIsNotOverwritten) {
     for (const bool reload : {true, false}) {
         SCOPED_TRACE(reload ? "Yes" : "No");
@@ -150,7 +151,8 @@ TEST(RecordCursor, ARecordChangedByAnotherProgramSinceItWasShownIsNotOverwritten
         fixtures::writeBytes(path, other);
         messages.answer(reload);
         EXPECT_FALSE(cursor.save(Bytes(players().recordSize, std::byte{1})));
-        EXPECT_EQ(messages.last().text, "Player 2 was changed by another program since it was shown: reload it?");
+        EXPECT_EQ(messages.last().text,
+                  "Player 2 was changed by another program since it was shown: reload it?");
         EXPECT_EQ(gamedata::readFile(path), other);
         EXPECT_EQ(cursor.reloaded(), reload);
         EXPECT_EQ(cursor.record()[12] == std::byte{'Z'}, reload);

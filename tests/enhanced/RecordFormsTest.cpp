@@ -73,8 +73,9 @@ void runCases(EditorKind editor, const RecordForm& form, Bytes (*makeFile)(std::
         ASSERT_TRUE(built) << (messages.empty() ? "" : messages.last().text);
         // What is about to be stored counts as an edit to ask about before it is dropped; the page as shown
         // does not.
-        EXPECT_EQ(form.edited(cursor.record(), page),
-                  std::any_of(c.typed.begin(), c.typed.end(), [](const auto& t) { return t.first != "Label29"; }));
+        EXPECT_EQ(
+            form.edited(cursor.record(), page),
+            std::any_of(c.typed.begin(), c.typed.end(), [](const auto& t) { return t.first != "Label29"; }));
         EXPECT_FALSE(form.edited(cursor.record(), form.show(cursor.record())));
         ASSERT_TRUE(cursor.save(*built));
         const Bytes after = gamedata::readFile(path);

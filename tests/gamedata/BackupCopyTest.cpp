@@ -15,7 +15,9 @@ namespace {
 using gamedata::BackupCopy;
 namespace fs = std::filesystem;
 
-void write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+void write(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
 std::string read(const fs::path& file) {
     const auto bytes = gamedata::readFile(file);
     return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -53,7 +55,8 @@ TEST(BackupCopy, KeepsEachFileOnceARunAndNeverReplacesAnOlderBackup) {
     const fs::path created = dir / "plhist.bin";
     run.keep(std::span(&created, 1));
     std::size_t files = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path())) ++files;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path()))
+        ++files;
     EXPECT_EQ(files, 4u);
 }
 
@@ -83,8 +86,9 @@ TEST(BackupCopy, ABackupThatCannotBeWrittenIsAnErrorNamingIt) {
         run.keep(std::span(&a, 1));
         FAIL() << "kept";
     } catch (const gamedata::DataError& e) {
-        EXPECT_NE(std::string(e.what()).find("The backup pldata1.db1.bak could not be made, so nothing was saved."),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(e.what()).find("The backup pldata1.db1.bak could not be made, so nothing was saved."),
+            std::string::npos)
             << e.what();
     }
     EXPECT_FALSE(fs::exists(dir / "pldata1.db1.bak"));

@@ -23,7 +23,8 @@ platform::NullProgress progress;
 
 std::map<std::string, Bytes> snapshot(const fs::path& folder) {
     std::map<std::string, Bytes> files;
-    for (const auto& e : fs::directory_iterator(folder)) files[e.path().filename().string()] = readFile(e.path());
+    for (const auto& e : fs::directory_iterator(folder))
+        files[e.path().filename().string()] = readFile(e.path());
     return files;
 }
 
@@ -79,14 +80,15 @@ TEST_P(RoundTrip, LoadThenSaveGivesBackEveryByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryLayout, RoundTrip,
-    testing::Values(LayoutCase{"split46_345", fixtures::splitPlayerFormat(46, false), 345, false, 178, "plhist.bin"},
-                    LayoutCase{"split47_346", fixtures::splitPlayerFormat(47, true), 346, false, 182, "plhist97.bin"},
-                    LayoutCase{"split48_356", fixtures::splitPlayerFormat(48, true), 356, true, 268, "plhist98.bin"},
-                    LayoutCase{"single_358", fixtures::singlePlayerFormat(), 358, false, 178, "plhist.bin"},
-                    LayoutCase{"split48_361", fixtures::splitPlayerFormat(48, false), 361, true, 268, "plhist98.bin"},
-                    LayoutCase{"split46_371", fixtures::splitPlayerFormat(46, true), 371, false, 182, "plhist.bin"},
-                    LayoutCase{"single_776", fixtures::singlePlayerFormat(), 776, true, 268, "plhist97.bin"},
-                    LayoutCase{"split47_1024", fixtures::splitPlayerFormat(47, false), 1024, true, 268, "plhist98.bin"}),
+    testing::Values(
+        LayoutCase{"split46_345", fixtures::splitPlayerFormat(46, false), 345, false, 178, "plhist.bin"},
+        LayoutCase{"split47_346", fixtures::splitPlayerFormat(47, true), 346, false, 182, "plhist97.bin"},
+        LayoutCase{"split48_356", fixtures::splitPlayerFormat(48, true), 356, true, 268, "plhist98.bin"},
+        LayoutCase{"single_358", fixtures::singlePlayerFormat(), 358, false, 178, "plhist.bin"},
+        LayoutCase{"split48_361", fixtures::splitPlayerFormat(48, false), 361, true, 268, "plhist98.bin"},
+        LayoutCase{"split46_371", fixtures::splitPlayerFormat(46, true), 371, false, 182, "plhist.bin"},
+        LayoutCase{"single_776", fixtures::singlePlayerFormat(), 776, true, 268, "plhist97.bin"},
+        LayoutCase{"split47_1024", fixtures::splitPlayerFormat(47, false), 1024, true, 268, "plhist98.bin"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(PlayerFiles, ChangedFileNumberMovesThePlayerOnSave) {
@@ -141,23 +143,25 @@ TEST(PlayerFiles, SaveRefusesAFileNumberWithoutAFileAndTouchesNothing) {
         SavePlayers(f, players, progress);
         FAIL() << "saved";
     } catch (const DataError& e) {
-        EXPECT_STREQ(e.what(), "Player \"Laudrup, Michael\" (record 3) has file number 3, but the data set has no "
-                               "player file 3. Nothing was saved.");
+        EXPECT_STREQ(e.what(),
+                     "Player \"Laudrup, Michael\" (record 3) has file number 3, but the data set has no "
+                     "player file 3. Nothing was saved.");
     }
     EXPECT_EQ(snapshot(dir.path()), before);
 }
 
 struct BadFileCase {
     const char* name;
-    std::size_t size;           // bytes of tmdata.db1 (345-byte records after a 359-byte header)
-    std::string message;        // after the file's path
+    std::size_t size;    // bytes of tmdata.db1 (345-byte records after a 359-byte header)
+    std::string message; // after the file's path
 };
 
 TEST(FixedRecordFiles, MalformedFilesAreRefusedWithTheFileAndTheProblem) {
     const auto format = fixtures::teamFormat(345);
     const std::vector<BadFileCase> cases = {
         {"shorter than header", 100, "the file is 100 bytes long, shorter than its header of 359 bytes."},
-        {"partial last record", 359 + 2 * 345 + 10, "the file ends in a partial record (2 records of 345 bytes, then 10 bytes)."},
+        {"partial last record", 359 + 2 * 345 + 10,
+         "the file ends in a partial record (2 records of 345 bytes, then 10 bytes)."},
         {"too many records", 359 + 2301 * 345, "too many records; the team table holds at most 2300."},
     };
     for (const auto& c : cases) {
@@ -202,7 +206,8 @@ TEST(FileAccess, AFolderIsNotReadAsAFile) {
         readFile(dir / "tmdata.db1");
         FAIL() << "read";
     } catch (const DataError& e) {
-        EXPECT_EQ(std::string(e.what()), (dir / "tmdata.db1").string() + ": not a regular file; it is a folder.");
+        EXPECT_EQ(std::string(e.what()),
+                  (dir / "tmdata.db1").string() + ": not a regular file; it is a folder.");
     }
     EXPECT_THROW(readFilePrefix(dir / "tmdata.db1", 10), DataError);
 }

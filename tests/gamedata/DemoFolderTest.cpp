@@ -42,7 +42,9 @@ const DemoData& demo() {
     return data;
 }
 
-std::string s(std::string_view v) { return std::string(v); }
+std::string s(std::string_view v) {
+    return std::string(v);
+}
 
 const TeamRecord* teamNamed(std::string_view name) {
     for (const TeamRecord& t : demo().teams)
@@ -52,9 +54,13 @@ const TeamRecord* teamNamed(std::string_view name) {
 
 TEST(DemoFolder, ClubsKeepTheirCountryCityAndStadiumTogether) {
     std::map<std::string, std::string> countryOfCity;
-    const std::map<std::string, std::string> stadiumWord = {
-        {"Italy", "Stadio"}, {"Spain", "Estadio"}, {"France", "Stade"}, {"Portugal", "Est\xE1" "dio"},
-        {"Scotland", "Park"}, {"Holland", "Stadion"}};
+    const std::map<std::string, std::string> stadiumWord = {{"Italy", "Stadio"},
+                                                            {"Spain", "Estadio"},
+                                                            {"France", "Stade"},
+                                                            {"Portugal", "Est\xE1"
+                                                                         "dio"},
+                                                            {"Scotland", "Park"},
+                                                            {"Holland", "Stadion"}};
     int clubs = 0;
     for (const TeamRecord& t : demo().teams) {
         const std::string nation = s(textOf(t.TeamNation));
@@ -62,11 +68,13 @@ TEST(DemoFolder, ClubsKeepTheirCountryCityAndStadiumTogether) {
         ++clubs;
         const std::string city = s(textOf(t.TeamCity));
         ASSERT_FALSE(city.empty()) << textOf(t.TeamLongName[0]);
-        EXPECT_NE(s(textOf(t.TeamLongName[0])).find(city), std::string::npos) << "a club is named after its city";
+        EXPECT_NE(s(textOf(t.TeamLongName[0])).find(city), std::string::npos)
+            << "a club is named after its city";
         const auto [it, fresh] = countryOfCity.emplace(city, nation);
         EXPECT_EQ(it->second, nation) << city << " lies in one country";
         if (const auto word = stadiumWord.find(nation); word != stadiumWord.end()) {
-            EXPECT_NE(s(textOf(t.TeamStadium)).find(word->second), std::string::npos) << textOf(t.TeamStadium);
+            EXPECT_NE(s(textOf(t.TeamStadium)).find(word->second), std::string::npos)
+                << textOf(t.TeamStadium);
         }
         const TeamRecord* national = teamNamed(nation);
         ASSERT_NE(national, nullptr) << "the club's nation is a national team: " << nation;

@@ -18,10 +18,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void put(const TempDir& dir, const std::string& name, std::initializer_list<int> firstBytes, std::size_t size = 16) {
+void put(const TempDir& dir, const std::string& name, std::initializer_list<int> firstBytes,
+         std::size_t size = 16) {
     Bytes b(size);
     std::size_t i = 0;
-    for (int v : firstBytes) b[i++] = static_cast<std::byte>(v);
+    for (int v : firstBytes)
+        b[i++] = static_cast<std::byte>(v);
     fixtures::writeBytes(dir / name, b);
 }
 
@@ -73,7 +75,8 @@ TEST(DetectPlayerFiles, SingleFileAndUpperCaseNames) {
 TEST(DetectPlayerFiles, ReadOnlyFileIsMadeWritableAndReported) {
     TempDir dir;
     put(dir, "players.db1", {48});
-    fs::permissions(dir / "players.db1", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir / "players.db1",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     PlayerFormat f;
     EXPECT_EQ(DetectPlayerFiles(dir.path(), f), kAttributesFreed);
     EXPECT_EQ(DetectPlayerFiles(dir.path(), f), kFound);
@@ -109,8 +112,8 @@ TEST(DetectPlayerFiles, AFileWhoseWritePermissionCannotBeRestoredIsListedOrRefus
         DetectPlayerFiles(dir.path(), f);
         FAIL() << "no error";
     } catch (const DataError& e) {
-        EXPECT_EQ(std::string(e.what()), (dir / "pldata2.db1").string() + ": " + kWriteNotRestored +
-                                             " (Operation not permitted).");
+        EXPECT_EQ(std::string(e.what()),
+                  (dir / "pldata2.db1").string() + ": " + kWriteNotRestored + " (Operation not permitted).");
     }
 }
 
@@ -121,10 +124,26 @@ TEST(DetectKinds, EachKindListsItsFileThatStaysReadOnly) {
     put(dir, "mgdata.db1", {17});
     put(dir, "plhist98.bin", {0});
     const std::vector<std::pair<std::string, std::function<int(std::vector<ReadOnlyFile>*)>>> kinds = {
-        {"players.db1", [&](auto* l) { PlayerFormat f; return DetectPlayerFiles(dir.path(), f, true, l); }},
-        {"tmdata.db1", [&](auto* l) { TeamFormat f; return DetectTeamFile(dir.path(), f, true, l); }},
-        {"mgdata.db1", [&](auto* l) { ManagerFormat f; return DetectManagerFile(dir.path(), f, true, l); }},
-        {"plhist98.bin", [&](auto* l) { HistoryFormat f; return DetectHistoryFile(dir.path(), f, true, l); }},
+        {"players.db1",
+         [&](auto* l) {
+             PlayerFormat f;
+             return DetectPlayerFiles(dir.path(), f, true, l);
+         }},
+        {"tmdata.db1",
+         [&](auto* l) {
+             TeamFormat f;
+             return DetectTeamFile(dir.path(), f, true, l);
+         }},
+        {"mgdata.db1",
+         [&](auto* l) {
+             ManagerFormat f;
+             return DetectManagerFile(dir.path(), f, true, l);
+         }},
+        {"plhist98.bin",
+         [&](auto* l) {
+             HistoryFormat f;
+             return DetectHistoryFile(dir.path(), f, true, l);
+         }},
     };
     for (const auto& [file, detect] : kinds) {
         SCOPED_TRACE(file);
@@ -163,7 +182,8 @@ TEST(DetectTeamFile, FormatMarkAndTheWavRule) {
     };
     for (const auto& c : cases) {
         Bytes b;
-        for (int v : c.bytes) b.push_back(static_cast<std::byte>(v));
+        for (int v : c.bytes)
+            b.push_back(static_cast<std::byte>(v));
         TeamFormat f;
         classifyTeamFile(b, f);
         EXPECT_EQ(f.recordSize, c.recordSize) << c.name;
@@ -192,8 +212,9 @@ TEST(DetectManagerFile, HeaderByTheByteAt178) {
         std::size_t header, record;
         bool uid;
     };
-    for (const Case& c : {Case{0, 'M', 178, 241, false}, Case{0, 'z', 178, 241, false}, Case{0, 0, 182, 241, false},
-                          Case{0, '[', 182, 241, false}, Case{17, 'M', 268, 248, true}}) {
+    for (const Case& c :
+         {Case{0, 'M', 178, 241, false}, Case{0, 'z', 178, 241, false}, Case{0, 0, 182, 241, false},
+          Case{0, '[', 182, 241, false}, Case{17, 'M', 268, 248, true}}) {
         Bytes b(300);
         b[0] = static_cast<std::byte>(c.first);
         b[178] = static_cast<std::byte>(c.at178);
@@ -232,10 +253,22 @@ TEST(Detection, ANameThatIsNotARegularFileIsRefusedAsSuch) {
         const char* what;
         std::function<void(const fs::path&)> detect;
     };
-    auto players = [](const fs::path& d) { PlayerFormat f; DetectPlayerFiles(d, f); };
-    auto teams = [](const fs::path& d) { TeamFormat f; DetectTeamFile(d, f); };
-    auto managers = [](const fs::path& d) { ManagerFormat f; DetectManagerFile(d, f); };
-    auto histories = [](const fs::path& d) { HistoryFormat f; DetectHistoryFile(d, f); };
+    auto players = [](const fs::path& d) {
+        PlayerFormat f;
+        DetectPlayerFiles(d, f);
+    };
+    auto teams = [](const fs::path& d) {
+        TeamFormat f;
+        DetectTeamFile(d, f);
+    };
+    auto managers = [](const fs::path& d) {
+        ManagerFormat f;
+        DetectManagerFile(d, f);
+    };
+    auto histories = [](const fs::path& d) {
+        HistoryFormat f;
+        DetectHistoryFile(d, f);
+    };
     const Case cases[] = {
         {"players.db1", [](const fs::path& p) { fs::create_directory(p); }, "it is a folder", players},
         {"tmdata.db1", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, "it is a pipe", teams},
@@ -250,7 +283,8 @@ TEST(Detection, ANameThatIsNotARegularFileIsRefusedAsSuch) {
             c.detect(dir.path());
             ADD_FAILURE() << c.name << " was accepted";
         } catch (const DataError& e) {
-            EXPECT_EQ(std::string(e.what()), (dir / c.name).string() + ": not a regular file; " + c.what + ".");
+            EXPECT_EQ(std::string(e.what()),
+                      (dir / c.name).string() + ": not a regular file; " + c.what + ".");
         }
     }
 }

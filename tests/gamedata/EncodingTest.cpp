@@ -1,5 +1,5 @@
-#include "gamedata/Cp1252.h"
 #include "gamedata/Encoding.h"
+#include "gamedata/Cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,8 @@ TEST(Encoding, RecordCountsRoundHalfToEven) {
 
 TEST(Cp1252, RoundTripsEveryByte) {
     std::string all;
-    for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+    for (int b = 1; b < 256; ++b)
+        all += static_cast<char>(b);
     const auto back = utf8ToCp1252(cp1252ToUtf8(all));
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, all);

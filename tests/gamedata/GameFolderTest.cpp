@@ -26,15 +26,17 @@
 #endif
 
 using namespace gamedata;
-using fixtures::TempDir;
 using fixtures::bytesOf;
 using fixtures::put;
+using fixtures::TempDir;
 using fixtures::textOf;
 namespace fs = std::filesystem;
 
 namespace {
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 /// Every name under `folder` with its contents (a link as "-> target"), the lock file left out.
 std::map<std::string, std::string> tree(const fs::path& folder) {
@@ -42,9 +44,9 @@ std::map<std::string, std::string> tree(const fs::path& folder) {
     for (const auto& e : fs::recursive_directory_iterator(folder)) {
         const std::string name = fs::relative(e.path(), folder).generic_string();
         if (e.path().filename() == kLockFileName) continue;
-        out[name] = e.is_symlink()             ? "-> " + fs::read_symlink(e.path()).string()
+        out[name] = e.is_symlink()        ? "-> " + fs::read_symlink(e.path()).string()
                     : e.is_regular_file() ? textOf(e.path())
-                                               : "(folder)";
+                                          : "(folder)";
     }
     return out;
 }
@@ -76,8 +78,9 @@ int asUser(uid_t user, const std::function<int()>& f) {
 
 } // namespace
 
-// A journal in a folder a user downloaded is the attacker's text. Each of these was once obeyed: refused whole
-// now, nothing in the folder or outside it touched, and no save goes into the folder until it is resolved.
+// A journal in a folder a user downloaded is the attacker's text. Each of these was once obeyed: refused
+// whole now, nothing in the folder or outside it touched, and no save goes into the folder until it is
+// resolved.
 TEST(GameFolder, APlantedJournalIsRefusedWholeAndTouchesNothing) {
     struct Case {
         const char* name;
@@ -99,7 +102,8 @@ TEST(GameFolder, APlantedJournalIsRefusedWholeAndTouchesNothing) {
         fs::remove_all(outside);
         fs::create_directories(game);
         fs::create_directories(outside);
-        for (const char* f : {"pldata1.db1", "tq2e16.exe", "tmdata.db1", "mgdata.db1"}) put(game / f, f);
+        for (const char* f : {"pldata1.db1", "tq2e16.exe", "tmdata.db1", "mgdata.db1"})
+            put(game / f, f);
         put(outside / "thesis.txt", "my thesis");
         put(game / ".thesis.txt.tq-new-abcdef", "draft");
         std::string text = "tq-save-journal 1\n" + c.journal + "end\n";
@@ -107,14 +111,16 @@ TEST(GameFolder, APlantedJournalIsRefusedWholeAndTouchesNothing) {
         fileOps().status(game / "pldata1.db1", false, id);
         for (auto [from, to] : {std::pair<std::string, std::string>{"$OUT", outside.string()},
                                 {"$ID", std::to_string(id.id.volume) + " " + std::to_string(id.id.index)}})
-            for (std::size_t at; (at = text.find(from)) != std::string::npos;) text.replace(at, from.size(), to);
+            for (std::size_t at; (at = text.find(from)) != std::string::npos;)
+                text.replace(at, from.size(), to);
         put(game / kJournalFileName, text);
         const auto before = tree(root.path());
 
         {
             const GameFolder opened(game, GameFolder::Access::Read);
             ASSERT_EQ(opened.notices().size(), 1u);
-            EXPECT_TRUE(contains(opened.notices()[0], "Until it is resolved nothing is saved into that folder"))
+            EXPECT_TRUE(
+                contains(opened.notices()[0], "Until it is resolved nothing is saved into that folder"))
                 << opened.notices()[0];
             EXPECT_TRUE(opened.saveBlocked());
             EXPECT_EQ(tree(root.path()), before);
@@ -133,7 +139,8 @@ TEST(GameFolder, ARealInterruptedSaveIsFinishedWhenTheFolderIsOpened) {
     TempDir dir;
     put(dir / "a.db1", "old a");
     put(dir / "b.db1", "old b");
-    const std::vector<PendingFile> files = {{dir / "a.db1", bytesOf("new a")}, {dir / "b.db1", bytesOf("new b")}};
+    const std::vector<PendingFile> files = {{dir / "a.db1", bytesOf("new a")},
+                                            {dir / "b.db1", bytesOf("new b")}};
     fixtures::interruptSave(dir.path(), files);
     ASSERT_TRUE(fs::exists(dir / kJournalFileName));
     const GameFolder opened(dir.path(), GameFolder::Access::Browse);
@@ -174,7 +181,8 @@ TEST(GameFolder, ALockFileThatIsNotARegularFileIsNamedAndNeverWaitedOn) {
         if (std::string(kind) == "link") fs::create_symlink(dir / "players.db1", lock);
         if (std::string(kind) == "folder") fs::create_directory(lock);
         const std::string message = thrown([&] { GameFolder(dir.path(), GameFolder::Access::Write); });
-        EXPECT_TRUE(contains(message, "its lock file " + lock.string() + " is not a regular file")) << message;
+        EXPECT_TRUE(contains(message, "its lock file " + lock.string() + " is not a regular file"))
+            << message;
         const PendingFile file{dir / "players.db1", bytesOf("new")};
         EXPECT_TRUE(contains(thrown([&] { replaceFilesAtomically(dir.path(), std::span(&file, 1)); }),
                              "is not a regular file"));
@@ -190,7 +198,8 @@ TEST(GameFolder, AJournalOfAnotherUserIsRefused) {
     ASSERT_EQ(::chown((dir / kJournalFileName).c_str(), kOtherUser, kOtherUser), 0);
     const GameFolder opened(dir.path(), GameFolder::Access::Browse);
     ASSERT_EQ(opened.notices().size(), 1u);
-    EXPECT_TRUE(contains(opened.notices()[0], "belongs to user 12345, not to the folder's owner")) << opened.notices()[0];
+    EXPECT_TRUE(contains(opened.notices()[0], "belongs to user 12345, not to the folder's owner"))
+        << opened.notices()[0];
     EXPECT_TRUE(fs::exists(dir / kJournalFileName));
 }
 
@@ -210,7 +219,9 @@ TEST(GameFolder, AStaleLockOfARootSaveCanBeTakenOverByTheFoldersOwner) {
     }
     ::waitpid(killed, nullptr, 0);
     ASSERT_TRUE(fs::exists(dir / kLockFileName));
-    EXPECT_EQ(asUser(kOtherUser, [&] { return GameFolder(dir.path(), GameFolder::Access::Write).saveBlocked(); }), 0);
+    EXPECT_EQ(
+        asUser(kOtherUser, [&] { return GameFolder(dir.path(), GameFolder::Access::Write).saveBlocked(); }),
+        0);
 }
 
 TEST(WriteOutputFile, ALinkAnotherUserPlantedInASharedStickyFolderIsNotFollowed) {
@@ -247,9 +258,10 @@ TEST(BackupCopy, ABackupThatIsNotARegularFileHoldingBytesStopsTheSave) {
         make();
         BackupCopy backups;
         const std::string message = thrown([&] { backups.keep(std::span(&file, 1)); });
-        EXPECT_EQ(message, "The backup " + backup.string() + " is " + what +
-                               ", so it cannot keep players.db1 as it was, and nothing was saved. Move it away, or "
-                               "turn off the backups.");
+        EXPECT_EQ(message,
+                  "The backup " + backup.string() + " is " + what +
+                      ", so it cannot keep players.db1 as it was, and nothing was saved. Move it away, or "
+                      "turn off the backups.");
     }
 }
 
@@ -274,18 +286,20 @@ TEST(BackupCopy, ABackupTakesItsOriginalsOwnerGroupAndMode) {
 }
 #endif
 
-// What a window program read is compared at save: a new file in the name's place, a longer or later one, and a
-// small file changed in place within the clock's resolution (same size, same time) all count as changed.
+// What a window program read is compared at save: a new file in the name's place, a longer or later one, and
+// a small file changed in place within the clock's resolution (same size, same time) all count as changed.
 TEST(FileStamps, EveryKindOfChangeSinceTheReadIsNoticed) {
     TempDir dir;
     const fs::path file = dir / "tmdata.db1";
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"replaced by another file", [&] {
+        {"replaced by another file",
+         [&] {
              put(dir / "new", "contents");
              fs::rename(dir / "new", file);
          }},
         {"made longer", [&] { put(file, "contents!"); }},
-        {"changed in place, time put back", [&] {
+        {"changed in place, time put back",
+         [&] {
              const auto time = fs::last_write_time(file);
              put(file, "CONTENTS");
              fs::last_write_time(file, time);
@@ -300,7 +314,8 @@ TEST(FileStamps, EveryKindOfChangeSinceTheReadIsNoticed) {
         EXPECT_TRUE(stamps.unchanged(file));
         change();
         EXPECT_FALSE(stamps.unchanged(file));
-        EXPECT_EQ(thrown([&] { stamps.requireUnchanged(std::span(&file, 1)); }), changedSinceReadMessage(file));
+        EXPECT_EQ(thrown([&] { stamps.requireUnchanged(std::span(&file, 1)); }),
+                  changedSinceReadMessage(file));
     }
 }
 
@@ -320,7 +335,9 @@ TEST(SafeSave, ExtendedAttributesAndAccessListsGoWithTheFile) {
     replaceFilesAtomically(dir.path(), std::span(&pending, 1));
     for (const fs::path& p : {file, fs::path(dir / "players.db1.bak")}) {
         char read[16] = {};
-        EXPECT_EQ(::getxattr(p.c_str(), "user.tq-test", read, sizeof read), static_cast<ssize_t>(sizeof value)) << p;
+        EXPECT_EQ(::getxattr(p.c_str(), "user.tq-test", read, sizeof read),
+                  static_cast<ssize_t>(sizeof value))
+            << p;
         EXPECT_STREQ(read, value) << p;
     }
     EXPECT_EQ(textOf(file), "new");

@@ -23,9 +23,12 @@ struct TableCase {
 
 std::vector<TableCase> allTables() {
     std::vector<TableCase> out;
-    for (const Layout* l : allPlayerLayouts()) out.push_back({l, sizeof(PlayerRecord)});
-    for (const Layout* l : allTeamLayouts()) out.push_back({l, sizeof(TeamRecord)});
-    for (const Layout* l : allManagerLayouts()) out.push_back({l, sizeof(ManagerRecord)});
+    for (const Layout* l : allPlayerLayouts())
+        out.push_back({l, sizeof(PlayerRecord)});
+    for (const Layout* l : allTeamLayouts())
+        out.push_back({l, sizeof(TeamRecord)});
+    for (const Layout* l : allManagerLayouts())
+        out.push_back({l, sizeof(ManagerRecord)});
     return out;
 }
 
@@ -41,15 +44,18 @@ TEST_P(LayoutTable, CoversEveryByteOnceWithinBothRecords) {
                                         : f.memberType == MemberType::I32 ? 4
                                                                           : f.width;
         ASSERT_LE(f.memberOffset + memberWidth, recordBytes) << f.name;
-        for (std::size_t i = f.fileOffset; i < f.fileOffset + f.width; ++i) ++covered[i];
+        for (std::size_t i = f.fileOffset; i < f.fileOffset + f.width; ++i)
+            ++covered[i];
     }
-    for (std::size_t i = 0; i < covered.size(); ++i) EXPECT_EQ(covered[i], 1) << layout->name << " byte " << i;
+    for (std::size_t i = 0; i < covered.size(); ++i)
+        EXPECT_EQ(covered[i], 1) << layout->name << " byte " << i;
 }
 
 template <class Record> void expectSameBytesBack(const Layout& layout, std::uint8_t salt) {
     // Bytes below 128 are what the 7-bit encodings give back unchanged.
     Bytes in(layout.recordSize);
-    for (std::size_t i = 0; i < in.size(); ++i) in[i] = static_cast<std::byte>((i * 37 + salt) % 128);
+    for (std::size_t i = 0; i < in.size(); ++i)
+        in[i] = static_cast<std::byte>((i * 37 + salt) % 128);
     // A pair read into a byte keeps its value modulo 256, so only values below 256 come back unchanged.
     for (const FieldDesc& f : layout.fields)
         if (f.encoding == Encoding::Pair && f.memberType == MemberType::U8) in[f.fileOffset] = std::byte{1};
@@ -64,7 +70,8 @@ template <class Record> void expectSameBytesBack(const Layout& layout, std::uint
 // stretches: each must still land in its own member, and a change to any of them must be seen.
 template <class Record> void expectEachStoredRowInItsMember(const Layout& layout) {
     Bytes in(layout.recordSize);
-    for (std::size_t i = 0; i < in.size(); ++i) in[i] = static_cast<std::byte>((i * 37 + 5) % 128);
+    for (std::size_t i = 0; i < in.size(); ++i)
+        in[i] = static_cast<std::byte>((i * 37 + 5) % 128);
     Record r;
     decodeRecord(layout, in, r);
     auto* record = reinterpret_cast<std::byte*>(&r);
@@ -86,22 +93,29 @@ template <class Record> void expectEachStoredRowInItsMember(const Layout& layout
 
 TEST_P(LayoutTable, StoredRowsLandInTheirOwnMembers) {
     const auto [layout, recordBytes] = GetParam();
-    if (recordBytes == sizeof(PlayerRecord)) expectEachStoredRowInItsMember<PlayerRecord>(*layout);
-    else if (recordBytes == sizeof(TeamRecord)) expectEachStoredRowInItsMember<TeamRecord>(*layout);
-    else expectEachStoredRowInItsMember<ManagerRecord>(*layout);
+    if (recordBytes == sizeof(PlayerRecord))
+        expectEachStoredRowInItsMember<PlayerRecord>(*layout);
+    else if (recordBytes == sizeof(TeamRecord))
+        expectEachStoredRowInItsMember<TeamRecord>(*layout);
+    else
+        expectEachStoredRowInItsMember<ManagerRecord>(*layout);
 }
 
 TEST_P(LayoutTable, ReadThenWriteGivesTheSameBytes) {
     const auto [layout, recordBytes] = GetParam();
     for (std::uint8_t salt : {std::uint8_t{1}, std::uint8_t{77}}) {
-        if (recordBytes == sizeof(PlayerRecord)) expectSameBytesBack<PlayerRecord>(*layout, salt);
-        else if (recordBytes == sizeof(TeamRecord)) expectSameBytesBack<TeamRecord>(*layout, salt);
-        else expectSameBytesBack<ManagerRecord>(*layout, salt);
+        if (recordBytes == sizeof(PlayerRecord))
+            expectSameBytesBack<PlayerRecord>(*layout, salt);
+        else if (recordBytes == sizeof(TeamRecord))
+            expectSameBytesBack<TeamRecord>(*layout, salt);
+        else
+            expectSameBytesBack<ManagerRecord>(*layout, salt);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, LayoutTable, testing::ValuesIn(allTables()),
-                         [](const auto& p) { return std::to_string(p.index) + "_" + std::to_string(p.param.layout->recordSize); });
+INSTANTIATE_TEST_SUITE_P(Every, LayoutTable, testing::ValuesIn(allTables()), [](const auto& p) {
+    return std::to_string(p.index) + "_" + std::to_string(p.param.layout->recordSize);
+});
 
 TEST(LayoutTables, SizesMatchTheFileForms) {
     EXPECT_EQ(playerLayout(false, 46).recordSize, 191u);

@@ -14,11 +14,14 @@ namespace {
 
 Bytes record(std::size_t size, std::initializer_list<std::pair<std::size_t, int>> bytes) {
     Bytes b(size);
-    for (auto [at, v] : bytes) b[at] = static_cast<std::byte>(v);
+    for (auto [at, v] : bytes)
+        b[at] = static_cast<std::byte>(v);
     return b;
 }
 
-int byteAt(const Bytes& b, std::size_t at) { return std::to_integer<int>(b[at]); }
+int byteAt(const Bytes& b, std::size_t at) {
+    return std::to_integer<int>(b[at]);
+}
 
 TEST(PlayerRecordCodec, ReputationPairOnlyInVersions47And48) {
     const Bytes b = record(193, {{167, 1}, {168, 72}});
@@ -41,13 +44,15 @@ TEST(PlayerRecordCodec, PotentialPairReadsByForm) {
     EXPECT_EQ(byteAt(out, 188), 255);
     EXPECT_EQ(ReadPlayerRecord(out, single).PlayerPotential, -1);
     // The split form keeps the value.
-    const PlayerRecord p = ReadPlayerRecord(record(191, {{165, 1}, {166, 127}}), fixtures::splitPlayerFormat(46, false));
+    const PlayerRecord p =
+        ReadPlayerRecord(record(191, {{165, 1}, {166, 127}}), fixtures::splitPlayerFormat(46, false));
     EXPECT_EQ(p.PlayerPotential, 255);
 }
 
 TEST(PlayerRecordCodec, SingleFileFieldsAndByteFieldsModulo256) {
     const auto single = fixtures::singlePlayerFormat();
-    const PlayerRecord s = ReadPlayerRecord(record(215, {{0, 0}, {1, 1}, {2, 0}, {3, 5}, {185, 3}, {186, 0}, {191, 17}}), single);
+    const PlayerRecord s = ReadPlayerRecord(
+        record(215, {{0, 0}, {1, 1}, {2, 0}, {3, 5}, {185, 3}, {186, 0}, {191, 17}}), single);
     EXPECT_EQ(s.PlayerUID, 16389);
     EXPECT_EQ(s.PlayerAbility, 128); // 384 kept modulo 256
     EXPECT_EQ(s.PlayerAdaptability, 17);
@@ -80,18 +85,19 @@ TEST(TeamRecordCodec, DevelopedShiftsTheSingleLanguageLayout) {
 }
 
 TEST(TeamRecordCodec, QuadFields) {
-    const TeamRecord t = ReadTeamRecord(record(345, {{217, 0}, {218, 9}, {219, 121}, {220, 56}, {339, 0}, {340, 0}, {341, 7}, {342, 80}}),
-                                        fixtures::teamFormat(345));
+    const TeamRecord t = ReadTeamRecord(
+        record(345, {{217, 0}, {218, 9}, {219, 121}, {220, 56}, {339, 0}, {340, 0}, {341, 7}, {342, 80}}),
+        fixtures::teamFormat(345));
     EXPECT_EQ(t.TeamCapacity, 163000);
     EXPECT_EQ(t.TeamCash, 976);
 }
 
 TEST(TeamRecordCodec, MultilingualOffsets) {
     Bytes b(1024);
-    b[599] = std::byte{'D'};  // Portuguese description
-    b[1021] = std::byte{2};   // Italian gender
-    b[1023] = std::byte{4};   // Portuguese gender
-    b[978] = std::byte{'E'};  // division
+    b[599] = std::byte{'D'}; // Portuguese description
+    b[1021] = std::byte{2};  // Italian gender
+    b[1023] = std::byte{4};  // Portuguese gender
+    b[978] = std::byte{'E'}; // division
     const TeamRecord t = ReadTeamRecord(b, fixtures::teamFormat(1024));
     EXPECT_EQ(textOf(t.TeamDescription[5]), "D");
     EXPECT_EQ(t.TeamGender[0], 2);
@@ -115,7 +121,8 @@ TEST(ManagerRecordCodec, BothForms) {
     WriteManagerRecord(edited, fixtures::managerFormat(false), out);
     EXPECT_EQ(byteAt(out, 240), 0);
 
-    const ManagerRecord b = ReadManagerRecord(record(248, {{132, 1}, {133, 72}, {134, 0}, {135, 100}}), fixtures::managerFormat(true));
+    const ManagerRecord b = ReadManagerRecord(record(248, {{132, 1}, {133, 72}, {134, 0}, {135, 100}}),
+                                              fixtures::managerFormat(true));
     EXPECT_EQ(b.ManagerJudgment, 200);
     EXPECT_EQ(b.ManagerReputation, 100);
 }

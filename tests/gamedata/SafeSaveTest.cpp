@@ -24,10 +24,10 @@
 #endif
 
 using namespace gamedata;
-using fixtures::FaultyFileOps;
-using fixtures::TempDir;
 using fixtures::bytesOf;
+using fixtures::FaultyFileOps;
 using fixtures::put;
+using fixtures::TempDir;
 using fixtures::textOf;
 namespace fs = std::filesystem;
 
@@ -51,9 +51,11 @@ const Listing kNew = {{"a.db1", "new a!"}, {"b.db1", "new b!!"}, {"c.db1", "new 
 
 /// Three files to replace and one to create.
 std::vector<PendingFile> seed(const TempDir& dir) {
-    for (const auto& [name, text] : kOld) put(dir / name, text);
+    for (const auto& [name, text] : kOld)
+        put(dir / name, text);
     std::vector<PendingFile> files;
-    for (const auto& [name, text] : kNew) files.push_back({dir / name, bytesOf(text)});
+    for (const auto& [name, text] : kNew)
+        files.push_back({dir / name, bytesOf(text)});
     return files;
 }
 
@@ -75,7 +77,9 @@ std::vector<std::string> recover(const fs::path& folder) {
     return GameFolder(folder, GameFolder::Access::Browse).notices();
 }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 /// How many calls a clean save of the seed makes.
 int callsOfACleanSave() {
@@ -98,7 +102,8 @@ TEST(SafeSave, ACleanSaveReplacesEveryFileAndLeavesNothingElse) {
 TEST(SafeSave, EverySingleFaultLeavesTheOldFilesAndSaysSoNamingOnlyTheUsersFiles) {
     const int calls = callsOfACleanSave();
     ASSERT_GT(calls, 20);
-    for (const std::errc error : {std::errc::io_error, std::errc::no_space_on_device, std::errc::permission_denied}) {
+    for (const std::errc error :
+         {std::errc::io_error, std::errc::no_space_on_device, std::errc::permission_denied}) {
         for (int n = 1; n <= calls; ++n) {
             SCOPED_TRACE("fault at call " + std::to_string(n) + ", " + std::make_error_code(error).message());
             TempDir dir;
@@ -114,7 +119,8 @@ TEST(SafeSave, EverySingleFaultLeavesTheOldFilesAndSaysSoNamingOnlyTheUsersFiles
                     EXPECT_EQ(listing(dir.path()).at("a.db1"), "new a!");
                 } else {
                     const Listing now = listing(dir.path());
-                    for (const auto& [name, text] : kOld) EXPECT_EQ(now.at(name), text) << name;
+                    for (const auto& [name, text] : kOld)
+                        EXPECT_EQ(now.at(name), text) << name;
                     EXPECT_FALSE(now.count("d.db1"));
                     EXPECT_TRUE(contains(outcome.message, "No file was changed.")) << outcome.message;
                     EXPECT_TRUE(contains(outcome.message, dir.path().string())) << outcome.message;
@@ -148,7 +154,8 @@ TEST(SafeSave, ACrashAtAnyPointIsFinishedOrUndoneWholeWhenTheFolderIsOpenedAgain
             calls = ops.count();
             int renames = 0;
             for (int i = 0; s.failedRename && i < calls; ++i)
-                if (ops.calls()[static_cast<std::size_t>(i)].rfind("rename", 0) == 0 && ++renames == s.failedRename)
+                if (ops.calls()[static_cast<std::size_t>(i)].rfind("rename", 0) == 0 &&
+                    ++renames == s.failedRename)
                     firstCrash = i + 2;
         }
         for (int n = firstCrash; n <= calls; ++n) {
@@ -228,8 +235,8 @@ TEST(SafeSave, TheLockMakesASecondSaveWaitThenRefuse) {
     options.lockWait = std::chrono::milliseconds(100);
     const Outcome outcome = save(dir, files, options);
     EXPECT_FALSE(outcome.saved);
-    EXPECT_TRUE(contains(outcome.message, "The folder " + dir.path().string() +
-                                              " is being saved by another program"))
+    EXPECT_TRUE(
+        contains(outcome.message, "The folder " + dir.path().string() + " is being saved by another program"))
         << outcome.message;
     EXPECT_EQ(listing(dir.path()), kOld);
 }
@@ -240,8 +247,10 @@ TEST(SafeSave, TwoSavesOfOneFolderAtOnceNeverTruncateOrMixTheirFiles) {
     put(dir / "b.db1", "start");
     auto saver = [&](char mark) {
         const std::string text(4096, mark);
-        const std::vector<PendingFile> files = {{dir / "a.db1", bytesOf(text)}, {dir / "b.db1", bytesOf(text)}};
-        for (int i = 0; i < 20; ++i) replaceFilesAtomically(dir.path(), files);
+        const std::vector<PendingFile> files = {{dir / "a.db1", bytesOf(text)},
+                                                {dir / "b.db1", bytesOf(text)}};
+        for (int i = 0; i < 20; ++i)
+            replaceFilesAtomically(dir.path(), files);
     };
     std::thread first(saver, 'x'), second(saver, 'y');
     first.join();
@@ -262,9 +271,10 @@ TEST(SafeSave, AFolderThatCannotBeWrittenIsNamedAndNoTemporaryFileIs) {
         const ScopedFileOps scoped(ops);
         const Outcome outcome = save(dir, files);
         EXPECT_FALSE(outcome.saved);
-        EXPECT_TRUE(contains(outcome.message, "The folder " + dir.path().string() +
-                                                  " cannot be written (Permission denied). A safe save needs to "
-                                                  "create files there"))
+        EXPECT_TRUE(
+            contains(outcome.message, "The folder " + dir.path().string() +
+                                          " cannot be written (Permission denied). A safe save needs to "
+                                          "create files there"))
             << outcome.message;
         EXPECT_FALSE(contains(outcome.message, ".tq-")) << outcome.message;
         EXPECT_EQ(listing(dir.path()), kOld);
@@ -334,7 +344,8 @@ TEST(SafeSave, TheNewFileKeepsOwnerGroupAndModeOrTheSaveIsRefused) {
     const ScopedFileOps scoped(ops);
     const Outcome outcome = save(dir, again);
     EXPECT_FALSE(outcome.saved);
-    EXPECT_TRUE(contains(outcome.message, "cannot be given the owner and group of the old one")) << outcome.message;
+    EXPECT_TRUE(contains(outcome.message, "cannot be given the owner and group of the old one"))
+        << outcome.message;
     EXPECT_EQ(listing(dir.path()), kOld);
 }
 
@@ -472,7 +483,8 @@ TEST(RecoverFolderOnOpen, AnUnreadableJournalChangesNothingAndIsReported) {
     put(dir / kJournalFileName, "tq-save-journal 1\nfile a.db1 .a.db1.tq-new-abcdef");
     const auto messages = recover(dir.path());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(contains(messages[0], "holds the journal of an interrupted save that cannot be read")) << messages[0];
+    EXPECT_TRUE(contains(messages[0], "holds the journal of an interrupted save that cannot be read"))
+        << messages[0];
     Listing expected = kOld;
     expected[kJournalFileName] = "tq-save-journal 1\nfile a.db1 .a.db1.tq-new-abcdef";
     EXPECT_EQ(listing(dir.path()), expected);

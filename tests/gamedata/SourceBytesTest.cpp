@@ -34,10 +34,13 @@ const FieldDesc& firstField(const Layout& layout, Encoding encoding) {
     throw std::logic_error("no such field");
 }
 
-Bytes bytesOf(std::span<const std::byte> contents) { return Bytes(contents.begin(), contents.end()); }
+Bytes bytesOf(std::span<const std::byte> contents) {
+    return Bytes(contents.begin(), contents.end());
+}
 
 void poke(Bytes& file, std::size_t at, std::initializer_list<int> bytes) {
-    for (int b : bytes) file[at++] = static_cast<std::byte>(b);
+    for (int b : bytes)
+        file[at++] = static_cast<std::byte>(b);
 }
 
 struct Result;
@@ -64,10 +67,12 @@ const ManagerFormat kManagers = fixtures::managerFormat(true);
 
 std::vector<Case> cases() {
     return {
-        {"a pair whose low byte is above 127", "pldata1.db1",
+        {"a pair whose low byte is above 127",
+         "pldata1.db1",
          [](Bytes& f) {
              const auto& layout = playerLayout(false, 48);
-             poke(f, kPlayers.headerSize + layout.recordSize + firstField(layout, Encoding::Pair).fileOffset, {1, 0xFF});
+             poke(f, kPlayers.headerSize + layout.recordSize + firstField(layout, Encoding::Pair).fileOffset,
+                  {1, 0xFF});
          },
          {std::string(firstField(playerLayout(false, 48), Encoding::Pair).name)},
          [](const fs::path& folder, SourceImages* sources, bool edit) {
@@ -77,9 +82,11 @@ std::vector<Case> cases() {
              LoadPlayers(f, progress, records, sources);
              const auto lost = sources ? fieldsNotKept(*sources, records[1], f) : std::vector<std::string>{};
              if (edit) setText(records[1].PlayerFirstName, "Edited");
-             return Result{bytesOf(encodePlayers(f, records, progress, sources)[0].contents()), lost, records[1].Origin};
+             return Result{bytesOf(encodePlayers(f, records, progress, sources)[0].contents()), lost,
+                           records[1].Origin};
          }},
-        {"a quad of FF FF FF FF", "tmdata.db1",
+        {"a quad of FF FF FF FF",
+         "tmdata.db1",
          [](Bytes& f) {
              const auto& layout = teamLayout(true, true, 1024);
              poke(f, kTeams.headerSize + layout.recordSize + firstField(layout, Encoding::Quad).fileOffset,
@@ -93,9 +100,11 @@ std::vector<Case> cases() {
              LoadTeams(f, progress, records, sources);
              const auto lost = sources ? fieldsNotKept(*sources, records[1], f) : std::vector<std::string>{};
              if (edit) setText(records[1].TeamCity, "Edited");
-             return Result{bytesOf(encodeTeams(f, records, progress, sources).contents()), lost, records[1].Origin};
+             return Result{bytesOf(encodeTeams(f, records, progress, sources).contents()), lost,
+                           records[1].Origin};
          }},
-        {"a manager UID of FF FF FF FF and bytes past the last field", "mgdata.db1",
+        {"a manager UID of FF FF FF FF and bytes past the last field",
+         "mgdata.db1",
          [](Bytes& f) {
              poke(f, kManagers.headerSize + 248, {0xFF, 0xFF, 0xFF, 0xFF}); // ManagerUID at 0
          },
@@ -107,9 +116,11 @@ std::vector<Case> cases() {
              LoadManagers(f, progress, records, sources);
              const auto lost = sources ? fieldsNotKept(*sources, records[1], f) : std::vector<std::string>{};
              if (edit) setText(records[1].ManagerFirstName, "Edited");
-             return Result{bytesOf(encodeManagers(f, records, progress, sources).contents()), lost, records[1].Origin};
+             return Result{bytesOf(encodeManagers(f, records, progress, sources).contents()), lost,
+                           records[1].Origin};
          }},
-        {"a history name holding a tab", "plhist98.bin",
+        {"a history name holding a tab",
+         "plhist98.bin",
          [](Bytes& f) {
              // The second record starts after the first: find it by decoding the first.
              const auto records = decodeHistories(f, true, "plhist98.bin");
@@ -124,7 +135,8 @@ std::vector<Case> cases() {
              LoadHistories(f, progress, records, sources);
              const auto lost = sources ? fieldsNotKept(*sources, records[1], f) : std::vector<std::string>{};
              if (edit) records[1].HistoryCaps = static_cast<std::uint8_t>(records[1].HistoryCaps + 1);
-             return Result{bytesOf(encodeHistoryFile(f, records, progress, sources).contents()), lost, records[1].Origin};
+             return Result{bytesOf(encodeHistoryFile(f, records, progress, sources).contents()), lost,
+                           records[1].Origin};
          }},
     };
 }
@@ -178,7 +190,8 @@ TEST(SourceBytes, AnEditedRecordIsWrittenAnewAndEveryOtherKeepsItsBytes) {
         EXPECT_TRUE(std::equal(before.begin(), before.begin() + from, after.begin()));
         EXPECT_TRUE(std::equal(before.end() - tail, before.end(), after.end() - tail));
         // ...and the edited one is written as the codec writes it, its spoiled field included.
-        EXPECT_FALSE(std::equal(before.begin() + from, before.begin() + to, after.begin() + from, after.end() - tail));
+        EXPECT_FALSE(
+            std::equal(before.begin() + from, before.begin() + to, after.begin() + from, after.end() - tail));
     }
 }
 
@@ -186,13 +199,26 @@ TEST(SourceBytes, HistoryFieldsThatASaveRewritesAreNamed) {
     // name "A<tab>B", nation "EN", birth date "1", caps 3, goals 1, then two seasons at the same club, the
     // second written out in full instead of with length 0.
     const Bytes record = [] {
-        const std::string s = std::string("\x03" "A\tB" "\x02" "EN" "\x01" "1" "\x03\x01") +
-                              "\x5F\x03" "FCB" "\x0A\x02" + "\x60\x03" "FCB" "\x05\x01" + "\xFF";
+        const std::string s = std::string("\x03"
+                                          "A\tB"
+                                          "\x02"
+                                          "EN"
+                                          "\x01"
+                                          "1"
+                                          "\x03\x01") +
+                              "\x5F\x03"
+                              "FCB"
+                              "\x0A\x02" +
+                              "\x60\x03"
+                              "FCB"
+                              "\x05\x01" +
+                              "\xFF";
         Bytes b(s.size());
         std::memcpy(b.data(), s.data(), s.size());
         return b;
     }();
-    EXPECT_EQ(historyFieldsNotKept(record, true), (std::vector<std::string>{"HistoryName", "Club (season 2)"}));
+    EXPECT_EQ(historyFieldsNotKept(record, true),
+              (std::vector<std::string>{"HistoryName", "Club (season 2)"}));
     EXPECT_THROW(historyFieldsNotKept(std::span(record).first(5), true), DataError);
 }
 

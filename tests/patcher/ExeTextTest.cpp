@@ -105,18 +105,22 @@ TEST(ExeText, ImportRefusesTheWholeFileNamingTheLineAndTheBox) {
     };
     const Case cases[] = {
         {"too few values", firstLines(whole, 330),
-         "Line 331: the file holds 330 of the 409 values; \"1st division name\", league 1 (Division1Name (1)) and "
+         "Line 331: the file holds 330 of the 409 values; \"1st division name\", league 1 (Division1Name "
+         "(1)) and "
          "the values after it are missing."},
         {"too few values after an about text of three lines", firstLines(spanning, 332),
-         "Line 333: the file holds 330 of the 409 values; \"1st division name\", league 1 (Division1Name (1)) and "
+         "Line 333: the file holds 330 of the 409 values; \"1st division name\", league 1 (Division1Name "
+         "(1)) and "
          "the values after it are missing."},
         {"empty file", "",
-         "Line 1: the file holds 0 of the 409 values; \"Name of the game\" (GameName) and the values after it are "
+         "Line 1: the file holds 0 of the 409 values; \"Name of the game\" (GameName) and the values after "
+         "it are "
          "missing."},
         {"value over 255", withLine(data, 40, "256"),
          "Line 40, Greece (1st Group), column \"M\" (Matches (1)): 256 is not a number from 0 to 255."},
         {"points beyond a byte", withLine(data, 41, "100"),
-         "Line 41, Greece (1st Group), column \"W\" (Wins (1)): 301 points (3 x Wins + Draws) do not fit in a byte "
+         "Line 41, Greece (1st Group), column \"W\" (Wins (1)): 301 points (3 x Wins + Draws) do not fit in "
+         "a byte "
          "(0 to 255)."},
         {"negative value", withLine(data, 41, "-3"),
          "Line 41, Greece (1st Group), column \"W\" (Wins (1)): -3 is not a number from 0 to 255."},
@@ -125,13 +129,16 @@ TEST(ExeText, ImportRefusesTheWholeFileNamingTheLineAndTheBox) {
         {"empty number", withLine(data, 327, ""),
          "Line 327, Albania (9th Group), column \"--\" (Minus (48)): '' is not a valid integer value."},
         {"text too long", withLine(data, 25, "\"Sampdoria\""),
-         "Line 25, \"Cup winner (Super cup - team 1)\", league 1 (CupWinner (1)): the text has 9 characters; the "
+         "Line 25, \"Cup winner (Super cup - team 1)\", league 1 (CupWinner (1)): the text has 9 characters; "
+         "the "
          "field holds at most 7."},
         {"no closing quote", withLine(data, 409, "\"Open"),
-         "Line 409, \"Name of the super cup (on the banner)\", league 9 (SuperCupBanner (9)): the closing double "
+         "Line 409, \"Name of the super cup (on the banner)\", league 9 (SuperCupBanner (9)): the closing "
+         "double "
          "quote is missing."},
         {"a quote only the next line closes", withLines(data, {{25, "\"Laz"}, {26, "io\""}}),
-         "Line 25, \"Cup winner (Super cup - team 1)\", league 1 (CupWinner (1)): the closing double quote is "
+         "Line 25, \"Cup winner (Super cup - team 1)\", league 1 (CupWinner (1)): the closing double quote "
+         "is "
          "missing."},
         {"an about text left open", withLine(data, 22, "\"About"),
          "Line 22, \"Text\" (AboutText): the closing double quote is missing."},
@@ -159,10 +166,9 @@ TEST(ExeText, ExportRefusesADoubleQuoteNamingTheField) {
         exportText(data);
         FAIL();
     } catch (const ExeTextError& e) {
-        EXPECT_EQ(
-            std::string(e.what()),
-            "\"Super cup - team 2\", league 8 (SuperCupTeam2 (8)) holds a double quote, which the text file cannot "
-            "carry. Nothing was written.");
+        EXPECT_EQ(std::string(e.what()), "\"Super cup - team 2\", league 8 (SuperCupTeam2 (8)) holds a "
+                                         "double quote, which the text file cannot "
+                                         "carry. Nothing was written.");
     }
 }
 
@@ -206,10 +212,10 @@ TEST_F(SaveOrLoadTest, RefusedCommandsChangeNothing) {
     const fs::path bad = dir / "bad.txt";
     writeText(bad, "\"Tactora\"\r\n\".16\"\r\n");
     EXPECT_FALSE(loadFromTextFile(data, bad, messages));
-    EXPECT_EQ(messages.last().text, bad.string() +
-                                        " was not loaded. Line 3: the file holds 2 of the 409 values; \"Version\", "
-                                        "part 3 (VersionPart3) and the values after it are missing.\nNothing was "
-                                        "changed.");
+    EXPECT_EQ(messages.last().text,
+              bad.string() + " was not loaded. Line 3: the file holds 2 of the 409 values; \"Version\", "
+                             "part 3 (VersionPart3) and the values after it are missing.\nNothing was "
+                             "changed.");
     EXPECT_EQ(data, before);
 
     EXPECT_FALSE(loadFromTextFile(data, dir / "none.txt", messages));

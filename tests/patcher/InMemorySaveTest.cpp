@@ -1,5 +1,6 @@
 // Every command that changes tq2e16.exe or tmdata.db1 patches the file in memory and saves it through the
-// atomic replace: one write of the whole file, then a rename; a failure at any call leaves the file as it was.
+// atomic replace: one write of the whole file, then a rename; a failure at any call leaves the file as it
+// was.
 #include "ExeCommands.h"
 #include "FaultyFileOps.h"
 #include "PatcherTestSupport.h"
@@ -40,8 +41,9 @@ struct Command {
 void prepare(const TempDir& dir) {
     fixtures::writeExeImage(dir.path());
     const auto format = fixtures::teamFormat(1024);
-    fixtures::writeBytes(dir / "tmdata.db1",
-                         fixtures::teamFileBytes(format, fixtures::makeTeams(40, format, fixtures::leagueDivisionCodes())));
+    fixtures::writeBytes(
+        dir / "tmdata.db1",
+        fixtures::teamFileBytes(format, fixtures::makeTeams(40, format, fixtures::leagueDivisionCodes())));
     ExeData data = LoadExeData(dir / "tq2e16.exe");
     data.value("CwcWinner") = "Lazio";
     patchertest::writeText(dir / "mod.txt", exportText(data));
@@ -189,7 +191,8 @@ TEST(InMemorySave, ABackupThatCannotBeMadeStopsTheCommandAndWritesNothing) {
             }
         }
         EXPECT_FALSE(ok);
-        EXPECT_NE(message.find("The backup " + std::string(c.file) + ".bak could not be made, so nothing was saved."),
+        EXPECT_NE(message.find("The backup " + std::string(c.file) +
+                               ".bak could not be made, so nothing was saved."),
                   std::string::npos)
             << message;
         EXPECT_EQ(fileText(dir / c.file), before);

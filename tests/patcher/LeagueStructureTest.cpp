@@ -170,9 +170,10 @@ TEST(LeagueStructure, RefusesFilesItCannotShowFaithfully) {
             l.open(cut, kItaly);
             ADD_FAILURE() << size << " bytes were read";
         } catch (const gamedata::DataError& e) {
-            const std::string expected = size == 500 ? "shorter than its header of 895 bytes"
-                                                     : "the file ends in a partial record (1 records of 1024 bytes, "
-                                                       "then 1000 bytes)";
+            const std::string expected = size == 500
+                                             ? "shorter than its header of 895 bytes"
+                                             : "the file ends in a partial record (1 records of 1024 bytes, "
+                                               "then 1000 bytes)";
             EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
         }
     }

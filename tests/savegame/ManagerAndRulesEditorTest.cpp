@@ -41,7 +41,10 @@ TEST(ManagerEditor, RelinksClubsAndCountriesBothWays) {
              EXPECT_EQ(e.teamManager(3), kNone);
          }},
         {"taking a club with a manager leaves him without it, his country untouched",
-         [](Editor& e) { e.manager(5).block.setWord(managerField::Country, 25); e.game->teams()[25].block.setWord(teamField::Manager, 5); },
+         [](Editor& e) {
+             e.manager(5).block.setWord(managerField::Country, 25);
+             e.game->teams()[25].block.setWord(teamField::Manager, 5);
+         },
          [](Editor& e) { e.value("cbx_Team1") = choiceOf(e.editor.clubs(), 5); },
          [](Editor& e) {
              EXPECT_EQ(e.club(3), 5u);
@@ -50,14 +53,14 @@ TEST(ManagerEditor, RelinksClubsAndCountriesBothWays) {
              EXPECT_EQ(e.club(5), kNone);
              EXPECT_EQ(e.country(5), 25u);
          }},
-        {"a club without a manager", nullptr, [](Editor& e) { e.value("cbx_Team1") = choiceOf(e.editor.clubs(), 20); },
+        {"a club without a manager", nullptr,
+         [](Editor& e) { e.value("cbx_Team1") = choiceOf(e.editor.clubs(), 20); },
          [](Editor& e) {
              EXPECT_EQ(e.club(3), 20u);
              EXPECT_EQ(e.teamManager(20), 3u);
              EXPECT_EQ(e.teamManager(3), kNone);
          }},
-        {"ticking a country takes the national team from its manager",
-         nullptr,
+        {"ticking a country takes the national team from its manager", nullptr,
          [](Editor& e) {
              e.value("cb_Team2") = 1;
              e.value("cbx_Team2") = choiceOf(e.editor.countries(), 0);
@@ -139,7 +142,8 @@ TEST(RulesEditor, LimitsAndBonuses) {
     rules.state().values["se6"] = 16; // cannot be held: nothing of the match type is written
     const auto before = b.bytes;
     EXPECT_FALSE(rules.confirm());
-    EXPECT_EQ(e.messages.last().text, "Winning a match: 16 cannot be stored as an amount of money; an amount is 0 or from 17 up.");
+    EXPECT_EQ(e.messages.last().text,
+              "Winning a match: 16 cannot be stored as an amount of money; an amount is 0 or from 17 up.");
     EXPECT_EQ(b.bytes, before);
     EXPECT_FALSE(e.game->changed());
     rules.state().values["se6"] = 17;
@@ -147,7 +151,8 @@ TEST(RulesEditor, LimitsAndBonuses) {
     EXPECT_EQ(b.byte(ruleField::SubsNamed), 5);
     EXPECT_EQ(b.byte(ruleField::ForeignersNamed), 16);
     EXPECT_EQ(b.money(ruleField::WinBonus), 17);
-    for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(b.bytes[ruleField::QualifyBonus + k], 0); // 0 is four zero bytes
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(b.bytes[ruleField::QualifyBonus + k], 0); // 0 is four zero bytes
     EXPECT_TRUE(e.game->changed());
     EXPECT_FALSE(rules.show(2));
 }

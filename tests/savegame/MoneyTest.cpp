@@ -1,5 +1,5 @@
-#include "savegame/core/FixedBlock.h"
 #include "savegame/core/Money.h"
+#include "savegame/core/FixedBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,9 @@ using savegame::encodeMoney;
 using savegame::readMoney;
 using Four = std::array<std::uint8_t, 4>;
 
-std::int64_t read(Four b) { return readMoney(std::span<const std::uint8_t, 4>(b)); }
+std::int64_t read(Four b) {
+    return readMoney(std::span<const std::uint8_t, 4>(b));
+}
 
 // The upper half of the double equal to v, which is what the field stores by definition.
 Four upperHalfOfDouble(std::int64_t v) {
@@ -46,7 +48,8 @@ TEST(MoneyField, ReadsByTheRule) {
         {"2^33 and more read as 0", {0x00, 0x00, 0x00, 0x42}, 0},
         {"131071", {0xF0, 0xFF, 0xFF, 0x40}, 131071},
     };
-    for (const auto& c : cases) EXPECT_EQ(read(c.bytes), c.value) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(read(c.bytes), c.value) << c.name;
 }
 
 TEST(MoneyField, WritesTheUpperHalfOfTheDouble) {

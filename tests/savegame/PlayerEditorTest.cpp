@@ -14,7 +14,8 @@ using fixtures::ScriptedMessages;
 
 std::vector<unsigned> squadOf(const TTeam& t) {
     std::vector<unsigned> out;
-    for (int k = 1; k <= t.squadCount(); ++k) out.push_back(t.squadEntry(k));
+    for (int k = 1; k <= t.squadCount(); ++k)
+        out.push_back(t.squadEntry(k));
     return out;
 }
 
@@ -31,51 +32,66 @@ struct Editor {
 TEST(PlayerEditor, ShowsAndStoresEachFieldByItsRule) {
     struct Case {
         const char* name;
-        std::function<void(TPlayer&)> stored;  // what the file holds
+        std::function<void(TPlayer&)> stored; // what the file holds
         const char* control;
-        int shown;                             // what the box shows
-        int typed;                             // what the user leaves in the box (shown when equal)
+        int shown; // what the box shows
+        int typed; // what the user leaves in the box (shown when equal)
         std::function<void(const TPlayer&)> expect;
     };
     using namespace playerField;
     const Case cases[] = {
-        {"a skill of 0 shows the box's minimum 1 and is stored as 1", [](TPlayer& p) { p.block.setByte(Skills + 3, 0); },
-         "SpinEdit4", 1, 1, [](const TPlayer& p) { EXPECT_EQ(p.block.byte(Skills + 3), 1); }},
-        {"value 60,000,000 shows 50000 and is kept while the box is left so", [](TPlayer& p) { p.block.setMoney(Value, 60000000); },
-         "se_value", 50000, 50000, [](const TPlayer& p) { EXPECT_EQ(p.block.money(Value), 60000000); }},
-        {"value 60,000,000 shows 50000; 49000 is stored as 49,000,000", [](TPlayer& p) { p.block.setMoney(Value, 60000000); },
-         "se_value", 50000, 49000, [](const TPlayer& p) { EXPECT_EQ(p.block.money(Value), 49000000); }},
+        {"a skill of 0 shows the box's minimum 1 and is stored as 1",
+         [](TPlayer& p) { p.block.setByte(Skills + 3, 0); }, "SpinEdit4", 1, 1,
+         [](const TPlayer& p) { EXPECT_EQ(p.block.byte(Skills + 3), 1); }},
+        {"value 60,000,000 shows 50000 and is kept while the box is left so",
+         [](TPlayer& p) { p.block.setMoney(Value, 60000000); }, "se_value", 50000, 50000,
+         [](const TPlayer& p) { EXPECT_EQ(p.block.money(Value), 60000000); }},
+        {"value 60,000,000 shows 50000; 49000 is stored as 49,000,000",
+         [](TPlayer& p) { p.block.setMoney(Value, 60000000); }, "se_value", 50000, 49000,
+         [](const TPlayer& p) { EXPECT_EQ(p.block.money(Value), 49000000); }},
         {"rating sum 73 over 10 apps shows 730 and comes back as 73",
-         [](TPlayer& p) { p.block.setByte(DomesticStats, 10); p.block.setWord(DomesticStats + 3, 73); },
+         [](TPlayer& p) {
+             p.block.setByte(DomesticStats, 10);
+             p.block.setWord(DomesticStats + 3, 73);
+         },
          "SpinEdit32", 730, 730, [](const TPlayer& p) { EXPECT_EQ(p.block.word(DomesticStats + 3), 73); }},
         {"rating sum 7 over 3 apps shows 233 and comes back as 6",
-         [](TPlayer& p) { p.block.setByte(EuropeanStats, 3); p.block.setWord(EuropeanStats + 3, 7); },
+         [](TPlayer& p) {
+             p.block.setByte(EuropeanStats, 3);
+             p.block.setWord(EuropeanStats + 3, 7);
+         },
          "SpinEdit39", 233, 233, [](const TPlayer& p) { EXPECT_EQ(p.block.word(EuropeanStats + 3), 6); }},
         {"no apps shows an average of 0",
-         [](TPlayer& p) { p.block.setByte(InternationalStats, 0); p.block.setWord(InternationalStats + 3, 50); },
+         [](TPlayer& p) {
+             p.block.setByte(InternationalStats, 0);
+             p.block.setWord(InternationalStats + 3, 50);
+         },
          "SpinEdit46", 0, 0, [](const TPlayer& p) { EXPECT_EQ(p.block.word(InternationalStats + 3), 0); }},
-        {"birth year byte 75 shows 1975; 2001 is stored as 101", [](TPlayer& p) { p.block.setByte(BirthDate + 2, 75); },
-         "gebdat3", 1975, 2001, [](const TPlayer& p) { EXPECT_EQ(p.block.byte(BirthDate + 2), 101); }},
+        {"birth year byte 75 shows 1975; 2001 is stored as 101",
+         [](TPlayer& p) { p.block.setByte(BirthDate + 2, 75); }, "gebdat3", 1975, 2001,
+         [](const TPlayer& p) { EXPECT_EQ(p.block.byte(BirthDate + 2), 101); }},
         {"the suspension year is raw", [](TPlayer& p) { p.block.setByte(DomesticSuspension + 2, 98); },
          "datesus3", 98, 99, [](const TPlayer& p) { EXPECT_EQ(p.block.byte(DomesticSuspension + 2), 99); }},
         {"a flag is checked only for the byte 1", [](TPlayer& p) { p.block.setByte(WinBonus + 1, 2); },
          "CheckBox3", 0, 1, [](const TPlayer& p) { EXPECT_EQ(p.block.byte(WinBonus + 1), 1); }},
-        {"work permit", [](TPlayer& p) { p.block.setByte(WorkPermit, 1); },
-         "CheckBox12", 1, 0, [](const TPlayer& p) { EXPECT_EQ(p.block.byte(WorkPermit), 0); }},
-        {"a rating of 3 shows 2", [](TPlayer& p) { p.block.setByte(Ratings, 0x03); },
-         "rg_gk", 2, 1, [](const TPlayer& p) { EXPECT_EQ(p.block.byte(Ratings) & 3, 1); }},
-        {"rating bits 4 to 7 of the third byte are cleared", [](TPlayer& p) { p.block.setByte(Ratings + 2, 0xF6); },
-         "rg_center", 1, 2, [](const TPlayer& p) { EXPECT_EQ(p.block.byte(Ratings + 2), 0x0A); }},
-        {"injury index", [](TPlayer& p) { p.block.setByte(Injury, 21); },
-         "ComboBox1", 21, 34, [](const TPlayer& p) { EXPECT_EQ(p.block.byte(Injury), 34); }},
-        {"an injury byte past the list shows none and is kept", [](TPlayer& p) { p.block.setByte(Injury, 200); },
-         "ComboBox1", -1, -1, [](const TPlayer& p) { EXPECT_EQ(p.block.byte(Injury), 200); }},
-        {"transfer status", [](TPlayer& p) { p.block.setByte(TransferStatus, 3); },
-         "ComboBox2", 3, 5, [](const TPlayer& p) { EXPECT_EQ(p.block.byte(TransferStatus), 5); }},
-        {"period out is a word", [](TPlayer& p) { p.block.setWord(PeriodOut, 300); },
-         "periodout", 300, 1000, [](const TPlayer& p) { EXPECT_EQ(p.block.word(PeriodOut), 1000); }},
-        {"wages as they are", [](TPlayer& p) { p.block.setMoney(Wages, 20000); },
-         "wages", 20000, 0, [](const TPlayer& p) { EXPECT_EQ(p.block.money(Wages), 0); }},
+        {"work permit", [](TPlayer& p) { p.block.setByte(WorkPermit, 1); }, "CheckBox12", 1, 0,
+         [](const TPlayer& p) { EXPECT_EQ(p.block.byte(WorkPermit), 0); }},
+        {"a rating of 3 shows 2", [](TPlayer& p) { p.block.setByte(Ratings, 0x03); }, "rg_gk", 2, 1,
+         [](const TPlayer& p) { EXPECT_EQ(p.block.byte(Ratings) & 3, 1); }},
+        {"rating bits 4 to 7 of the third byte are cleared",
+         [](TPlayer& p) { p.block.setByte(Ratings + 2, 0xF6); }, "rg_center", 1, 2,
+         [](const TPlayer& p) { EXPECT_EQ(p.block.byte(Ratings + 2), 0x0A); }},
+        {"injury index", [](TPlayer& p) { p.block.setByte(Injury, 21); }, "ComboBox1", 21, 34,
+         [](const TPlayer& p) { EXPECT_EQ(p.block.byte(Injury), 34); }},
+        {"an injury byte past the list shows none and is kept",
+         [](TPlayer& p) { p.block.setByte(Injury, 200); }, "ComboBox1", -1, -1,
+         [](const TPlayer& p) { EXPECT_EQ(p.block.byte(Injury), 200); }},
+        {"transfer status", [](TPlayer& p) { p.block.setByte(TransferStatus, 3); }, "ComboBox2", 3, 5,
+         [](const TPlayer& p) { EXPECT_EQ(p.block.byte(TransferStatus), 5); }},
+        {"period out is a word", [](TPlayer& p) { p.block.setWord(PeriodOut, 300); }, "periodout", 300, 1000,
+         [](const TPlayer& p) { EXPECT_EQ(p.block.word(PeriodOut), 1000); }},
+        {"wages as they are", [](TPlayer& p) { p.block.setMoney(Wages, 20000); }, "wages", 20000, 0,
+         [](const TPlayer& p) { EXPECT_EQ(p.block.money(Wages), 0); }},
         {"a nationality that is no national team shows none and is kept",
          [](TPlayer& p) { p.block.setWord(Nationality, 2); }, "cbx_nation", -1, -1,
          [](const TPlayer& p) { EXPECT_EQ(p.block.word(Nationality), 2); }},
@@ -137,7 +153,8 @@ TEST(PlayerEditor, AFullSquadRefusesTheMoveButStoresTheRest) {
     Editor e;
     // Club 3 holds 31 players: the 32nd gets in, the 33rd is refused.
     TTeam& full = e.team(3);
-    for (int k = 4; k <= 31; ++k) full.setSquadEntry(k, 9); // stand-ins: only the count matters here
+    for (int k = 4; k <= 31; ++k)
+        full.setSquadEntry(k, 9); // stand-ins: only the count matters here
     full.block.setByte(teamField::SquadCount, 31);
     ASSERT_TRUE(e.editor.show(0));
     e.chooseClub(3);
@@ -150,8 +167,9 @@ TEST(PlayerEditor, AFullSquadRefusesTheMoveButStoresTheRest) {
     e.value("se_ability") = 99;
     e.editor.state().texts["eb_name2"] = "Still Stored";
     EXPECT_TRUE(e.editor.confirm());
-    EXPECT_EQ(e.messages.last().text, "The squad of FC Genova has reached the maximum number of players. You have to "
-                                      "choose another club for this player.");
+    EXPECT_EQ(e.messages.last().text,
+              "The squad of FC Genova has reached the maximum number of players. You have to "
+              "choose another club for this player.");
     EXPECT_EQ(e.value("cbx_Team"), choiceOf(e.editor.clubs(), 2)); // back to his own club
     EXPECT_EQ(e.player(1).block.word(playerField::Club), 2);
     EXPECT_EQ(squadOf(e.team(2)), (std::vector<unsigned>{1, 4, 7}));
@@ -191,10 +209,12 @@ TEST(PlayerEditor, RefusalsStoreNothing) {
     }
     Editor e;
     ASSERT_TRUE(e.editor.show(4));
-    e.editor.state().texts["eb_name1"] = std::string(255, 'y') ;
-    e.editor.state().texts["eb_name2"] = "Gon\xC3\xA7" "alves";
+    e.editor.state().texts["eb_name1"] = std::string(255, 'y');
+    e.editor.state().texts["eb_name2"] = "Gon\xC3\xA7"
+                                         "alves";
     EXPECT_TRUE(e.editor.confirm());
-    EXPECT_EQ(e.player(4).displayText(), std::string(255, 'y') + " Gon\xE7" "alves");
+    EXPECT_EQ(e.player(4).displayText(), std::string(255, 'y') + " Gon\xE7"
+                                                                 "alves");
     EXPECT_FALSE(e.editor.show(10)); // past the end of the table
 }
 

@@ -62,7 +62,8 @@ TEST(Savegame, ListsTheSevenSlots) {
 TEST(Savegame, OpeningASlotFinishesAnInterruptedSaveOfTheFolderFirstAndSaysSo) {
     GameFolder game;
     std::vector<gamedata::PendingFile> files;
-    for (const char* name : {"pldata1.s16", "tmdata1.s16"}) files.push_back({game / name, gamedata::readFile(game / name)});
+    for (const char* name : {"pldata1.s16", "tmdata1.s16"})
+        files.push_back({game / name, gamedata::readFile(game / name)});
     fixtures::interruptSave(game.dir.path(), files);
     Savegame s;
     s.setGameFolder(game.dir.path());
@@ -70,7 +71,8 @@ TEST(Savegame, OpeningASlotFinishesAnInterruptedSaveOfTheFolderFirstAndSaysSo) {
     ASSERT_TRUE(s.openCommand(1, messages));
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.last().kind, ScriptedMessages::Kind::Warning);
-    EXPECT_NE(messages.last().text.find("it has now been finished"), std::string::npos) << messages.last().text;
+    EXPECT_NE(messages.last().text.find("it has now been finished"), std::string::npos)
+        << messages.last().text;
     EXPECT_FALSE(fs::exists(game / ".tq-save-journal"));
 }
 
@@ -125,7 +127,8 @@ TEST(Savegame, FileNamesAreFoundRegardlessOfCaseAndSavedUnderTheirOwnNames) {
     s.save();
     // By the names in the folder: on a file system that ignores case, exists() cannot tell them apart.
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(game.dir.path())) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(game.dir.path()))
+        names.push_back(e.path().filename().string());
     EXPECT_NE(std::find(names.begin(), names.end(), "TMDATA1.S16"), names.end());
     EXPECT_EQ(std::find(names.begin(), names.end(), "tmdata1.s16"), names.end());
     s.open(1);
@@ -145,20 +148,26 @@ TEST(Savegame, AFailedOpenLeavesTheOpenSlotAsItWas) {
         fixtures::writeBytes(p, b);
     };
     const Case cases[] = {
-        {"missing players", [](const GameFolder& g) { fs::remove(g / "pldata2.s16"); }, "pldata2.s16", ": not found."},
-        {"missing match types", [](const GameFolder& g) { fs::remove(g / "cpdata2.s16"); }, "cpdata2.s16", ": not found."},
-        {"players shorter than their count", [&](const GameFolder& g) { cut(g / "pldata2.s16", 1); }, "pldata2.s16",
-         ": the file ends inside record 24 of 25."},
-        {"teams cut in their trailing block", [&](const GameFolder& g) { cut(g / "tmdata2.s16", 10); }, "tmdata2.s16",
+        {"missing players", [](const GameFolder& g) { fs::remove(g / "pldata2.s16"); }, "pldata2.s16",
+         ": not found."},
+        {"missing match types", [](const GameFolder& g) { fs::remove(g / "cpdata2.s16"); }, "cpdata2.s16",
+         ": not found."},
+        {"players shorter than their count", [&](const GameFolder& g) { cut(g / "pldata2.s16", 1); },
+         "pldata2.s16", ": the file ends inside record 24 of 25."},
+        {"teams cut in their trailing block", [&](const GameFolder& g) { cut(g / "tmdata2.s16", 10); },
+         "tmdata2.s16",
          ": the file ends inside its 4625-byte trailing block (4615 bytes found after the records)."},
-        {"managers cut in their trailing block", [&](const GameFolder& g) { cut(g / "mgdata2.s16", 10); }, "mgdata2.s16",
+        {"managers cut in their trailing block", [&](const GameFolder& g) { cut(g / "mgdata2.s16", 10); },
+         "mgdata2.s16",
          ": the file ends inside its 73649-byte trailing block (73639 bytes found after the records)."},
         {"no marker", [](const GameFolder& g) { fs::remove(g / "gndata2.s16"); }, "gndata2.s16",
          ": not found; slot 2 is not in use."},
-        {"a folder in place of a file", [](const GameFolder& g) {
+        {"a folder in place of a file",
+         [](const GameFolder& g) {
              fs::remove(g / "mgdata2.s16");
              fs::create_directory(g / "mgdata2.s16");
-         }, "mgdata2.s16", ": not a regular file; it is a folder."},
+         },
+         "mgdata2.s16", ": not a regular file; it is a folder."},
     };
     for (const auto& c : cases) {
         GameFolder game;
@@ -187,10 +196,14 @@ TEST(Savegame, AFailureAtAnyFileOfASaveLeavesAllFourAsTheyWere) {
         Savegame s;
         s.setGameFolder(game.dir.path());
         s.open(1);
-        for (auto& p : s.players()) p.strings[1] = "Changed";
-        for (auto& t : s.teams()) t.block.setByte(teamField::Popularity, 20);
-        for (auto& r : s.rules()) r.strings[3] = "Changed";
-        for (auto& m : s.managers()) m.block.setByte(managerField::Years, 1);
+        for (auto& p : s.players())
+            p.strings[1] = "Changed";
+        for (auto& t : s.teams())
+            t.block.setByte(teamField::Popularity, 20);
+        for (auto& r : s.rules())
+            r.strings[3] = "Changed";
+        for (auto& m : s.managers())
+            m.block.setByte(managerField::Years, 1);
         s.markChanged();
         // The file cannot be replaced: a folder stands in its place.
         fs::remove(game / name);
@@ -199,7 +212,8 @@ TEST(Savegame, AFailureAtAnyFileOfASaveLeavesAllFourAsTheyWere) {
         ScriptedMessages messages;
         EXPECT_FALSE(s.saveCommand(messages)) << name;
         EXPECT_EQ(messages.last().kind, ScriptedMessages::Kind::Error) << name;
-        EXPECT_NE(messages.last().text.find((game / name).string()), std::string::npos) << messages.last().text;
+        EXPECT_NE(messages.last().text.find((game / name).string()), std::string::npos)
+            << messages.last().text;
         EXPECT_EQ(snapshot(game.dir.path()), before) << name;
         EXPECT_TRUE(s.changed()) << name;
     }
@@ -298,8 +312,10 @@ TEST(Savegame, BackupsKeepEachFileOnceARunBeforeItsFirstReplace) {
         s.save();
         for (const char* name : kFiles) {
             const std::string bak = std::string(name) + ".bak";
-            if (bak == "mgdata1.s16.bak") EXPECT_EQ(gamedata::readFile(older), Bytes{std::byte{'o'}});
-            else EXPECT_EQ(gamedata::readFile(game / bak), original.at(name)) << bak;
+            if (bak == "mgdata1.s16.bak")
+                EXPECT_EQ(gamedata::readFile(older), Bytes{std::byte{'o'}});
+            else
+                EXPECT_EQ(gamedata::readFile(game / bak), original.at(name)) << bak;
         }
         EXPECT_FALSE(fs::exists(game / "pldata2.s16.bak")) << "only the slot saved is kept";
         // The run's next save finds the file no longer original: no backup of it is made again.
@@ -333,8 +349,9 @@ TEST(Savegame, ABackupThatCannotBeMadeStopsTheSaveAndNothingIsWritten) {
         const gamedata::ScopedFileOps scoped(ops);
         EXPECT_FALSE(s.saveCommand(messages));
     }
-    EXPECT_NE(messages.last().text.find("The backup cpdata1.s16.bak could not be made, so nothing was saved."),
-              std::string::npos)
+    EXPECT_NE(
+        messages.last().text.find("The backup cpdata1.s16.bak could not be made, so nothing was saved."),
+        std::string::npos)
         << messages.last().text;
     EXPECT_TRUE(s.changed());
     // The data files are as they were; the two backups made before the failure are copies of them.

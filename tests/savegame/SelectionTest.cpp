@@ -14,7 +14,8 @@ using namespace savegame;
 
 std::vector<int> records(const std::vector<SelectionRow>& rows) {
     std::vector<int> out;
-    for (const auto& r : rows) out.push_back(r.record);
+    for (const auto& r : rows)
+        out.push_back(r.record);
     return out;
 }
 
@@ -39,10 +40,13 @@ TEST(PlayerSearch, FiltersAndRows) {
     const auto rows = searchPlayers(*game, "alexandre", "", "");
     ASSERT_EQ(rows.size(), 1u);
     const std::string nation = std::string(game->teamName(players[0].block.word(playerField::Nationality)));
-    EXPECT_EQ(rows[0].text, "Alexandre-Jean-Baptiste  FC Dortmund      " + nation + std::string(15 - nation.size(), ' '));
-    EXPECT_EQ(rows[0].text.substr(42), nation + std::string(15 - nation.size(), ' ')); // the nationality at character 43
+    EXPECT_EQ(rows[0].text,
+              "Alexandre-Jean-Baptiste  FC Dortmund      " + nation + std::string(15 - nation.size(), ' '));
+    EXPECT_EQ(rows[0].text.substr(42),
+              nation + std::string(15 - nation.size(), ' ')); // the nationality at character 43
     const auto missing = searchPlayers(*game, "", "", "");
-    const auto five = std::find_if(missing.begin(), missing.end(), [](const SelectionRow& r) { return r.record == 5; });
+    const auto five =
+        std::find_if(missing.begin(), missing.end(), [](const SelectionRow& r) { return r.record == 5; });
     EXPECT_EQ(five->text.substr(25, 15), std::string(15, ' '));
 }
 
@@ -51,7 +55,9 @@ TEST(PlayerSearch, RowsAreSortedAndConvertedAndProgressSteps) {
     game->players()[44].strings = {"\xC5mund", "Berg"}; // Å: after every plain letter, as the bytes order it
     game->players()[43].strings = {"aaron", "Zwick"};
     std::vector<std::pair<int, int>> steps;
-    const auto rows = searchPlayers(*game, "", "", "", [&](int done, int count) { steps.push_back({done, count}); });
+    const auto rows = searchPlayers(*game, "", "", "", [&](int done, int count) {
+        steps.push_back({done, count});
+    });
     ASSERT_EQ(rows.size(), 45u);
     EXPECT_EQ(rows.front().record, 43);
     EXPECT_EQ(rows.back().record, 44);
@@ -65,10 +71,20 @@ TEST(PlayerSearch, RowsSortByTheirWholeTextUpperCasedThenByRecord) {
     // Names that share their first eight bytes or more, differ only in case, or are equal, with bytes above
     // 0x7F, so that every stage of the sort decides some order: the leading bytes, the rest of the row, the
     // record number.
-    const std::vector<std::pair<std::string, std::string>> names = {
-        {"Johannes", "Berg"}, {"johannes", "Berg"}, {"Johannes", "Bergkamp"}, {"Johannes", "berg"},
-        {"Johann", "Sebastian"}, {"Jo", "Ng"}, {"\xC5mund", "Berg"}, {"\xE5mund", "Berg"}, {"", ""},
-        {"Johannesburg", "Township"}, {"Zz", "Top"}, {"zz", "top"}, {"A", "B"}, {"a", "b"}};
+    const std::vector<std::pair<std::string, std::string>> names = {{"Johannes", "Berg"},
+                                                                    {"johannes", "Berg"},
+                                                                    {"Johannes", "Bergkamp"},
+                                                                    {"Johannes", "berg"},
+                                                                    {"Johann", "Sebastian"},
+                                                                    {"Jo", "Ng"},
+                                                                    {"\xC5mund", "Berg"},
+                                                                    {"\xE5mund", "Berg"},
+                                                                    {"", ""},
+                                                                    {"Johannesburg", "Township"},
+                                                                    {"Zz", "Top"},
+                                                                    {"zz", "top"},
+                                                                    {"A", "B"},
+                                                                    {"a", "b"}};
     auto game = fixtures::slotGame({300, 4, 0, 0, 20});
     std::mt19937 pick(7);
     auto& players = game->players();
@@ -79,8 +95,11 @@ TEST(PlayerSearch, RowsSortByTheirWholeTextUpperCasedThenByRecord) {
     }
     const auto rows = searchPlayers(*game, "", "", "");
     ASSERT_EQ(rows.size(), players.size());
-    auto key = [](const SelectionRow& r) { return std::pair{upperAZ(*gamedata::utf8ToCp1252(r.text)), r.record}; };
-    for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_LT(key(rows[i - 1]), key(rows[i])) << "row " << i;
+    auto key = [](const SelectionRow& r) {
+        return std::pair{upperAZ(*gamedata::utf8ToCp1252(r.text)), r.record};
+    };
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_LT(key(rows[i - 1]), key(rows[i])) << "row " << i;
 }
 
 TEST(TeamSearch, NationalTeamsAreTheirOwnCountry) {
@@ -91,7 +110,9 @@ TEST(TeamSearch, NationalTeamsAreTheirOwnCountry) {
     const auto rows = searchTeams(*game, "", "");
     ASSERT_EQ(rows.size(), 4u);
     auto rowOf = [&](int record) {
-        return std::find_if(rows.begin(), rows.end(), [&](const SelectionRow& r) { return r.record == record; })->text;
+        return std::find_if(rows.begin(), rows.end(),
+                            [&](const SelectionRow& r) { return r.record == record; })
+            ->text;
     };
     EXPECT_EQ(rowOf(0), "Portugal                 Portugal               ");
     EXPECT_EQ(rowOf(1), "FC Dortmund              Portugal               ");
@@ -108,7 +129,8 @@ TEST(ManagerSearch, ClubsAndNationalities) {
     const auto rows = searchManagers(*game, "kranz", "", "");
     ASSERT_EQ(records(rows), std::vector<int>{1});
     EXPECT_EQ(rows[0].text.substr(0, 42), "Ruud Kranzl              FC Dortmund      ");
-    // Manager 0 manages a country, not a club: his club column is empty, and "Country name" is his nationality.
+    // Manager 0 manages a country, not a club: his club column is empty, and "Country name" is his
+    // nationality.
     const auto zero = searchManagers(*game, gamedata::cp1252ToUtf8(managers[0].displayText()), "", "");
     EXPECT_EQ(zero.at(0).text.substr(25, 15), std::string(15, ' '));
     EXPECT_EQ(searchManagers(*game, "", "", "portugal").size(), 3u);

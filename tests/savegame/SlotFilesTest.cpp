@@ -28,11 +28,13 @@ struct FileBuilder {
     }
     FileBuilder& text(const std::string& s) {
         word(static_cast<unsigned>(s.size()));
-        for (char c : s) bytes.push_back(static_cast<std::byte>(c));
+        for (char c : s)
+            bytes.push_back(static_cast<std::byte>(c));
         return *this;
     }
     FileBuilder& fill(std::size_t count, unsigned seed) {
-        for (std::size_t k = 0; k < count; ++k) bytes.push_back(static_cast<std::byte>((seed + k * 11) % 256));
+        for (std::size_t k = 0; k < count; ++k)
+            bytes.push_back(static_cast<std::byte>((seed + k * 11) % 256));
         return *this;
     }
 };
@@ -50,11 +52,32 @@ TEST(SlotFiles, EveryKindComesBackByteForByte) {
     // Empty strings, a name with a zero byte and a high byte, a string longer than 255 (its length's high
     // byte is read), bytes after the last record and after the trailing blocks.
     const std::string longName(300, 'x');
-    const Bytes players = FileBuilder{}.word(3).text("").text("Smith").fill(360, 1)
-                              .text(std::string("Zo\0\xEB", 4)).text(longName).fill(360, 2)
-                              .text("A").text("").fill(360, 3).fill(5, 9).bytes;
-    const Bytes teams = FileBuilder{}.word(1).text("FC Braga").text("").text("").text("").text("").text("Minho")
-                            .text("Municipal").fill(1466, 4).fill(4625, 5).fill(3, 6).bytes;
+    const Bytes players = FileBuilder{}
+                              .word(3)
+                              .text("")
+                              .text("Smith")
+                              .fill(360, 1)
+                              .text(std::string("Zo\0\xEB", 4))
+                              .text(longName)
+                              .fill(360, 2)
+                              .text("A")
+                              .text("")
+                              .fill(360, 3)
+                              .fill(5, 9)
+                              .bytes;
+    const Bytes teams = FileBuilder{}
+                            .word(1)
+                            .text("FC Braga")
+                            .text("")
+                            .text("")
+                            .text("")
+                            .text("")
+                            .text("Minho")
+                            .text("Municipal")
+                            .fill(1466, 4)
+                            .fill(4625, 5)
+                            .fill(3, 6)
+                            .bytes;
     const Bytes managers = FileBuilder{}
                                .word(2)
                                .text("Ruud")
@@ -65,8 +88,17 @@ TEST(SlotFiles, EveryKindComesBackByteForByte) {
                                .fill(39, 8)
                                .fill(73649, 9)
                                .bytes;
-    const Bytes rules = FileBuilder{}.word(1).text("a").text("b").text("c").text("Premier Division").text("e")
-                            .fill(2004, 10).fill(132720, 11).fill(1, 12).bytes;
+    const Bytes rules = FileBuilder{}
+                            .word(1)
+                            .text("a")
+                            .text("b")
+                            .text("c")
+                            .text("Premier Division")
+                            .text("e")
+                            .fill(2004, 10)
+                            .fill(132720, 11)
+                            .fill(1, 12)
+                            .bytes;
 
     const auto p = decodePlayers(players, "pldata1.s16");
     ASSERT_EQ(p.records.size(), 3u);
@@ -110,10 +142,22 @@ TEST(SlotFiles, AGeneratedSlotComesBackByteForByte) {
         const auto kind = static_cast<SlotFile>(f);
         const std::string name = slotFileName(kind, 4);
         switch (kind) {
-        case SlotFile::Players: EXPECT_EQ(encode(decodePlayers(encode(tables.players, name), name), name), encode(tables.players, name)); break;
-        case SlotFile::Teams: EXPECT_EQ(encode(decodeTeams(encode(tables.teams, name), name), name), encode(tables.teams, name)); break;
-        case SlotFile::Managers: EXPECT_EQ(encode(decodeManagers(encode(tables.managers, name), name), name), encode(tables.managers, name)); break;
-        case SlotFile::Rules: EXPECT_EQ(encode(decodeRules(encode(tables.rules, name), name), name), encode(tables.rules, name)); break;
+        case SlotFile::Players:
+            EXPECT_EQ(encode(decodePlayers(encode(tables.players, name), name), name),
+                      encode(tables.players, name));
+            break;
+        case SlotFile::Teams:
+            EXPECT_EQ(encode(decodeTeams(encode(tables.teams, name), name), name),
+                      encode(tables.teams, name));
+            break;
+        case SlotFile::Managers:
+            EXPECT_EQ(encode(decodeManagers(encode(tables.managers, name), name), name),
+                      encode(tables.managers, name));
+            break;
+        case SlotFile::Rules:
+            EXPECT_EQ(encode(decodeRules(encode(tables.rules, name), name), name),
+                      encode(tables.rules, name));
+            break;
         }
     }
     EXPECT_EQ(slotFileName(SlotFile::Rules, 4), "cpdata4.s16");
@@ -128,29 +172,47 @@ TEST(SlotFiles, MalformedFilesAreRefusedNamingTheFile) {
     const Bytes twoPlayersOneThere = FileBuilder{}.word(2).text("A").text("B").fill(360, 1).bytes;
     const Bytes cutInsideString = FileBuilder{}.word(1).word(10).fill(4, 0).bytes;
     // A long name passes the size estimate, so the cut shows only at the end.
-    const Bytes teamsCutInTrailer = FileBuilder{}.word(1).text(std::string(700, 'T')).text("").text("").text("").text("").text("")
-                                        .text("").fill(1466, 1).fill(4000, 2).bytes;
+    const Bytes teamsCutInTrailer = FileBuilder{}
+                                        .word(1)
+                                        .text(std::string(700, 'T'))
+                                        .text("")
+                                        .text("")
+                                        .text("")
+                                        .text("")
+                                        .text("")
+                                        .text("")
+                                        .fill(1466, 1)
+                                        .fill(4000, 2)
+                                        .bytes;
     const Bytes managersHugeCount = FileBuilder{}.word(65535).fill(100, 1).bytes;
     const Bytes rulesNoTrailer = FileBuilder{}.word(0).fill(132719, 1).bytes;
     const Case cases[] = {
-        {"empty file", [] { decodePlayers({}, "pldata1.s16"); }, "pldata1.s16: the file is shorter than its 2-byte record count."},
-        {"one byte", [] { decodeTeams(Bytes(1), "tmdata1.s16"); }, "tmdata1.s16: the file is shorter than its 2-byte record count."},
+        {"empty file", [] { decodePlayers({}, "pldata1.s16"); },
+         "pldata1.s16: the file is shorter than its 2-byte record count."},
+        {"one byte", [] { decodeTeams(Bytes(1), "tmdata1.s16"); },
+         "tmdata1.s16: the file is shorter than its 2-byte record count."},
         {"fewer records than counted", [&] { decodePlayers(twoPlayersOneThere, "pldata1.s16"); },
          "pldata1.s16: the file holds 368 bytes, too few for its 2 records."},
         {"a string running past the end", [&] { decodePlayers(cutInsideString, "pldata1.s16"); },
          "pldata1.s16: the file holds 8 bytes, too few for its 1 records."},
         {"cut inside the trailing block", [&] { decodeTeams(teamsCutInTrailer, "tmdata1.s16"); },
-         "tmdata1.s16: the file ends inside its 4625-byte trailing block (4000 bytes found after the records)."},
+         "tmdata1.s16: the file ends inside its 4625-byte trailing block (4000 bytes found after the "
+         "records)."},
         {"a count no bytes back", [&] { decodeManagers(managersHugeCount, "mgdata1.s16"); },
-         "mgdata1.s16: the file holds 102 bytes, too few for its 65535 records and its 73649-byte trailing block."},
+         "mgdata1.s16: the file holds 102 bytes, too few for its 65535 records and its 73649-byte trailing "
+         "block."},
         {"no room for the trailing block", [&] { decodeRules(rulesNoTrailer, "cpdata1.s16"); },
-         "cpdata1.s16: the file holds 132721 bytes, too few for its 0 records and its 132720-byte trailing block."},
+         "cpdata1.s16: the file holds 132721 bytes, too few for its 0 records and its 132720-byte trailing "
+         "block."},
     };
-    for (const auto& c : cases) EXPECT_EQ(errorOf(c.decode), c.message) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(errorOf(c.decode), c.message) << c.name;
 
     // Long strings that pass the size estimate but then run out of bytes.
-    const Bytes longStrings = FileBuilder{}.word(2).text(std::string(400, 'a')).text("").fill(360, 1).text("x").bytes;
-    EXPECT_EQ(errorOf([&] { decodePlayers(longStrings, "pldata2.s16"); }), "pldata2.s16: the file ends inside record 1 of 2.");
+    const Bytes longStrings =
+        FileBuilder{}.word(2).text(std::string(400, 'a')).text("").fill(360, 1).text("x").bytes;
+    EXPECT_EQ(errorOf([&] { decodePlayers(longStrings, "pldata2.s16"); }),
+              "pldata2.s16: the file ends inside record 1 of 2.");
 }
 
 TEST(SlotFiles, ReadingAFileInPiecesDecodesWhatTheWholeFileDecodes) {
@@ -210,14 +272,18 @@ TEST(SlotFiles, ProgressStepsAboutTwentyTimes) {
             seen.push_back(done);
         });
         std::vector<int> expected = {0};
-        for (int r = 2; count / 20 > 0 && r < count; r += count / 20) expected.push_back(r);
+        for (int r = 2; count / 20 > 0 && r < count; r += count / 20)
+            expected.push_back(r);
         expected.push_back(count);
         EXPECT_EQ(seen, expected) << count;
     }
 }
 
 TEST(SlotIndex, NamesAreReadUpToAZeroOrTwentyBytes) {
-    Bytes index = fixtures::slotIndexBytes({"Braga 97-98", "", "exactly twenty chars", "D\xE9" "j\xE0 vu", "", "", "Last"});
+    Bytes index = fixtures::slotIndexBytes({"Braga 97-98", "", "exactly twenty chars",
+                                            "D\xE9"
+                                            "j\xE0 vu",
+                                            "", "", "Last"});
     const auto names = decodeSlotIndex(index, "gamess16.idx");
     EXPECT_EQ(names[0], "Braga 97-98");
     EXPECT_EQ(names[1], "");
@@ -229,7 +295,8 @@ TEST(SlotIndex, NamesAreReadUpToAZeroOrTwentyBytes) {
     EXPECT_EQ(decodeSlotIndex(index, "gamess16.idx")[6], "Last");
     index.resize(6 * 80 + 3);
     EXPECT_EQ(errorOf([&] { decodeSlotIndex(index, "gamess16.idx"); }),
-              "gamess16.idx: the file ends inside the name of slot 7 (483 bytes; seven entries of 80 bytes expected).");
+              "gamess16.idx: the file ends inside the name of slot 7 (483 bytes; seven entries of 80 bytes "
+              "expected).");
 }
 
 } // namespace

@@ -17,6 +17,8 @@ inline std::unique_ptr<savegame::Savegame> slotGame(const SlotSpec& spec) {
     return game;
 }
 
-inline SlotSpec smallSlot() { return SlotSpec{10, 4, 3, 1, 3}; }
+inline SlotSpec smallSlot() {
+    return SlotSpec{10, 4, 3, 1, 3};
+}
 
 } // namespace fixtures

@@ -22,7 +22,8 @@ struct Editor {
     std::int64_t& value(const char* control) { return editor.state().values.at(control); }
     std::vector<unsigned> squadRows() const {
         std::vector<unsigned> out;
-        for (const auto& r : editor.squad()) out.push_back(r.player);
+        for (const auto& r : editor.squad())
+            out.push_back(r.player);
         return out;
     }
 };
@@ -31,8 +32,8 @@ TEST(TeamEditor, KitButtonsWrapRoundTheColourTable) {
     struct Case {
         int stored; // byte in the record
         bool up;
-        int shown;  // code after the click
-        int byte;   // byte stored by Confirm
+        int shown; // code after the click
+        int byte;  // byte stored by Confirm
     };
     const Case cases[] = {
         {127 + 45, true, 1, 128}, {127 + 1, false, 45, 172}, {127 + 20, true, 21, 148},
@@ -43,8 +44,10 @@ TEST(TeamEditor, KitButtonsWrapRoundTheColourTable) {
         e.team(1).block.setByte(teamField::AwayShorts, static_cast<unsigned>(c.stored));
         ASSERT_TRUE(e.editor.show(1));
         EXPECT_EQ(e.value("sb_Away2"), c.stored - 127);
-        if (c.up) e.editor.kitUp("sb_Away2");
-        else e.editor.kitDown("sb_Away2");
+        if (c.up)
+            e.editor.kitUp("sb_Away2");
+        else
+            e.editor.kitDown("sb_Away2");
         EXPECT_EQ(e.value("sb_Away2"), c.shown) << c.stored;
         ASSERT_TRUE(e.editor.confirm());
         EXPECT_EQ(e.team(1).block.byte(teamField::AwayShorts), c.byte) << c.stored;
@@ -65,8 +68,10 @@ TEST(TeamEditor, FinancesShowExpendituresNegatedAndCalculate) {
     auto& b = e.team(2).block;
     const std::array<std::int64_t, 5> incomes = {400000, 300000, 200000, 100000, 0};
     const std::array<std::int64_t, 4> costs = {250000, 100000, 50000, 0};
-    for (std::size_t k = 0; k < 5; ++k) b.setMoney(teamField::Incomes[k], incomes[k]);
-    for (std::size_t k = 0; k < 4; ++k) b.setMoney(teamField::Expenditures[k], costs[k]);
+    for (std::size_t k = 0; k < 5; ++k)
+        b.setMoney(teamField::Incomes[k], incomes[k]);
+    for (std::size_t k = 0; k < 4; ++k)
+        b.setMoney(teamField::Expenditures[k], costs[k]);
     b.setMoney(teamField::StartingBalance, 2000000);
     ASSERT_TRUE(e.editor.show(2));
     EXPECT_EQ(e.value("se_expend1"), -250000);
@@ -90,10 +95,14 @@ TEST(TeamEditor, RefusedMoneyStoresNothing) {
         std::string message;
     };
     const Case cases[] = {
-        {"se_money1", -5000, "Starting balance: -5000 cannot be stored as an amount of money; an amount is 0 or from 17 up."},
-        {"se_money1", 16, "Starting balance: 16 cannot be stored as an amount of money; an amount is 0 or from 17 up."},
-        {"se_incom3", 1, "TV / prizes: 1 cannot be stored as an amount of money; an amount is 0 or from 17 up."},
-        {"se_expend4", -9, "Other costs: 9 cannot be stored as an amount of money; an amount is 0 or from 17 up."},
+        {"se_money1", -5000,
+         "Starting balance: -5000 cannot be stored as an amount of money; an amount is 0 or from 17 up."},
+        {"se_money1", 16,
+         "Starting balance: 16 cannot be stored as an amount of money; an amount is 0 or from 17 up."},
+        {"se_incom3", 1,
+         "TV / prizes: 1 cannot be stored as an amount of money; an amount is 0 or from 17 up."},
+        {"se_expend4", -9,
+         "Other costs: 9 cannot be stored as an amount of money; an amount is 0 or from 17 up."},
     };
     for (const auto& c : cases) {
         Editor e;
@@ -155,7 +164,7 @@ TEST(TeamEditor, SackingReleasesThePlayerAtOnce) {
     EXPECT_EQ(e.squadRows(), (std::vector<unsigned>{6, 3}));
     EXPECT_EQ(e.team(1).squadCount(), 2);
     EXPECT_EQ(e.game->players()[0].block.word(playerField::Club), 0);
-    EXPECT_TRUE(e.game->changed()); // no Confirm needed, and not lost on exit
+    EXPECT_TRUE(e.game->changed());                    // no Confirm needed, and not lost on exit
     EXPECT_TRUE(checkLinks(e.game->tables()).empty()); // a released player is no broken link
 }
 
@@ -178,7 +187,8 @@ TEST(TeamEditor, TheSquadFollowsThePlayerEditor) {
 TEST(TeamEditor, ASquadCountOver32IsShownAndEditedUpTo32) {
     Editor e;
     auto& t = e.team(2);
-    for (int k = 4; k <= 40; ++k) t.setSquadEntry(k, 9);
+    for (int k = 4; k <= 40; ++k)
+        t.setSquadEntry(k, 9);
     t.setSquadEntry(32, 5);
     t.block.setByte(teamField::SquadCount, 40);
     ASSERT_TRUE(e.editor.show(2));

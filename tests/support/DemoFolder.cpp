@@ -199,7 +199,9 @@ const std::vector<Abroad>& abroad() {
 }
 // clang-format on
 
-std::string twoDigits(int n) { return std::string(1, char('0' + n / 10 % 10)) + char('0' + n % 10); }
+std::string twoDigits(int n) {
+    return std::string(1, char('0' + n / 10 % 10)) + char('0' + n % 10);
+}
 
 std::string format(const char* pattern, const std::string& value) {
     std::string out(pattern);
@@ -209,12 +211,14 @@ std::string format(const char* pattern, const std::string& value) {
 }
 
 class Demo {
-public:
+  public:
     explicit Demo(std::uint32_t seed) : random_(seed) {}
 
     int below(int n) { return static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
     int between(int low, int high) { return low + below(high - low + 1); }
-    template <class T> const T& pick(const std::vector<T>& items) { return items[static_cast<std::size_t>(below(static_cast<int>(items.size())))]; }
+    template <class T> const T& pick(const std::vector<T>& items) {
+        return items[static_cast<std::size_t>(below(static_cast<int>(items.size())))];
+    }
 
     struct Club {
         std::string name;
@@ -239,9 +243,12 @@ public:
 
     std::vector<TeamRecord> teams(const TeamFormat& format) {
         std::vector<TeamRecord> out;
-        for (std::size_t i = 0; i < clubs_.size(); ++i) out.push_back(clubTeam(clubs_[i], static_cast<int>(i)));
-        for (const Country& c : countries()) out.push_back(nationalTeam(c.name, c.continent, c.region, out.size()));
-        for (const Abroad& a : abroad()) out.push_back(nationalTeam(a.name, a.continent, a.region, out.size()));
+        for (std::size_t i = 0; i < clubs_.size(); ++i)
+            out.push_back(clubTeam(clubs_[i], static_cast<int>(i)));
+        for (const Country& c : countries())
+            out.push_back(nationalTeam(c.name, c.continent, c.region, out.size()));
+        for (const Abroad& a : abroad())
+            out.push_back(nationalTeam(a.name, a.continent, a.region, out.size()));
         for (TeamRecord& t : out) {
             Bytes b(format.recordSize);
             WriteTeamRecord(t, format, b);
@@ -271,7 +278,8 @@ public:
     Person anyone(const Country& home) {
         if (below(6) != 0) return {pick(home.firstNames), pick(home.lastNames), home.name};
         if (below(2) == 0) {
-            const Country& other = countries()[static_cast<std::size_t>(below(static_cast<int>(countries().size())))];
+            const Country& other =
+                countries()[static_cast<std::size_t>(below(static_cast<int>(countries().size())))];
             return {pick(other.firstNames), pick(other.lastNames), other.name};
         }
         const Abroad& other = abroad()[static_cast<std::size_t>(below(static_cast<int>(abroad().size())))];
@@ -281,7 +289,8 @@ public:
     std::vector<PlayerRecord> players(int perClub) {
         std::vector<PlayerRecord> out;
         for (std::size_t c = 0; c < clubs_.size(); ++c)
-            for (int k = 0; k < perClub; ++k) out.push_back(player(clubs_[c], k, static_cast<int>(out.size())));
+            for (int k = 0; k < perClub; ++k)
+                out.push_back(player(clubs_[c], k, static_cast<int>(out.size())));
         return out;
     }
 
@@ -298,10 +307,12 @@ public:
             setText(m.ManagerSecondName, p.last);
             setText(m.ManagerNation, p.nation);
             m.ManagerYears = static_cast<std::uint8_t>(between(1, 9));
-            setText(m.ManagerFavoured, clubs_[static_cast<std::size_t>(below(static_cast<int>(clubs_.size())))].name);
+            setText(m.ManagerFavoured,
+                    clubs_[static_cast<std::size_t>(below(static_cast<int>(clubs_.size())))].name);
             m.ManagerAbility = static_cast<std::uint16_t>(between(150, 190) - 20 * club.division);
             m.ManagerReputation = static_cast<std::uint16_t>(between(120, 180) - 25 * club.division);
-            setText(m.ManagerFormation, pick(std::vector<const char*>{"442N", "433N", "352N", "442D", "451D"}));
+            setText(m.ManagerFormation,
+                    pick(std::vector<const char*>{"442N", "433N", "352N", "442D", "451D"}));
             setText(m.ManagerStyle, pick(std::vector<const char*>{"CONT", "PASS", "DRCT", "LONG"}));
             setText(m.ManagerManClub, club.name);
             setText(m.ManagerAppClub, twoDigits(between(6, 12)) + "." + twoDigits(97 - m.ManagerYears));
@@ -322,7 +333,8 @@ public:
             const PlayerRecord& p = players[i];
             if (p.PlayerAge < 20) continue; // too young to have a history yet
             HistoryRecord h;
-            setText(h.HistoryName, std::string(textOf(p.PlayerSecondName)) + "," + std::string(textOf(p.PlayerFirstName)));
+            setText(h.HistoryName,
+                    std::string(textOf(p.PlayerSecondName)) + "," + std::string(textOf(p.PlayerFirstName)));
             setText(h.HistoryNation, textOf(p.PlayerNation));
             setText(h.HistoryBirthdate, textOf(p.PlayerBirthdate));
             h.HistoryCaps = p.PlayerCaps;
@@ -350,7 +362,7 @@ public:
         return out;
     }
 
-private:
+  private:
     int sameCountryClub(std::size_t country) {
         std::vector<int> candidates;
         for (std::size_t c = 0; c < clubs_.size(); ++c)
@@ -366,7 +378,8 @@ private:
             setText(t.TeamShortName[k], club.name.substr(0, 15));
             setText(t.TeamDescription[k], "Founded in " + std::to_string(between(1867, 1930)));
         }
-        t.TeamGender = {static_cast<std::uint8_t>(below(2)), static_cast<std::uint8_t>(below(2)), static_cast<std::uint8_t>(below(2))};
+        t.TeamGender = {static_cast<std::uint8_t>(below(2)), static_cast<std::uint8_t>(below(2)),
+                        static_cast<std::uint8_t>(below(2))};
         t.TeamUID = number + 1;
         t.Essential = static_cast<std::uint8_t>(club.division == 0);
         t.TransferRecord = between(1, 60) * 100000 / (club.division + 1);
@@ -383,10 +396,11 @@ private:
         t.TeamFollowing = static_cast<std::uint8_t>(between(60, 120) / (club.division + 1));
         t.TeamStandard = static_cast<std::uint8_t>(std::max(1, between(14, 20) - 3 * club.division));
         t.TeamBlend = static_cast<std::uint8_t>(between(8, 20));
-        setText(t.TeamFormation, pick(std::vector<const char*>{"442N", "433N", "352N", "442D", "451D", "532N"}));
+        setText(t.TeamFormation,
+                pick(std::vector<const char*>{"442N", "433N", "352N", "442D", "451D", "532N"}));
         setText(t.TeamStyle, pick(std::vector<const char*>{"CONT", "PASS", "DRCT", "LONG"}));
-        static const std::vector<const char*> kColours = {"RED", "DRED", "WHI", "BLU", "DBLU", "LBLU", "BLA",
-                                                          "GRN", "YEL", "ORA", "PUR", "WIN"};
+        static const std::vector<const char*> kColours = {"RED", "DRED", "WHI", "BLU", "DBLU", "LBLU",
+                                                          "BLA", "GRN",  "YEL", "ORA", "PUR",  "WIN"};
         const char* home = pick(kColours);
         setText(t.TeamHomeCol1, home);
         setText(t.TeamHomeCol2, below(2) ? "WHI" : "BLA");
@@ -442,9 +456,10 @@ private:
         setText(p.PlayerClub, club.name);
         const int age = between(17, 35);
         p.PlayerAge = static_cast<std::uint8_t>(age);
-        setText(p.PlayerBirthdate, twoDigits(between(1, 28)) + "." + twoDigits(between(1, 12)) + "." + twoDigits(97 - age));
+        setText(p.PlayerBirthdate,
+                twoDigits(between(1, 28)) + "." + twoDigits(between(1, 12)) + "." + twoDigits(97 - age));
         const int role = k < 2 ? 0 : k < 6 ? 1 : k < 10 ? 2 : 3; // keeper, defence, midfield, attack
-        std::uint8_t* positions = &p.PlayerGoalkeeper; // GK, SW, D, AN, M, SU, A
+        std::uint8_t* positions = &p.PlayerGoalkeeper;           // GK, SW, D, AN, M, SU, A
         positions[0] = role == 0 ? 2 : 0;
         positions[2] = role == 1 ? 2 : role == 2 ? static_cast<std::uint8_t>(below(2)) : 0;
         positions[1] = role == 1 && below(3) == 0 ? 1 : 0;
@@ -462,14 +477,19 @@ private:
         p.PlayerPotential = std::min(200, ability + room);
         p.PlayerReputation = static_cast<std::uint8_t>(std::clamp(ability - 20 + between(0, 30), 1, 200));
         std::uint8_t* ratings = &p.PlayerAggression;
-        for (int r = 0; r < 2; ++r) ratings[r] = static_cast<std::uint8_t>(between(5, 20));
+        for (int r = 0; r < 2; ++r)
+            ratings[r] = static_cast<std::uint8_t>(between(5, 20));
         std::uint8_t* more = &p.PlayerCharacter;
-        for (int r = 0; r < 22; ++r) more[r] = static_cast<std::uint8_t>(std::clamp(ability / 12 + between(-4, 4), 1, 20));
+        for (int r = 0; r < 22; ++r)
+            more[r] = static_cast<std::uint8_t>(std::clamp(ability / 12 + between(-4, 4), 1, 20));
         const bool international = ability > 150 && age > 21;
         p.PlayerCaps = static_cast<std::uint8_t>(international ? between(1, 3 * (age - 20)) : 0);
-        p.PlayerGoals = static_cast<std::uint8_t>(p.PlayerCaps == 0 ? 0 : role == 3 ? below(p.PlayerCaps / 2 + 1) : below(3));
+        p.PlayerGoals = static_cast<std::uint8_t>(p.PlayerCaps == 0 ? 0
+                                                  : role == 3       ? below(p.PlayerCaps / 2 + 1)
+                                                                    : below(3));
         p.PlayerUID = number + 1;
-        setText(p.PlayerDateJoined, twoDigits(between(6, 9)) + "." + twoDigits(between(std::max(90, 97 - (age - 17)), 97)));
+        setText(p.PlayerDateJoined,
+                twoDigits(between(6, 9)) + "." + twoDigits(between(std::max(90, 97 - (age - 17)), 97)));
         setText(p.PlayerContractEnds, twoDigits(6) + "." + twoDigits(between(98, 101) % 100));
         p.PlayerAdaptability = static_cast<std::uint8_t>(between(5, 20));
         clubOfPlayer_.push_back(static_cast<std::size_t>(&club - clubs_.data()));
@@ -512,7 +532,8 @@ void writeDemoSettings(const std::filesystem::path& folder) {
     // English edition so that national teams can be applied.
     dbeditor::Settings settings;
     settings.LanguageReplacements = {"Europe", "Africa", "Asia", "Oceania", "South America", "CONCACAF"};
-    settings.paths.add(dbeditor::withTrailingSeparator(std::filesystem::absolute(folder).lexically_normal().string()));
+    settings.paths.add(
+        dbeditor::withTrailingSeparator(std::filesystem::absolute(folder).lexically_normal().string()));
     settings.DefaultPathIndex = 1;
     ScriptedMessages messages;
     if (!dbeditor::SaveSettings(folder / dbeditor::kSettingsFileName, settings, messages))

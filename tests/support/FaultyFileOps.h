@@ -37,7 +37,8 @@ class FaultyFileOps final : public gamedata::FileOps {
     int count() const { return static_cast<int>(calls_.size()); }
     int countOf(const std::string& kind) const {
         int n = 0;
-        for (const auto& c : calls_) n += c.rfind(kind + " ", 0) == 0 || c == kind;
+        for (const auto& c : calls_)
+            n += c.rfind(kind + " ", 0) == 0 || c == kind;
         return n;
     }
 

@@ -20,32 +20,61 @@ namespace {
 // Names in code page 1252, accented letters included. None holds the three letters the team detection
 // looks for.
 constexpr std::array<const char*, 16> kFirstNames = {
-    "Jos\xE9",   "J\xFCrgen", "Fran\xE7ois", "S\xF8ren", "Zolt\xE1n", "Alessandro", "Bj\xF6rn", "\xC9ric",
-    "Nu\xF1o",   "Dani\xEBl", "Ra\xFAl",     "Andr\xE9", "Mika\xEBl", "Giuseppe",   "Tom\xE1s", "Peter"};
-constexpr std::array<const char*, 16> kSecondNames = {
-    "M\xFCller", "Garc\xED" "a", "Lef\xE8vre", "Andersen", "Nagy",   "Bianchi",   "\xD6" "berg",  "Dupont",
-    "Pe\xF1" "a",   "de Jong",   "Gonz\xE1lez", "Costa",   "Laudrup", "Rossi",    "Kov\xE1\xE8", "Smith"};
-constexpr std::array<const char*, 12> kCities = {
-    "Lisboa", "M\xFCnchen", "Z\xFCrich", "Sevilla", "Marseille", "Torino",
-    "Malm\xF6", "Rotterdam", "K\xF8" "benhavn", "Porto", "Li\xE8ge", "Glasgow"};
+    "Jos\xE9", "J\xFCrgen", "Fran\xE7ois", "S\xF8ren", "Zolt\xE1n", "Alessandro", "Bj\xF6rn", "\xC9ric",
+    "Nu\xF1o", "Dani\xEBl", "Ra\xFAl",     "Andr\xE9", "Mika\xEBl", "Giuseppe",   "Tom\xE1s", "Peter"};
+constexpr std::array<const char*, 16> kSecondNames = {"M\xFCller",
+                                                      "Garc\xED"
+                                                      "a",
+                                                      "Lef\xE8vre",
+                                                      "Andersen",
+                                                      "Nagy",
+                                                      "Bianchi",
+                                                      "\xD6"
+                                                      "berg",
+                                                      "Dupont",
+                                                      "Pe\xF1"
+                                                      "a",
+                                                      "de Jong",
+                                                      "Gonz\xE1lez",
+                                                      "Costa",
+                                                      "Laudrup",
+                                                      "Rossi",
+                                                      "Kov\xE1\xE8",
+                                                      "Smith"};
+constexpr std::array<const char*, 12> kCities = {"Lisboa",
+                                                 "M\xFCnchen",
+                                                 "Z\xFCrich",
+                                                 "Sevilla",
+                                                 "Marseille",
+                                                 "Torino",
+                                                 "Malm\xF6",
+                                                 "Rotterdam",
+                                                 "K\xF8"
+                                                 "benhavn",
+                                                 "Porto",
+                                                 "Li\xE8ge",
+                                                 "Glasgow"};
 constexpr std::array<const char*, 8> kNations = {"Portugal", "Germany", "Switzerland", "Spain",
                                                  "France",   "Italy",   "Sweden",      "Netherlands"};
-constexpr std::array<const char*, 6> kContinents = {"Europe", "Africa", "Asia", "Oceania", "South America", "CONCACAF"};
+constexpr std::array<const char*, 6> kContinents = {"Europe",  "Africa",        "Asia",
+                                                    "Oceania", "South America", "CONCACAF"};
 constexpr std::array<const char*, 4> kStyles = {"CONT", "PASS", "DRCT", "LONG"};
 constexpr std::array<const char*, 6> kColours = {"DRED", "WHI", "BLU", "BLA", "GRN", "LYEL"};
 
 // Long enough to fill any field, so some records carry texts with no zero after them.
 constexpr const char* kLong = "Alexandre-Jean-Baptiste de Sainte-Marie-Claire du Lac";
 
-std::string pick(std::size_t i, auto& list) { return list[i % list.size()]; }
+std::string pick(std::size_t i, auto& list) {
+    return list[i % list.size()];
+}
 
 std::string twoDigits(std::size_t n) {
     return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
 }
 
 std::string clubName(std::size_t i) {
-    static constexpr std::array<const char*, 8> kPrefixes = {"FC ", "Sporting ", "Real ", "Olympique ",
-                                                             "AC ", "IF ", "Racing ", "Union "};
+    static constexpr std::array<const char*, 8> kPrefixes = {"FC ", "Sporting ", "Real ",   "Olympique ",
+                                                             "AC ", "IF ",       "Racing ", "Union "};
     std::string name = pick(i / kCities.size(), kPrefixes) + pick(i, kCities);
     if (const std::size_t round = i / (kCities.size() * kPrefixes.size()); round > 0)
         name += " " + std::to_string(round + 1);
@@ -53,20 +82,23 @@ std::string clubName(std::size_t i) {
 }
 
 // Zeroes what a layout does not carry, by passing the record through it.
-template <class R, class Write, class Read> R throughLayout(const R& r, std::size_t size, Write write, Read read) {
+template <class R, class Write, class Read>
+R throughLayout(const R& r, std::size_t size, Write write, Read read) {
     Bytes buffer(size);
     write(r, std::span(buffer));
     return read(std::span<const std::byte>(buffer));
 }
 
 void fillKept(auto& kept, std::size_t seed) {
-    for (std::size_t k = 0; k < kept.size(); ++k) kept[k] = static_cast<std::uint8_t>((seed * 31 + k * 7) % 251 + 1);
+    for (std::size_t k = 0; k < kept.size(); ++k)
+        kept[k] = static_cast<std::uint8_t>((seed * 31 + k * 7) % 251 + 1);
 }
 
 Bytes filler(std::size_t size, std::uint8_t first) {
     static constexpr std::string_view kText = "TQ DATA HEADER 1997-98 ";
     Bytes b(size);
-    for (std::size_t i = 0; i < size; ++i) b[i] = static_cast<std::byte>(kText[i % kText.size()]);
+    for (std::size_t i = 0; i < size; ++i)
+        b[i] = static_cast<std::byte>(kText[i % kText.size()]);
     if (size > 0) b[0] = static_cast<std::byte>(first);
     return b;
 }
@@ -97,7 +129,8 @@ TeamFormat teamFormat(std::size_t recordSize) {
                                                                        : 27;
     Bytes first(1, static_cast<std::byte>(mark));
     if (recordSize == 356 || recordSize == 371) {
-        for (char c : std::string_view("intro.wav")) first.push_back(static_cast<std::byte>(c));
+        for (char c : std::string_view("intro.wav"))
+            first.push_back(static_cast<std::byte>(c));
         first.resize(first.size() + 4, std::byte{5});
     }
     classifyTeamFile(first, f);
@@ -123,28 +156,34 @@ std::vector<PlayerRecord> makePlayers(std::size_t count, const PlayerFormat& for
         setText(p.PlayerSecondName, i % 389 == 7 ? kLong : pick(i / 16 + i * 3, kSecondNames));
         setText(p.PlayerNation, pick(i, kNations));
         setText(p.PlayerClub, i % 83 == 3 ? kLong : clubName(i % 96));
-        setText(p.PlayerBirthdate, twoDigits(i % 28 + 1) + "." + twoDigits(i % 12 + 1) + "." + twoDigits(60 + i % 20));
+        setText(p.PlayerBirthdate,
+                twoDigits(i % 28 + 1) + "." + twoDigits(i % 12 + 1) + "." + twoDigits(60 + i % 20));
         p.PlayerCaps = static_cast<std::uint8_t>(i % 60);
         p.PlayerGoals = static_cast<std::uint8_t>(i % 17);
         p.PlayerAge = static_cast<std::uint8_t>(17 + i % 20);
         p.PlayerUnavailable = static_cast<std::uint8_t>(i % 41 == 0);
         p.PlayerDataSet = static_cast<std::uint8_t>(i % 3);
         std::uint8_t* positions = &p.PlayerGoalkeeper;
-        for (int k = 0; k < 10; ++k) positions[k] = static_cast<std::uint8_t>((i + static_cast<std::size_t>(k)) % 3);
+        for (int k = 0; k < 10; ++k)
+            positions[k] = static_cast<std::uint8_t>((i + static_cast<std::size_t>(k)) % 3);
         p.PlayerAbility = static_cast<std::uint8_t>(20 + i * 7 % 181);
-        p.PlayerPotential = format.SingleFilePlayers && i % 50 == 9 ? -1 : static_cast<std::int32_t>(40 + i * 11 % 161);
+        p.PlayerPotential =
+            format.SingleFilePlayers && i % 50 == 9 ? -1 : static_cast<std::int32_t>(40 + i * 11 % 161);
         p.PlayerReputation = static_cast<std::uint8_t>(i * 13 % 201);
         std::uint8_t* ratings = &p.PlayerAggression;
-        for (int k = 0; k < 2; ++k) ratings[k] = static_cast<std::uint8_t>(1 + (i + static_cast<std::size_t>(k) * 5) % 20);
+        for (int k = 0; k < 2; ++k)
+            ratings[k] = static_cast<std::uint8_t>(1 + (i + static_cast<std::size_t>(k) * 5) % 20);
         std::uint8_t* more = &p.PlayerCharacter;
-        for (int k = 0; k < 22; ++k) more[k] = static_cast<std::uint8_t>(1 + (i * 3 + static_cast<std::size_t>(k) * 7) % 20);
+        for (int k = 0; k < 22; ++k)
+            more[k] = static_cast<std::uint8_t>(1 + (i * 3 + static_cast<std::size_t>(k) * 7) % 20);
         p.PlayerUID = static_cast<std::int32_t>(i + 1);
         setText(p.PlayerDateJoined, twoDigits(i % 12 + 1) + "." + twoDigits(90 + i % 8));
         setText(p.PlayerContractEnds, twoDigits((i + 5) % 12 + 1) + ".0" + std::to_string(i % 3));
         p.PlayerAdaptability = static_cast<std::uint8_t>(1 + i % 20);
         fillKept(p.KeptBytes, i);
         out.push_back(throughLayout(
-            p, format.recordSize, [&](const PlayerRecord& r, std::span<std::byte> b) { WritePlayerRecord(r, format, b); },
+            p, format.recordSize,
+            [&](const PlayerRecord& r, std::span<std::byte> b) { WritePlayerRecord(r, format, b); },
             [&](std::span<const std::byte> b) {
                 PlayerRecord back = ReadPlayerRecord(b, format);
                 back.PlayerFileno = p.PlayerFileno;
@@ -161,12 +200,14 @@ std::vector<TeamRecord> makeTeams(std::size_t count, const TeamFormat& format,
     for (std::size_t i = 0; i < count; ++i) {
         TeamRecord t;
         const bool national = i % 25 == 24;
-        // Clubs are numbered without the national teams, so clubName(k) names a team for every k below the club count.
+        // Clubs are numbered without the national teams, so clubName(k) names a team for every k below the
+        // club count.
         const std::string name = national ? pick(i / 25, kNations) : clubName(i - i / 25);
         for (int k = 0; k < kLanguages; ++k) {
             setText(t.TeamLongName[k], k == 0 ? name : name + " (" + std::to_string(k) + ")");
             setText(t.TeamShortName[k], name.substr(0, 20));
-            setText(t.TeamDescription[k], i % 71 == 3 ? std::string(kLong) : "Founded in " + std::to_string(1880 + i % 100));
+            setText(t.TeamDescription[k],
+                    i % 71 == 3 ? std::string(kLong) : "Founded in " + std::to_string(1880 + i % 100));
         }
         t.TeamUID = static_cast<std::int32_t>(i + 1);
         t.Under21 = static_cast<std::uint8_t>(i % 40 == 1);
@@ -204,7 +245,8 @@ std::vector<TeamRecord> makeTeams(std::size_t count, const TeamFormat& format,
         t.TeamTransferSys = static_cast<std::uint8_t>(i % 5);
         fillKept(t.KeptBytes, i);
         out.push_back(throughLayout(
-            t, format.recordSize, [&](const TeamRecord& r, std::span<std::byte> b) { WriteTeamRecord(r, format, b); },
+            t, format.recordSize,
+            [&](const TeamRecord& r, std::span<std::byte> b) { WriteTeamRecord(r, format, b); },
             [&](std::span<const std::byte> b) { return ReadTeamRecord(b, format); }));
     }
     return out;
@@ -247,7 +289,8 @@ std::vector<HistoryRecord> makeHistories(std::size_t count, bool capsHistory, in
         HistoryRecord h;
         setText(h.HistoryName, pick(i / 16 + i, kSecondNames) + "," + pick(i, kFirstNames));
         setText(h.HistoryNation, pick(i, kNations));
-        setText(h.HistoryBirthdate, twoDigits(i % 28 + 1) + "." + twoDigits(i % 12 + 1) + "." + twoDigits(60 + i % 20));
+        setText(h.HistoryBirthdate,
+                twoDigits(i % 28 + 1) + "." + twoDigits(i % 12 + 1) + "." + twoDigits(60 + i % 20));
         if (capsHistory) {
             h.HistoryCaps = static_cast<std::uint8_t>(i % 80);
             h.HistoryGoals = static_cast<std::uint8_t>(i % 13);
@@ -257,7 +300,8 @@ std::vector<HistoryRecord> makeHistories(std::size_t count, bool capsHistory, in
             SeasonEntry e;
             e.Season = static_cast<std::uint8_t>(97 - n + s);
             // Two or three seasons at a club, so the file repeats clubs the way the game writes them.
-            setText(e.Club, i % 131 == 6 && s == 0 ? std::string(kLong) : clubName(i + static_cast<std::size_t>(s / 3)));
+            setText(e.Club, i % 131 == 6 && s == 0 ? std::string(kLong)
+                                                   : clubName(i + static_cast<std::size_t>(s / 3)));
             e.Appearances = static_cast<std::uint8_t>((i + static_cast<std::size_t>(s) * 5) % 45);
             e.Goals = static_cast<std::uint8_t>((i + static_cast<std::size_t>(s)) % 12);
             h.Seasons.push_back(e);
@@ -277,8 +321,10 @@ Bytes teamHeader(const TeamFormat& format) {
     Bytes b = filler(format.headerSize, format.TeamFormatMark);
     if (format.recordSize == 356 || format.recordSize == 371) {
         constexpr std::string_view kSound = "intro.wav";
-        for (std::size_t i = 0; i < kSound.size(); ++i) b[8 + i] = static_cast<std::byte>(kSound[i]);
-        b[8 + kSound.size() + 1] = std::byte{5}; // the byte two after the mark; 15 would mean 361-byte records
+        for (std::size_t i = 0; i < kSound.size(); ++i)
+            b[8 + i] = static_cast<std::byte>(kSound[i]);
+        b[8 + kSound.size() + 1] =
+            std::byte{5}; // the byte two after the mark; 15 would mean 361-byte records
     }
     return b;
 }
@@ -313,7 +359,8 @@ Bytes managerFileBytes(const ManagerFormat& format, std::span<const ManagerRecor
     Bytes b = managerHeader(format);
     b.resize(format.headerSize + managers.size() * format.recordSize);
     for (std::size_t i = 0; i < managers.size(); ++i)
-        WriteManagerRecord(managers[i], format, std::span(b).subspan(format.headerSize + i * format.recordSize));
+        WriteManagerRecord(managers[i], format,
+                           std::span(b).subspan(format.headerSize + i * format.recordSize));
     return b;
 }
 
@@ -331,7 +378,8 @@ void writeDataSet(const fs::path& folder, const DataSetSpec& spec) {
             writeBytes(folder / "players.db1", playerFileBytes(*spec.players, 1, players));
         } else {
             for (int n = 1; n <= spec.players->fileCount(); ++n)
-                writeBytes(folder / ("pldata" + std::to_string(n) + ".db1"), playerFileBytes(*spec.players, n, players));
+                writeBytes(folder / ("pldata" + std::to_string(n) + ".db1"),
+                           playerFileBytes(*spec.players, n, players));
         }
     }
     if (spec.teams)
@@ -342,7 +390,8 @@ void writeDataSet(const fs::path& folder, const DataSetSpec& spec) {
                    managerFileBytes(*spec.managers, makeManagers(spec.managerCount, *spec.managers)));
     if (spec.historyFile) {
         const bool caps = *spec.historyFile != "plhist.bin";
-        writeBytes(folder / *spec.historyFile, encodeHistories(makeHistories(spec.historyCount, caps, spec.seasons), caps));
+        writeBytes(folder / *spec.historyFile,
+                   encodeHistories(makeHistories(spec.historyCount, caps, spec.seasons), caps));
     }
 }
 

@@ -42,12 +42,15 @@ Bytes managerHeader(const gamedata::ManagerFormat& format);
 Bytes playerFileBytes(const gamedata::PlayerFormat& format, int fileNo,
                       std::span<const gamedata::PlayerRecord> players);
 Bytes teamFileBytes(const gamedata::TeamFormat& format, std::span<const gamedata::TeamRecord> teams);
-Bytes managerFileBytes(const gamedata::ManagerFormat& format, std::span<const gamedata::ManagerRecord> managers);
+Bytes managerFileBytes(const gamedata::ManagerFormat& format,
+                       std::span<const gamedata::ManagerRecord> managers);
 
 void writeBytes(const std::filesystem::path& path, std::span<const std::byte> bytes);
 
 /// A folder as the editor's path list holds it: native text ending with the separator.
-inline std::string folderText(const std::filesystem::path& folder) { return (folder / "").string(); }
+inline std::string folderText(const std::filesystem::path& folder) {
+    return (folder / "").string();
+}
 
 /// What writeDataSet puts in a folder; a kind left empty (nullopt) is not written.
 struct DataSetSpec {

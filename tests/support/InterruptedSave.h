@@ -16,8 +16,10 @@ inline void interruptSave(const std::filesystem::path& folder, std::span<const g
     bool journalIn = false;
     ops.before = [&](const std::string& kind, const std::filesystem::path& p) {
         if (kind != "rename") return;
-        if (p.filename() == gamedata::kJournalFileName) journalIn = true;
-        else if (journalIn) ops.crashAt(ops.count());
+        if (p.filename() == gamedata::kJournalFileName)
+            journalIn = true;
+        else if (journalIn)
+            ops.crashAt(ops.count());
     };
     const gamedata::ScopedFileOps scoped(ops);
     try {

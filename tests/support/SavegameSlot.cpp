@@ -16,27 +16,67 @@ namespace fs = std::filesystem;
 namespace {
 
 // Code page 1252 names, accented letters included.
-constexpr std::array<const char*, 20> kGiven = {
-    "Lu\xEDs",   "Mat\xED" "as", "Henrik",  "J\xF6rg", "Ferenc",  "Paolo",    "Ste\xEFn", "Ga\xEBl",   "Iker",   "Jan",
-    "Kre\x9Aimir", "Micha\xEBl", "Ruud", "Jo\xE3o", "Dietmar", "Ole Gunnar", "Ryan", "Krzysztof", "Ivan", "Fabien"};
-constexpr std::array<const char*, 20> kFamily = {
-    "Ferrada",  "Olmedo",     "Lindqvist",      "Hrabsk\xFD", "Kerekes",      "Castellari", "Vandermeulen", "Lemarchal",
-    "Arrizabal", "Kranzl",    "Juri\x9A" "a",  "Mensah",      "van Oosterwijk", "Quaresmo", "Gro\xDF" "mann", "Fj\xE6rvik",
-    "O'Dowda",  "Wr\xF3" "blewicz", "Villagr\xE1n", "Lacombe"};
+constexpr std::array<const char*, 20> kGiven = {"Lu\xEDs",
+                                                "Mat\xED"
+                                                "as",
+                                                "Henrik",
+                                                "J\xF6rg",
+                                                "Ferenc",
+                                                "Paolo",
+                                                "Ste\xEFn",
+                                                "Ga\xEBl",
+                                                "Iker",
+                                                "Jan",
+                                                "Kre\x9Aimir",
+                                                "Micha\xEBl",
+                                                "Ruud",
+                                                "Jo\xE3o",
+                                                "Dietmar",
+                                                "Ole Gunnar",
+                                                "Ryan",
+                                                "Krzysztof",
+                                                "Ivan",
+                                                "Fabien"};
+constexpr std::array<const char*, 20> kFamily = {"Ferrada",
+                                                 "Olmedo",
+                                                 "Lindqvist",
+                                                 "Hrabsk\xFD",
+                                                 "Kerekes",
+                                                 "Castellari",
+                                                 "Vandermeulen",
+                                                 "Lemarchal",
+                                                 "Arrizabal",
+                                                 "Kranzl",
+                                                 "Juri\x9A"
+                                                 "a",
+                                                 "Mensah",
+                                                 "van Oosterwijk",
+                                                 "Quaresmo",
+                                                 "Gro\xDF"
+                                                 "mann",
+                                                 "Fj\xE6rvik",
+                                                 "O'Dowda",
+                                                 "Wr\xF3"
+                                                 "blewicz",
+                                                 "Villagr\xE1n",
+                                                 "Lacombe"};
 constexpr std::array<const char*, 16> kTowns = {
-    "Dortmund", "Bordeaux", "Genova",  "G\xF6teborg", "Bilbao", "Brugge", "Krak\xF3w", "Aarhus",
-    "Braga",    "Lyon",     "Leeds",   "Napoli",      "K\xF6ln", "Sion",   "Graz",      "Utrecht"};
-constexpr std::array<const char*, 8> kClubPrefixes = {"FC ", "SV ", "AS ", "Athletic ", "Club ", "Sporting ", "AC ", "Vit\xF3ria "};
+    "Dortmund", "Bordeaux", "Genova", "G\xF6teborg", "Bilbao",  "Brugge", "Krak\xF3w", "Aarhus",
+    "Braga",    "Lyon",     "Leeds",  "Napoli",      "K\xF6ln", "Sion",   "Graz",      "Utrecht"};
+constexpr std::array<const char*, 8> kClubPrefixes = {"FC ",   "SV ",       "AS ", "Athletic ",
+                                                      "Club ", "Sporting ", "AC ", "Vit\xF3ria "};
 constexpr std::array<const char*, 20> kCountries = {
-    "Portugal", "Argentina", "Sweden",  "Czech Republic", "Hungary", "Italy",   "Belgium", "France",  "Spain",  "Austria",
-    "Croatia",  "Ghana",     "Holland", "Brazil",         "Germany", "Norway",  "Wales",   "Poland",  "Chile",  "Denmark"};
+    "Portugal", "Argentina", "Sweden",  "Czech Republic", "Hungary", "Italy",   "Belgium",
+    "France",   "Spain",     "Austria", "Croatia",        "Ghana",   "Holland", "Brazil",
+    "Germany",  "Norway",    "Wales",   "Poland",         "Chile",   "Denmark"};
 constexpr std::array<const char*, 12> kCompetitions = {
-    "Premier Division", "League Cup",   "National Cup",  "Champions Cup", "Cup Winners' Cup", "UEFA Cup",
-    "Super Cup",        "World Cup",    "Euro Champ.",   "Friendly",      "Division One",     "Division Two"};
+    "Premier Division", "League Cup", "National Cup", "Champions Cup", "Cup Winners' Cup", "UEFA Cup",
+    "Super Cup",        "World Cup",  "Euro Champ.",  "Friendly",      "Division One",     "Division Two"};
 
 /// A deterministic spread of values for record r's field f.
 unsigned mix(std::size_t seed, std::size_t r, unsigned f) {
-    std::size_t x = seed * 0x9E3779B97F4A7C15ull ^ (r + 1) * 0xBF58476D1CE4E5B9ull ^ (f + 1) * 0x94D049BB133111EBull;
+    std::size_t x =
+        seed * 0x9E3779B97F4A7C15ull ^ (r + 1) * 0xBF58476D1CE4E5B9ull ^ (f + 1) * 0x94D049BB133111EBull;
     x ^= x >> 31;
     x *= 0xD6E8FEB86659FD93ull;
     x ^= x >> 29;
@@ -48,16 +88,20 @@ unsigned between(std::size_t seed, std::size_t r, unsigned f, unsigned lo, unsig
 
 /// Bytes the program does not interpret get a pattern, so that a byte lost on the way shows.
 template <std::size_t N> void pattern(FixedBlock<N>& block, std::size_t seed, std::size_t r) {
-    for (std::size_t k = 0; k < N; ++k) block.bytes[k] = static_cast<std::uint8_t>((seed * 131 + r * 31 + k * 7) % 251 + 1);
+    for (std::size_t k = 0; k < N; ++k)
+        block.bytes[k] = static_cast<std::uint8_t>((seed * 131 + r * 31 + k * 7) % 251 + 1);
 }
 
 gamedata::Bytes patternBytes(std::size_t size, std::size_t seed) {
     gamedata::Bytes b(size);
-    for (std::size_t k = 0; k < size; ++k) b[k] = static_cast<std::byte>((seed * 17 + k * 13) % 256);
+    for (std::size_t k = 0; k < size; ++k)
+        b[k] = static_cast<std::byte>((seed * 17 + k * 13) % 256);
     return b;
 }
 
-bool isNational(std::size_t team) { return team % 25 == 0; }
+bool isNational(std::size_t team) {
+    return team % 25 == 0;
+}
 
 std::string countryName(std::size_t n) {
     std::string name = kCountries[n % kCountries.size()];
@@ -66,8 +110,10 @@ std::string countryName(std::size_t n) {
 }
 
 std::string clubName(std::size_t club) {
-    std::string name = std::string(kClubPrefixes[club / kTowns.size() % kClubPrefixes.size()]) + kTowns[club % kTowns.size()];
-    if (const std::size_t round = club / (kTowns.size() * kClubPrefixes.size()); round > 0) name += " " + std::to_string(round + 1);
+    std::string name = std::string(kClubPrefixes[club / kTowns.size() % kClubPrefixes.size()]) +
+                       kTowns[club % kTowns.size()];
+    if (const std::size_t round = club / (kTowns.size() * kClubPrefixes.size()); round > 0)
+        name += " " + std::to_string(round + 1);
     return name;
 }
 
@@ -89,7 +135,8 @@ TTeam makeTeam(std::size_t i, const SlotSpec& spec, std::size_t clubIndex) {
     auto& b = t.block;
     if (isNational(i)) {
         const std::string country = countryName(i / 25);
-        t.strings = {country, country, upperAZ(country.substr(0, 3)), country, country, "", "National Stadium"};
+        t.strings = {country, country,           upperAZ(country.substr(0, 3)), country, country,
+                     "",      "National Stadium"};
         b.setWord(teamField::Nation, kNone);
         b.setByte(teamField::NationalTeam, 1);
         b.setByte(teamField::NationalTeam + 1, 0);
@@ -102,7 +149,8 @@ TTeam makeTeam(std::size_t i, const SlotSpec& spec, std::size_t clubIndex) {
         b.setByte(teamField::NationalTeam + 1, 0);
     }
     b.setWord(teamField::Manager, i < spec.managers ? static_cast<unsigned>(i) : kNone);
-    for (std::size_t o : {teamField::HomeShirt, teamField::HomeShorts, teamField::AwayShirt, teamField::AwayShorts})
+    for (std::size_t o :
+         {teamField::HomeShirt, teamField::HomeShorts, teamField::AwayShirt, teamField::AwayShorts})
         b.setByte(o, 127 + between(s, i, static_cast<unsigned>(o), 1, 45));
     b.setByte(teamField::Popularity, between(s, i, 60, 1, 20));
     b.setByte(teamField::Flexibility, between(s, i, 61, 1, 20));
@@ -146,8 +194,10 @@ TPlayer makePlayer(std::size_t p, const SlotSpec& spec, std::size_t nationals) {
     b.setByte(Unknown3, between(s, p, 38, 0, 255));
     money(b, Wages, between(s, p, 72, 2, 300) * 100);
     setDate(b, JoinDate, between(s, p, 76, 1, 28), between(s, p, 77, 1, 12), between(s, p, 78, 92, 97));
-    setDate(b, ContractExpiry, between(s, p, 79, 1, 28), between(s, p, 80, 1, 12), between(s, p, 81, 98, 102));
-    for (std::size_t f = WinBonus; f <= OutOfContract; ++f) b.setFlag(f, mix(s, p, static_cast<unsigned>(f)) % 4 == 0);
+    setDate(b, ContractExpiry, between(s, p, 79, 1, 28), between(s, p, 80, 1, 12),
+            between(s, p, 81, 98, 102));
+    for (std::size_t f = WinBonus; f <= OutOfContract; ++f)
+        b.setFlag(f, mix(s, p, static_cast<unsigned>(f)) % 4 == 0);
     money(b, Value, ability * between(s, p, 126, 5, 40) * 1000);
     b.setByte(TransferStatus, mix(s, p, 138) % 8 < 6 ? 0 : between(s, p, 139, 1, 5));
     b.setFlag(WorkPermit, mix(s, p, 140) % 3 != 0);
@@ -157,17 +207,19 @@ TPlayer makePlayer(std::size_t p, const SlotSpec& spec, std::size_t nationals) {
     b.setWord(PeriodOut, injured ? between(s, p, 203, 1, 60) : 0);
     const bool banned = mix(s, p, 210) % 15 == 0;
     b.setByte(DomesticBans, banned ? between(s, p, 211, 1, 3) : 0);
-    setDate(b, DomesticSuspension, banned ? between(s, p, 212, 1, 28) : 0, banned ? between(s, p, 213, 1, 12) : 0,
-            banned ? 98 : 0);
+    setDate(b, DomesticSuspension, banned ? between(s, p, 212, 1, 28) : 0,
+            banned ? between(s, p, 213, 1, 12) : 0, banned ? 98 : 0);
     b.setByte(EuropeanBans, 0);
     b.setByte(InternationalBans, mix(s, p, 228) % 40 == 0 ? 1 : 0);
     for (int k = 0; k < kSkillCount; ++k)
-        b.setByte(Skills + static_cast<std::size_t>(k), between(s, p, 234 + static_cast<unsigned>(k), 1, 100));
+        b.setByte(Skills + static_cast<std::size_t>(k),
+                  between(s, p, 234 + static_cast<unsigned>(k), 1, 100));
     for (std::size_t row : {DomesticStats, EuropeanStats, InternationalStats}) {
         const unsigned apps = between(s, p, static_cast<unsigned>(row), 0, row == DomesticStats ? 34 : 8);
         b.setByte(row + stats::Apps, apps);
         b.setByte(row + stats::Goals, apps ? between(s, p, static_cast<unsigned>(row) + 1, 0, apps / 2) : 0);
-        b.setByte(row + stats::Assists, apps ? between(s, p, static_cast<unsigned>(row) + 2, 0, apps / 2) : 0);
+        b.setByte(row + stats::Assists,
+                  apps ? between(s, p, static_cast<unsigned>(row) + 2, 0, apps / 2) : 0);
         b.setWord(row + stats::RatingSum, apps * between(s, p, static_cast<unsigned>(row) + 3, 5, 8));
         b.setByte(row + stats::ManOfTheMatch, apps / 10);
         b.setByte(row + stats::Yellow, apps / 6);
@@ -184,7 +236,8 @@ TManager makeManager(std::size_t m, const SlotSpec& spec, std::size_t nationals)
     const std::size_t s = spec.seed;
     mg.strings = {kGiven[mix(s, m, 101) % kGiven.size()], kFamily[mix(s, m, 102) % kFamily.size()]};
     auto& b = mg.block;
-    b.setWord(managerField::Nationality, nationals ? static_cast<unsigned>(mix(s, m, 8) % nationals * 25) : kNone);
+    b.setWord(managerField::Nationality,
+              nationals ? static_cast<unsigned>(mix(s, m, 8) % nationals * 25) : kNone);
     const bool manages = m < spec.teams;
     b.setWord(managerField::Club, manages && !isNational(m) ? static_cast<unsigned>(m) : kNone);
     b.setWord(managerField::Country, manages && isNational(m) ? static_cast<unsigned>(m) : kNone);
@@ -209,7 +262,8 @@ TRule makeRule(std::size_t r, const SlotSpec& spec) {
     b.setByte(ruleField::SubsNamed, between(s, r, 64, 2, 5));
     b.setByte(ruleField::SubsUsed, std::min(b.byte(ruleField::SubsNamed), static_cast<std::uint8_t>(3)));
     b.setByte(ruleField::ForeignersNamed, between(s, r, 66, 3, 16));
-    b.setByte(ruleField::ForeignersUsed, std::min(b.byte(ruleField::ForeignersNamed), static_cast<std::uint8_t>(5)));
+    b.setByte(ruleField::ForeignersUsed,
+              std::min(b.byte(ruleField::ForeignersNamed), static_cast<std::uint8_t>(5)));
     return rule;
 }
 
@@ -243,15 +297,19 @@ SlotTables makeSlotTables(const SlotSpec& spec) {
         pl.block.setWord(playerField::Club, club);
         t.players.records.push_back(std::move(pl));
     }
-    for (std::size_t m = 0; m < spec.managers; ++m) t.managers.records.push_back(makeManager(m, spec, nationals));
-    for (std::size_t r = 0; r < spec.rules; ++r) t.rules.records.push_back(makeRule(r, spec));
+    for (std::size_t m = 0; m < spec.managers; ++m)
+        t.managers.records.push_back(makeManager(m, spec, nationals));
+    for (std::size_t r = 0; r < spec.rules; ++r)
+        t.rules.records.push_back(makeRule(r, spec));
     t.teams.tail = patternBytes(trailingBlockSize(SlotFile::Teams), spec.seed + 1);
     t.managers.tail = patternBytes(trailingBlockSize(SlotFile::Managers), spec.seed + 2);
     t.rules.tail = patternBytes(trailingBlockSize(SlotFile::Rules), spec.seed + 3);
     return t;
 }
 
-SlotSpec largestSlot() { return SlotSpec{40000, 3000, 2000, 256, 22, 7}; }
+SlotSpec largestSlot() {
+    return SlotSpec{40000, 3000, 2000, 256, 22, 7};
+}
 
 void writeSlot(const fs::path& folder, int slot, const SlotTables& tables, bool inUse) {
     fs::create_directories(folder);
@@ -270,10 +328,12 @@ gamedata::Bytes slotIndexBytes(const std::array<std::string, kSlotCount>& names)
     gamedata::Bytes index(kIndexEntrySize * kSlotCount);
     for (std::size_t n = 0; n < kSlotCount; ++n) {
         auto* entry = index.data() + n * kIndexEntrySize;
-        for (std::size_t k = 0; k < kIndexEntrySize; ++k) entry[k] = static_cast<std::byte>(0xA0 + (k % 32));
+        for (std::size_t k = 0; k < kIndexEntrySize; ++k)
+            entry[k] = static_cast<std::byte>(0xA0 + (k % 32));
         const std::string& name = names[n];
         const std::size_t length = std::min(name.size(), kSlotNameLength);
-        for (std::size_t k = 0; k < length; ++k) entry[k] = static_cast<std::byte>(name[k]);
+        for (std::size_t k = 0; k < length; ++k)
+            entry[k] = static_cast<std::byte>(name[k]);
         if (length < kSlotNameLength) entry[length] = std::byte{0};
     }
     return index;

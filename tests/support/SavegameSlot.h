@@ -35,12 +35,14 @@ SlotSpec largestSlot();
 
 /// Writes the slot's four data files pldataN.s16, tmdataN.s16, mgdataN.s16, cpdataN.s16 into `folder`
 /// (created when missing) and, when `inUse`, the marker gndataN.s16.
-void writeSlot(const std::filesystem::path& folder, int slot, const savegame::SlotTables& tables, bool inUse = true);
+void writeSlot(const std::filesystem::path& folder, int slot, const savegame::SlotTables& tables,
+               bool inUse = true);
 
 /// gamess16.idx with the seven names (code page 1252, at most 20 bytes each; shorter names end in a zero)
 /// and a recognisable filler in the unused rest of each entry.
 gamedata::Bytes slotIndexBytes(const std::array<std::string, savegame::kSlotCount>& names);
-void writeSlotIndex(const std::filesystem::path& folder, const std::array<std::string, savegame::kSlotCount>& names);
+void writeSlotIndex(const std::filesystem::path& folder,
+                    const std::array<std::string, savegame::kSlotCount>& names);
 
 /// The demo's saved games: seven slots, 1, 2, 4 and 6 in use, 5 named with its data files but without its
 /// marker gndata5.s16, 3 and 7 empty.

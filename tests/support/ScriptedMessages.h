@@ -10,8 +10,18 @@
 namespace fixtures {
 
 class ScriptedMessages final : public platform::MessageService {
-public:
-    enum class Kind { Error, Information, Warning, WarningYesNo, WarningOkCancel, ConfirmYesNo, ConfirmOkCancel, ConfirmYesNoCancel, Input };
+  public:
+    enum class Kind {
+        Error,
+        Information,
+        Warning,
+        WarningYesNo,
+        WarningOkCancel,
+        ConfirmYesNo,
+        ConfirmOkCancel,
+        ConfirmYesNoCancel,
+        Input
+    };
     struct Message {
         Kind kind;
         std::string text;
@@ -37,7 +47,8 @@ public:
     const std::vector<Message>& messages() const { return messages_; }
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
-        for (const auto& m : messages_) out.push_back(m.text);
+        for (const auto& m : messages_)
+            out.push_back(m.text);
         return out;
     }
     bool empty() const { return messages_.empty(); }
@@ -59,7 +70,9 @@ public:
     bool confirmOkCancel(const std::string& text) override { return ask(Kind::ConfirmOkCancel, text); }
     platform::Answer confirmYesNoCancel(const std::string& text) override {
         const std::string a = next(Kind::ConfirmYesNoCancel, text);
-        return a == "yes" ? platform::Answer::Yes : a == "no" ? platform::Answer::No : platform::Answer::Cancel;
+        return a == "yes"  ? platform::Answer::Yes
+               : a == "no" ? platform::Answer::No
+                           : platform::Answer::Cancel;
     }
     std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt) override {
         messages_.push_back({Kind::Input, caption + ": " + prompt});
@@ -70,7 +83,7 @@ public:
         return text;
     }
 
-private:
+  private:
     std::string next(Kind kind, const std::string& text) {
         messages_.push_back({kind, text});
         if (answers_.empty()) throw std::logic_error("unexpected question: " + text);

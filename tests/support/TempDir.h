@@ -8,7 +8,7 @@ namespace fixtures {
 
 /// A fresh folder under the system's temporary folder, removed with everything in it at the end of scope.
 class TempDir {
-public:
+  public:
     TempDir() {
         // A random part: under Wine every test program may run with the same process id.
         static const std::string run = std::to_string(std::random_device{}());
@@ -20,10 +20,12 @@ public:
     ~TempDir() {
         std::error_code ec;
         // A test may have taken the write permission away.
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
 #ifdef _WIN32
         // Windows refuses to remove a read-only file.
-        for (std::filesystem::recursive_directory_iterator it(path_, ec), end; !ec && it != end; it.increment(ec))
+        for (std::filesystem::recursive_directory_iterator it(path_, ec), end; !ec && it != end;
+             it.increment(ec))
             std::filesystem::permissions(it->path(), std::filesystem::perms::owner_write,
                                          std::filesystem::perm_options::add, ec);
 #endif
@@ -32,10 +34,14 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    const std::filesystem::path& path() const {
+        return path_;
+    }
+    std::filesystem::path operator/(const std::string& name) const {
+        return path_ / name;
+    }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -16,7 +16,9 @@ inline gamedata::Bytes bytesOf(const std::string& text) {
     return b;
 }
 
-inline void put(const std::filesystem::path& p, const std::string& text) { writeBytes(p, bytesOf(text)); }
+inline void put(const std::filesystem::path& p, const std::string& text) {
+    writeBytes(p, bytesOf(text));
+}
 
 inline std::string textOf(const std::filesystem::path& p) {
     const gamedata::Bytes b = gamedata::readFile(p);

@@ -1,6 +1,6 @@
 // Writes the demo game folder that ./run opens (a 1997-98 data set in the layouts the whole suite reads),
-// or with --largest the largest data set the editor holds, or with --largest-slot the largest savegame slot (as
-// slot 1 with its index and marker), for measurements.
+// or with --largest the largest data set the editor holds, or with --largest-slot the largest savegame slot
+// (as slot 1 with its index and marker), for measurements.
 #include "DemoFolder.h"
 #include "Fixtures.h"
 #include "SavegameSlot.h"

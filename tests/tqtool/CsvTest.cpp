@@ -16,7 +16,8 @@ Rows readAll(const std::string& text) {
     CsvReader reader(in);
     Rows rows;
     std::vector<std::string> row;
-    while (reader.next(row)) rows.push_back(row);
+    while (reader.next(row))
+        rows.push_back(row);
     return rows;
 }
 
@@ -36,13 +37,16 @@ TEST(Csv, ReaderTakesWhatSpreadsheetsWrite) {
     const Case cases[] = {
         {"CR LF rows", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
         {"LF rows, no final line end", "a,b\nc,d", {{"a", "b"}, {"c", "d"}}},
-        {"quoted comma, quote and line break", "\"a,1\",\"x\"\"y\",\"l1\r\nl2\"\r\n", {{"a,1", "x\"y", "l1\r\nl2"}}},
+        {"quoted comma, quote and line break",
+         "\"a,1\",\"x\"\"y\",\"l1\r\nl2\"\r\n",
+         {{"a,1", "x\"y", "l1\r\nl2"}}},
         {"empty cells", ",,\r\n", {{"", "", ""}}},
         {"an empty quoted cell", "\"\",x\n", {{"", "x"}}},
         {"byte-order mark", "\xEF\xBB\xBFrecord,x\n", {{"record", "x"}}},
         {"empty lines are no rows", "a\n\n\r\nb\n", {{"a"}, {"b"}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(readAll(c.text), c.rows) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(readAll(c.text), c.rows) << c.name;
 }
 
 TEST(Csv, ReaderNamesTheLineOfEachRowAndOfAFault) {
@@ -70,7 +74,8 @@ TEST(Csv, ReaderNamesTheLineOfEachRowAndOfAFault) {
         std::istringstream bad(f.text);
         CsvReader r(bad);
         try {
-            while (r.next(row)) {}
+            while (r.next(row)) {
+            }
             ADD_FAILURE() << f.text;
         } catch (const CsvError& e) {
             EXPECT_EQ(e.line(), f.line) << f.text;
@@ -85,7 +90,7 @@ TEST(Csv, FormulaProtectionRoundTrips) {
         const char* cell;
     };
     const Case cases[] = {
-        {"=SUM(A1)", "'=SUM(A1)"}, {"+1", "'+1"},       {"-", "'-"},          {"@home", "'@home"},
+        {"=SUM(A1)", "'=SUM(A1)"}, {"+1", "'+1"},          {"-", "'-"},          {"@home", "'@home"},
         {"'=x", "''=x"},           {"'t Hart", "'t Hart"}, {"Müller", "Müller"}, {"", ""},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,5 @@
-#include "DataSetFiles.h"
 #include "Diff.h"
+#include "DataSetFiles.h"
 #include "Fixtures.h"
 #include "TempDir.h"
 
@@ -26,13 +26,16 @@ struct Compared {
     std::string out;
 };
 
-Compared diff(const fs::path& a, const fs::path& b, std::optional<Kind> kind = std::nullopt, bool json = false) {
+Compared diff(const fs::path& a, const fs::path& b, std::optional<Kind> kind = std::nullopt,
+              bool json = false) {
     std::ostringstream out;
     const bool same = tqtool::diffFolders(a, b, kind, json, out);
     return {same, out.str()};
 }
 
-void copyFolder(const fs::path& from, const fs::path& to) { fs::copy(from, to, fs::copy_options::recursive); }
+void copyFolder(const fs::path& from, const fs::path& to) {
+    fs::copy(from, to, fs::copy_options::recursive);
+}
 
 TEST(Diff, AnEditedCopyShowsExactlyItsEdits) {
     TempDir dir;
@@ -75,7 +78,8 @@ TEST(Diff, AnEditedCopyShowsExactlyItsEdits) {
     ASSERT_EQ(p["changed"].size(), 1u);
     EXPECT_EQ(p["changed"][0]["record_a"], 4);
     EXPECT_EQ(p["changed"][0]["uid"], 4);
-    EXPECT_EQ(p["changed"][0]["fields"][1], (nlohmann::json{{"field", "PlayerAbility"}, {"old", 41}, {"new", 99}}));
+    EXPECT_EQ(p["changed"][0]["fields"][1],
+              (nlohmann::json{{"field", "PlayerAbility"}, {"old", 41}, {"new", 99}}));
     EXPECT_EQ(json["kinds"]["managers"]["removed"][0]["values"]["ManagerUID"], 2);
     EXPECT_EQ(json["kinds"]["histories"]["changed"][0]["fields"][0]["field"], "Seasons");
     EXPECT_EQ(json["kinds"]["histories"]["changed"][0]["fields"][0]["line"], 2);

@@ -35,7 +35,8 @@ std::string dumpOf(const fs::path& folder, const std::string& kind) {
 // What the JSON library prints for the same records: the layout the streamed dump keeps to.
 template <class Records> std::string documentOf(const Records& records) {
     nlohmann::ordered_json all = nlohmann::ordered_json::array();
-    for (const auto& r : records) all.push_back(tqtool::toJson(r));
+    for (const auto& r : records)
+        all.push_back(tqtool::toJson(r));
     return all.dump(2) + "\n";
 }
 
@@ -44,8 +45,10 @@ struct LayoutCase {
     fixtures::DataSetSpec spec;
 };
 
-fixtures::DataSetSpec spec(std::optional<gamedata::PlayerFormat> players, std::optional<gamedata::TeamFormat> teams,
-                           std::optional<gamedata::ManagerFormat> managers, std::optional<std::string> history) {
+fixtures::DataSetSpec spec(std::optional<gamedata::PlayerFormat> players,
+                           std::optional<gamedata::TeamFormat> teams,
+                           std::optional<gamedata::ManagerFormat> managers,
+                           std::optional<std::string> history) {
     fixtures::DataSetSpec s;
     s.players = players;
     s.playerCount = 11;
@@ -61,15 +64,15 @@ fixtures::DataSetSpec spec(std::optional<gamedata::PlayerFormat> players, std::o
 TEST(TqtoolDump, PrintsTheSameBytesAsTheJsonDocumentInEveryLayout) {
     const LayoutCase cases[] = {
         {"split 47, two files; 345-byte teams; 241-byte managers; plhist.bin",
-         spec(fixtures::splitPlayerFormat(47, false), fixtures::teamFormat(345), fixtures::managerFormat(false),
-              "plhist.bin")},
+         spec(fixtures::splitPlayerFormat(47, false), fixtures::teamFormat(345),
+              fixtures::managerFormat(false), "plhist.bin")},
         {"split 48, three files; 776-byte teams; 248-byte managers; plhist97.bin",
          spec(fixtures::splitPlayerFormat(48, true), fixtures::teamFormat(776), fixtures::managerFormat(true),
               "plhist97.bin")},
         {"players.db1; 1024-byte teams; plhist98.bin",
          spec(fixtures::singlePlayerFormat(), fixtures::teamFormat(1024), std::nullopt, "plhist98.bin")},
-        {"split 40; 371-byte teams", spec(fixtures::splitPlayerFormat(40, false), fixtures::teamFormat(371),
-                                          std::nullopt, std::nullopt)},
+        {"split 40; 371-byte teams",
+         spec(fixtures::splitPlayerFormat(40, false), fixtures::teamFormat(371), std::nullopt, std::nullopt)},
     };
     platform::NullProgress progress;
     for (const auto& c : cases) {
@@ -87,11 +90,13 @@ TEST(TqtoolDump, PrintsTheSameBytesAsTheJsonDocumentInEveryLayout) {
         }
         if (c.spec.managers) {
             ASSERT_NE(gamedata::DetectManagerFile(dir.path(), f.managers, false), gamedata::kMissing);
-            EXPECT_EQ(dumpOf(dir.path(), "managers"), documentOf(gamedata::LoadManagers(f.managers, progress)));
+            EXPECT_EQ(dumpOf(dir.path(), "managers"),
+                      documentOf(gamedata::LoadManagers(f.managers, progress)));
         }
         if (c.spec.historyFile) {
             ASSERT_NE(gamedata::DetectHistoryFile(dir.path(), f.histories, false), gamedata::kMissing);
-            EXPECT_EQ(dumpOf(dir.path(), "histories"), documentOf(gamedata::LoadHistories(f.histories, progress)));
+            EXPECT_EQ(dumpOf(dir.path(), "histories"),
+                      documentOf(gamedata::LoadHistories(f.histories, progress)));
         }
     }
 }
@@ -102,8 +107,10 @@ TEST(TqtoolDump, EveryByteOfATextComesOutAsItsCharacter) {
     const auto format = fixtures::singlePlayerFormat();
     std::vector<gamedata::PlayerRecord> players = fixtures::makePlayers(9, format);
     std::string all;
-    for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
-    for (std::size_t i = 0; i < players.size(); ++i) gamedata::setText(players[i].PlayerFirstName, all.substr(i * 30, 30));
+    for (int b = 1; b < 256; ++b)
+        all += static_cast<char>(b);
+    for (std::size_t i = 0; i < players.size(); ++i)
+        gamedata::setText(players[i].PlayerFirstName, all.substr(i * 30, 30));
     gamedata::setText(players[8].PlayerClub, std::string(35, '\x01'));
 
     TempDir dir;
@@ -112,7 +119,8 @@ TEST(TqtoolDump, EveryByteOfATextComesOutAsItsCharacter) {
     EXPECT_EQ(printed, documentOf(players));
     const auto parsed = nlohmann::json::parse(printed);
     std::string back;
-    for (const auto& p : parsed) back += p["PlayerFirstName"].get<std::string>();
+    for (const auto& p : parsed)
+        back += p["PlayerFirstName"].get<std::string>();
     EXPECT_EQ(back, gamedata::cp1252ToUtf8(all));
     EXPECT_EQ(parsed[8]["PlayerClub"], std::string(35, '\x01'));
 }
@@ -154,14 +162,20 @@ void expectRefusedUnprinted(const fs::path& folder, const char* kind, const std:
 }
 
 TEST(TqtoolDump, AMalformedFilePrintsNothing) {
-    // Each fault sits in the last file or the last record, after everything a stream would already have printed.
+    // Each fault sits in the last file or the last record, after everything a stream would already have
+    // printed.
     const MalformedCase cases[] = {
-        {"players", "pldata3.db1", [](Bytes& b) { b.pop_back(); }, "pldata3.db1: the file ends in a partial record"},
-        {"teams", "tmdata.db1", [](Bytes& b) { b.resize(b.size() - 1); }, "tmdata.db1: the file ends in a partial record"},
+        {"players", "pldata3.db1", [](Bytes& b) { b.pop_back(); },
+         "pldata3.db1: the file ends in a partial record"},
+        {"teams", "tmdata.db1", [](Bytes& b) { b.resize(b.size() - 1); },
+         "tmdata.db1: the file ends in a partial record"},
         {"managers", "mgdata.db1", [](Bytes& b) { b.resize(100); }, "shorter than its header of 268 bytes"},
-        {"histories", "plhist98.bin", [](Bytes& b) { b.pop_back(); }, "plhist98.bin: history record 6: the file ends early"},
-        {"histories", "plhist98.bin", [](Bytes& b) { b.push_back(std::byte{7}); }, "1 bytes follow the last of its 6"},
-        {"histories", "plhist98.bin", [](Bytes& b) { b[0] = std::byte{7}; }, "history record 7: the file ends early"},
+        {"histories", "plhist98.bin", [](Bytes& b) { b.pop_back(); },
+         "plhist98.bin: history record 6: the file ends early"},
+        {"histories", "plhist98.bin", [](Bytes& b) { b.push_back(std::byte{7}); },
+         "1 bytes follow the last of its 6"},
+        {"histories", "plhist98.bin", [](Bytes& b) { b[0] = std::byte{7}; },
+         "history record 7: the file ends early"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + ": " + c.message);
@@ -176,8 +190,10 @@ TEST(TqtoolDump, AMalformedFilePrintsNothing) {
 
 // A file far larger than its table can hold (3 GB, sparse) is refused by its size before any of it is read.
 TEST(TqtoolDump, AFileTooLargeForItsTableIsRefusedUnread) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"players", "pldata2.db1"}, {"teams", "tmdata.db1"}, {"managers", "mgdata.db1"}, {"histories", "plhist98.bin"}};
+    const std::pair<const char*, const char*> cases[] = {{"players", "pldata2.db1"},
+                                                         {"teams", "tmdata.db1"},
+                                                         {"managers", "mgdata.db1"},
+                                                         {"histories", "plhist98.bin"}};
     for (const auto& [kind, file] : cases) {
         SCOPED_TRACE(kind);
         TempDir dir;

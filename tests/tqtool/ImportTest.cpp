@@ -1,6 +1,6 @@
+#include "Import.h"
 #include "Export.h"
 #include "Fixtures.h"
-#include "Import.h"
 #include "SheetTestSupport.h"
 
 #include "gamedata/BackupCopy.h"
@@ -24,15 +24,16 @@ using tqtool::SheetFormat;
 
 constexpr Kind kKinds[] = {Kind::Players, Kind::Teams, Kind::Managers, Kind::Histories};
 
-std::string importText(const fs::path& folder, Kind kind, const fs::path& file, tqtool::ImportOptions options = {},
-                       gamedata::BackupCopy* backup = nullptr) {
+std::string importText(const fs::path& folder, Kind kind, const fs::path& file,
+                       tqtool::ImportOptions options = {}, gamedata::BackupCopy* backup = nullptr) {
     std::ostringstream out;
     tqtool::importRecords(folder, kind, file, options, out, backup);
     return out.str();
 }
 
 /// The one problem a refused import lists ("" when it imported).
-std::string refusalOf(const fs::path& folder, Kind kind, const fs::path& file, tqtool::ImportOptions options = {}) {
+std::string refusalOf(const fs::path& folder, Kind kind, const fs::path& file,
+                      tqtool::ImportOptions options = {}) {
     try {
         importText(folder, kind, file, options);
         return "";
@@ -48,9 +49,11 @@ std::string refusalOf(const fs::path& folder, Kind kind, const fs::path& file, t
 // teams for the nations the fixtures' records name.
 std::vector<fixtures::DataSetSpec> everyLayout() {
     const std::size_t teamSizes[] = {345, 346, 356, 358, 361, 371, 776, 1024};
-    const gamedata::PlayerFormat players[] = {fixtures::splitPlayerFormat(47, false), fixtures::splitPlayerFormat(48, true),
-                                              fixtures::splitPlayerFormat(46, false), fixtures::singlePlayerFormat()};
-    const gamedata::ManagerFormat managers[] = {fixtures::managerFormat(false, 178), fixtures::managerFormat(false, 182),
+    const gamedata::PlayerFormat players[] = {
+        fixtures::splitPlayerFormat(47, false), fixtures::splitPlayerFormat(48, true),
+        fixtures::splitPlayerFormat(46, false), fixtures::singlePlayerFormat()};
+    const gamedata::ManagerFormat managers[] = {fixtures::managerFormat(false, 178),
+                                                fixtures::managerFormat(false, 182),
                                                 fixtures::managerFormat(true)};
     const char* histories[] = {"plhist.bin", "plhist97.bin", "plhist98.bin"};
     std::vector<fixtures::DataSetSpec> specs;
@@ -73,10 +76,14 @@ std::vector<fixtures::DataSetSpec> everyLayout() {
 // A text column every layout stores, for an edit that every record 1 of the fixtures accepts.
 std::string editableColumn(Kind kind) {
     switch (kind) {
-    case Kind::Players: return "PlayerFirstName";
-    case Kind::Teams: return "TeamCity";
-    case Kind::Managers: return "ManagerFirstName";
-    case Kind::Histories: return "HistoryBirthdate";
+    case Kind::Players:
+        return "PlayerFirstName";
+    case Kind::Teams:
+        return "TeamCity";
+    case Kind::Managers:
+        return "ManagerFirstName";
+    case Kind::Histories:
+        return "HistoryBirthdate";
     }
     return "";
 }
@@ -95,10 +102,12 @@ TEST(Import, ExportThenImportChangesNoByteInEveryLayout) {
         const auto before = snapshot(dir.path());
         for (Kind kind : kKinds) {
             for (SheetFormat format : {SheetFormat::Csv, SheetFormat::Json}) {
-                const fs::path file = dir / (std::string("sheet") + (format == SheetFormat::Csv ? ".csv" : ".json"));
+                const fs::path file =
+                    dir / (std::string("sheet") + (format == SheetFormat::Csv ? ".csv" : ".json"));
                 writeText(file, exported(dir.path(), kind, format));
                 const std::string report = importText(dir.path(), kind, file);
-                EXPECT_NE(report.find(" 0 records changed, 0 added"), std::string::npos) << layout << "\n" << report;
+                EXPECT_NE(report.find(" 0 records changed, 0 added"), std::string::npos) << layout << "\n"
+                                                                                         << report;
                 fs::remove(file);
                 EXPECT_EQ(snapshot(dir.path()), before) << layout << " " << tqtool::kindName(kind);
             }
@@ -114,7 +123,8 @@ TEST(Import, AnEditAndItsUndoGiveBackEveryByteInEveryLayout) {
             Grid grid = parse(original);
             grid[1][col(grid, editableColumn(kind))] = "Zé";
             writeText(dir / "edit.csv", write(grid));
-            EXPECT_NE(importText(dir.path(), kind, dir / "edit.csv").find("1 record changed"), std::string::npos)
+            EXPECT_NE(importText(dir.path(), kind, dir / "edit.csv").find("1 record changed"),
+                      std::string::npos)
                 << layout << " " << tqtool::kindName(kind);
             EXPECT_NE(snapshot(dir.path()), before);
             writeText(dir / "undo.csv", original);
@@ -127,7 +137,9 @@ TEST(Import, AnEditAndItsUndoGiveBackEveryByteInEveryLayout) {
 }
 
 // The demo's layouts, with a national team for every nation the records name.
-fixtures::DataSetSpec demoLike() { return fixtures::demoLayouts(30, 200, 6, 5, 3); }
+fixtures::DataSetSpec demoLike() {
+    return fixtures::demoLayouts(30, 200, 6, 5, 3);
+}
 
 TEST(Import, AnEditedSheetImportsExactlyTheEdits) {
     TempDir dir;
@@ -138,10 +150,10 @@ TEST(Import, AnEditedSheetImportsExactlyTheEdits) {
     std::vector<gamedata::PlayerRecord> expected = gamedata::LoadPlayers(format, progress);
 
     Grid grid = parse(exported(dir.path(), Kind::Players, SheetFormat::Csv));
-    grid[2][col(grid, "PlayerSecondName")] = "  Smith ";     // a text, trimmed as Apply trims it
-    grid[3][col(grid, "PlayerAbility")] = "50";              // a number
-    grid[4][col(grid, "PlayerClub")] = "real sev";           // a team reference, stored as typed
-    std::vector<std::string> added = grid[1];                // a new record copied from the first one
+    grid[2][col(grid, "PlayerSecondName")] = "  Smith "; // a text, trimmed as Apply trims it
+    grid[3][col(grid, "PlayerAbility")] = "50";          // a number
+    grid[4][col(grid, "PlayerClub")] = "real sev";       // a team reference, stored as typed
+    std::vector<std::string> added = grid[1];            // a new record copied from the first one
     added[col(grid, "record")] = "";
     added[col(grid, "PlayerUID")] = "";
     added[col(grid, "PlayerFirstName")] = "Jan";
@@ -208,9 +220,10 @@ TEST(Import, HistorySeasonLinesAreRowsAfterTheirRecord) {
 TEST(Import, JsonRowsChangeRecordsLikeCsvRows) {
     TempDir dir;
     fixtures::writeDataSet(dir.path(), demoLike());
-    writeText(dir / "m.json", "[\n{\"record\": 2, \"ManagerAbility\": 150, \"ManagerStyle\": \"LONG\"},\n"
-                              "{\"record\": null, \"ManagerFirstName\": \"Ann\", \"ManagerSecondName\": \"Berg\","
-                              " \"ManagerNation\": \"Spain\"}\n]");
+    writeText(dir / "m.json",
+              "[\n{\"record\": 2, \"ManagerAbility\": 150, \"ManagerStyle\": \"LONG\"},\n"
+              "{\"record\": null, \"ManagerFirstName\": \"Ann\", \"ManagerSecondName\": \"Berg\","
+              " \"ManagerNation\": \"Spain\"}\n]");
     const std::string report = importText(dir.path(), Kind::Managers, dir / "m.json");
     EXPECT_NE(report.find("managers: 1 record changed, 1 added"), std::string::npos) << report;
     const auto json = nlohmann::json::parse(exported(dir.path(), Kind::Managers, SheetFormat::Json));
@@ -224,7 +237,8 @@ TEST(Import, JsonRowsChangeRecordsLikeCsvRows) {
     auto histories = nlohmann::json::parse(exported(dir.path(), Kind::Histories, SheetFormat::Json));
     auto history = histories[1];
     history["Seasons"][0]["Goals"] = 9;
-    history["Seasons"].push_back({{"Season", 97}, {"Club", "Real Sevilla"}, {"Appearances", 3}, {"Goals", 0}});
+    history["Seasons"].push_back(
+        {{"Season", 97}, {"Club", "Real Sevilla"}, {"Appearances", 3}, {"Goals", 0}});
     writeText(dir / "h.json", nlohmann::json::array({history}).dump());
     importText(dir.path(), Kind::Histories, dir / "h.json");
     const auto after = nlohmann::json::parse(exported(dir.path(), Kind::Histories, SheetFormat::Json));
@@ -265,13 +279,15 @@ TEST(Import, OutOfRangeNeedsTheOptionAndNeverCutsAValue) {
     tqtool::ImportOptions accept;
     accept.acceptOutOfRange = true;
     importText(dir.path(), Kind::Players, dir / "p.csv", accept);
-    EXPECT_EQ(parse(exported(dir.path(), Kind::Players, SheetFormat::Csv))[1][col(grid, "PlayerAbility")], "100");
+    EXPECT_EQ(parse(exported(dir.path(), Kind::Players, SheetFormat::Csv))[1][col(grid, "PlayerAbility")],
+              "100");
 
     // A value that its field cannot hold is refused even so.
     grid[1][col(grid, "PlayerAge")] = "300";
     writeText(dir / "p.csv", write(grid));
-    EXPECT_EQ(refusalOf(dir.path(), Kind::Players, dir / "p.csv", accept),
-              "line 2, column PlayerAge, value \"300\": cannot be stored in its field (it would be stored as 44)");
+    EXPECT_EQ(
+        refusalOf(dir.path(), Kind::Players, dir / "p.csv", accept),
+        "line 2, column PlayerAge, value \"300\": cannot be stored in its field (it would be stored as 44)");
 }
 
 // A refused file changes no byte and names the line and the reason.
@@ -284,43 +300,105 @@ TEST(Import, RefusalsNameTheLineAndWriteNothing) {
     };
     auto csv = [](Grid& g) { return write(g); };
     const Case cases[] = {
-        {"unknown column", Kind::Players, [&](Grid& g) { g[0][3] = "Nickname"; return csv(g); },
+        {"unknown column", Kind::Players,
+         [&](Grid& g) {
+             g[0][3] = "Nickname";
+             return csv(g);
+         },
          "line 1: the header names the column 'Nickname'"},
         {"semicolons", Kind::Managers, [&](Grid&) { return std::string("record;ManagerYears\r\n1;4\r\n"); },
          "line 1: the columns are separated by semicolons"},
-        {"no record column", Kind::Players, [&](Grid& g) { for (auto& row : g) row.erase(row.begin()); return csv(g); },
+        {"no record column", Kind::Players,
+         [&](Grid& g) {
+             for (auto& row : g)
+                 row.erase(row.begin());
+             return csv(g);
+         },
          "line 1: the header has no column 'record'"},
-        {"quote left open", Kind::Players, [&](Grid& g) { return csv(g) + "\"5,x\r\n"; }, "line 32: a quote opened here is never closed"},
-        {"wrong width", Kind::Players, [&](Grid& g) { g[4].pop_back(); return csv(g); }, "line 5: the row has 52 cells; the header has 53"},
-        {"record outside the table", Kind::Players, [&](Grid& g) { g[3][0] = "31"; return csv(g); },
+        {"quote left open", Kind::Players, [&](Grid& g) { return csv(g) + "\"5,x\r\n"; },
+         "line 32: a quote opened here is never closed"},
+        {"wrong width", Kind::Players,
+         [&](Grid& g) {
+             g[4].pop_back();
+             return csv(g);
+         },
+         "line 5: the row has 52 cells; the header has 53"},
+        {"record outside the table", Kind::Players,
+         [&](Grid& g) {
+             g[3][0] = "31";
+             return csv(g);
+         },
          "line 4, column record, value \"31\": no such record: the players are records 1 to 30"},
-        {"record twice", Kind::Players, [&](Grid& g) { g[3][0] = "1"; g[3][2] = "Other"; return csv(g); },
+        {"record twice", Kind::Players,
+         [&](Grid& g) {
+             g[3][0] = "1";
+             g[3][2] = "Other";
+             return csv(g);
+         },
          "line 4, column record, value \"1\": record 1 was already changed on line 2"},
         {"text wider than its field", Kind::Players,
-         [&](Grid& g) { g[2][col(g, "PlayerFirstName")] = std::string(31, 'x'); return csv(g); },
-         "line 3, column PlayerFirstName, value \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\": is longer than its field (30 characters)"},
-        {"empty number", Kind::Players, [&](Grid& g) { g[2][col(g, "PlayerAge")] = ""; return csv(g); },
+         [&](Grid& g) {
+             g[2][col(g, "PlayerFirstName")] = std::string(31, 'x');
+             return csv(g);
+         },
+         "line 3, column PlayerFirstName, value \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\": is longer than its "
+         "field (30 characters)"},
+        {"empty number", Kind::Players,
+         [&](Grid& g) {
+             g[2][col(g, "PlayerAge")] = "";
+             return csv(g);
+         },
          "line 3, column PlayerAge, value \"\": '' is not a valid integer value"},
         {"field the layout does not store", Kind::Players,
-         [&](Grid& g) { g[2][col(g, "PlayerIntelligence")] = "7"; return csv(g); },
-         "line 3, column PlayerIntelligence, value \"7\": the file form of this data set does not store this field"},
-        {"no item of the drop-down", Kind::Players, [&](Grid& g) { g[2][col(g, "PlayerGoalkeeper")] = "3"; return csv(g); },
+         [&](Grid& g) {
+             g[2][col(g, "PlayerIntelligence")] = "7";
+             return csv(g);
+         },
+         "line 3, column PlayerIntelligence, value \"7\": the file form of this data set does not store this "
+         "field"},
+        {"no item of the drop-down", Kind::Players,
+         [&](Grid& g) {
+             g[2][col(g, "PlayerGoalkeeper")] = "3";
+             return csv(g);
+         },
          "line 3, column PlayerGoalkeeper, value \"3\": is none of the items of its drop-down list"},
-        {"unknown team", Kind::Managers, [&](Grid& g) { g[2][col(g, "ManagerManClub")] = "Nowhere United"; return csv(g); },
+        {"unknown team", Kind::Managers,
+         [&](Grid& g) {
+             g[2][col(g, "ManagerManClub")] = "Nowhere United";
+             return csv(g);
+         },
          "line 3, column ManagerManClub, value \"Nowhere United\": no team or continent name starts with it"},
-        {"character outside code page 1252", Kind::Teams, [&](Grid& g) { g[2][col(g, "TeamCity")] = "Łódź"; return csv(g); },
+        {"character outside code page 1252", Kind::Teams,
+         [&](Grid& g) {
+             g[2][col(g, "TeamCity")] = "Łódź";
+             return csv(g);
+         },
          "line 3, column TeamCity, value \"Łódź\": holds a character that code page 1252 cannot hold"},
-        {"empty second name", Kind::Managers, [&](Grid& g) { g[3][col(g, "ManagerSecondName")] = " "; return csv(g); },
+        {"empty second name", Kind::Managers,
+         [&](Grid& g) {
+             g[3][col(g, "ManagerSecondName")] = " ";
+             return csv(g);
+         },
          "line 4, column ManagerSecondName, value \" \": Second name is empty."},
         {"season line before any record", Kind::Histories,
-         [&](Grid& g) { std::swap(g[1], g[2]); return csv(g); }, "line 2: a season line before any history record"},
-        {"season out of range", Kind::Histories, [&](Grid& g) { g[2][col(g, "Season")] = "0"; return csv(g); },
+         [&](Grid& g) {
+             std::swap(g[1], g[2]);
+             return csv(g);
+         },
+         "line 2: a season line before any history record"},
+        {"season out of range", Kind::Histories,
+         [&](Grid& g) {
+             g[2][col(g, "Season")] = "0";
+             return csv(g);
+         },
          "line 3, column Season, value \"0\": \"Season\" must be in the range 1 - 99."},
         {"JSON not an array", Kind::Teams, [](Grid&) { return std::string("{\"record\": 1}"); },
          "line 1: the file must hold one JSON array of objects"},
-        {"JSON unknown key", Kind::Teams, [](Grid&) { return std::string("[\n{\"record\": 1},\n{\"record\": 2, \"Colour\": 1}]"); },
+        {"JSON unknown key", Kind::Teams,
+         [](Grid&) { return std::string("[\n{\"record\": 1},\n{\"record\": 2, \"Colour\": 1}]"); },
          "line 3, column Colour, value \"1\": no field of teams has this name"},
-        {"JSON syntax", Kind::Teams, [](Grid&) { return std::string("[\n{\"record\": 1,}\n]"); }, "line 2: not valid JSON"},
+        {"JSON syntax", Kind::Teams, [](Grid&) { return std::string("[\n{\"record\": 1,}\n]"); },
+         "line 2: not valid JSON"},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -335,7 +413,8 @@ TEST(Import, RefusalsNameTheLineAndWriteNothing) {
             importText(dir.path(), c.kind, file, {}, &backup);
             ADD_FAILURE() << c.name << ": imported";
         } catch (const tqtool::ImportRefused& e) {
-            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << c.name << "\n" << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << c.name << "\n"
+                                                                                 << e.what();
         }
         EXPECT_EQ(snapshot(dir.path()), before) << c.name;
     }

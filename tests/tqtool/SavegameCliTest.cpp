@@ -24,7 +24,8 @@ struct Outcome {
 
 Outcome tqtool(const TempDir& dir, const std::string& args) {
     const auto out = dir / "stdout.txt", err = dir / "stderr.txt";
-    const std::string command = std::string("'") + TQTOOL_PATH + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+    const std::string command =
+        std::string("'") + TQTOOL_PATH + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
     const int raw = std::system(command.c_str());
     auto text = [](const std::filesystem::path& p) {
         const auto bytes = gamedata::readFile(p);
@@ -38,7 +39,8 @@ TEST(SavegameCommandLine, ExitStatusesAndStreams) {
     fixtures::writeSlotIndex(game.path(), {"One", "", "", "", "", "", ""});
     auto tables = fixtures::makeSlotTables({30, 6, 4, 2});
     fixtures::writeSlot(game.path(), 1, tables);
-    tables.teams.records[1].block.setByte(savegame::teamField::SquadCount, 0); // its players are now in no squad
+    tables.teams.records[1].block.setByte(savegame::teamField::SquadCount,
+                                          0); // its players are now in no squad
     fixtures::writeSlot(game.path(), 2, tables);
     const std::string g = "'" + game.path().string() + "'";
 
@@ -48,19 +50,17 @@ TEST(SavegameCommandLine, ExitStatusesAndStreams) {
         bool printsOut;
     };
     const Case cases[] = {
-        {"savegame slots", 0, true},
-        {"savegame dump {} 1 players", 0, true},
-        {"savegame check {} 1", 0, true},
-        {"savegame check {} 2", 1, true},
-        {"savegame check {} 3", 2, false},
-        {"savegame dump {} 3 teams", 1, false},
-        {"savegame resave {} 4", 1, false},
-        {"savegame dump {} 1 stadiums", 1, false},
+        {"savegame slots", 0, true},        {"savegame dump {} 1 players", 0, true},
+        {"savegame check {} 1", 0, true},   {"savegame check {} 2", 1, true},
+        {"savegame check {} 3", 2, false},  {"savegame dump {} 3 teams", 1, false},
+        {"savegame resave {} 4", 1, false}, {"savegame dump {} 1 stadiums", 1, false},
     };
     for (const auto& c : cases) {
         std::string args = c.args;
-        if (const auto at = args.find("{}"); at != std::string::npos) args.replace(at, 2, g);
-        else args += " " + g;
+        if (const auto at = args.find("{}"); at != std::string::npos)
+            args.replace(at, 2, g);
+        else
+            args += " " + g;
         const Outcome r = tqtool(io, args);
         EXPECT_EQ(r.status, c.status) << args << "\n" << r.err;
         EXPECT_EQ(!r.out.empty(), c.printsOut) << args;
@@ -71,9 +71,13 @@ TEST(SavegameCommandLine, ExitStatusesAndStreams) {
     }
 }
 
-std::string q(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string q(const std::filesystem::path& p) {
+    return "'" + p.string() + "'";
+}
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 /// The demo with a save of two of its files interrupted after the new files and the journal were written:
 /// tmdata.db1's last byte is new.
@@ -94,21 +98,33 @@ TEST(FolderCommandLine, EveryCommandFinishesAnInterruptedSaveFirstAndSaysSo) {
     TempDir dir;
     const auto game = dir / "game", sheet = dir / "teams.csv", text = dir / "exe.txt";
     const std::vector<std::string> commands = {
-        "info {}", "dump {} teams", "export {} teams", "check {}", "diff {} {}", "resave {}",
-        "import {} teams " + q(sheet) + " --dry-run", "exe export {} " + q(text), "savegame slots {}",
-        "savegame dump {} 1 teams", "savegame check {} 1", "savegame resave {} 1",
+        "info {}",
+        "dump {} teams",
+        "export {} teams",
+        "check {}",
+        "diff {} {}",
+        "resave {}",
+        "import {} teams " + q(sheet) + " --dry-run",
+        "exe export {} " + q(text),
+        "savegame slots {}",
+        "savegame dump {} 1 teams",
+        "savegame check {} 1",
+        "savegame resave {} 1",
     };
     fixtures::writeDemoFolder(dir / "plain");
     ASSERT_EQ(tqtool(dir, "export " + q(dir / "plain") + " teams -o " + q(sheet)).status, 0);
     for (std::string args : commands) {
         const gamedata::Bytes saved = interruptedDemo(game);
-        for (std::size_t at; (at = args.find("{}")) != std::string::npos;) args.replace(at, 2, q(game));
+        for (std::size_t at; (at = args.find("{}")) != std::string::npos;)
+            args.replace(at, 2, q(game));
         const Outcome r = tqtool(dir, args);
         EXPECT_LE(r.status, 1) << args << "\n" << r.err;
-        EXPECT_TRUE(has(r.err, "tqtool: The last save into the folder " + game.string() +
-                                   " was interrupted after all its new files had been written; it has now been "
-                                   "finished"))
-            << args << "\n" << r.err;
+        EXPECT_TRUE(
+            has(r.err, "tqtool: The last save into the folder " + game.string() +
+                           " was interrupted after all its new files had been written; it has now been "
+                           "finished"))
+            << args << "\n"
+            << r.err;
         EXPECT_EQ(gamedata::readFile(game / "tmdata.db1"), saved) << args;
         EXPECT_FALSE(std::filesystem::exists(game / ".tq-save-journal")) << args;
     }
@@ -120,16 +136,19 @@ TEST(FolderCommandLine, AnUnresolvedInterruptedSaveStopsEveryWrite) {
     TempDir dir;
     const auto game = dir / "game";
     fixtures::writeDemoFolder(game);
-    std::ofstream(game / ".tq-save-journal") << "tq-save-journal 1\nfile ../elsewhere .x.tq-new-abcdef - 0 0 0 1 1 5\nend\n";
+    std::ofstream(game / ".tq-save-journal")
+        << "tq-save-journal 1\nfile ../elsewhere .x.tq-new-abcdef - 0 0 0 1 1 5\nend\n";
     const auto players = gamedata::readFile(game / "players.db1");
-    for (const std::string& args : std::vector<std::string>{"resave {}", "savegame resave {} 1", "import {} managers " + q(dir / "m.csv")}) {
+    for (const std::string& args : std::vector<std::string>{"resave {}", "savegame resave {} 1",
+                                                            "import {} managers " + q(dir / "m.csv")}) {
         std::ofstream(dir / "m.csv") << "record,ManagerYears\n1,19\n";
         std::string line = args;
         line.replace(line.find("{}"), 2, q(game));
         const Outcome r = tqtool(dir, line);
         EXPECT_EQ(r.status, 1) << line;
         EXPECT_TRUE(r.out.empty()) << line;
-        EXPECT_TRUE(has(r.err, "Until it is resolved nothing is saved into that folder")) << line << "\n" << r.err;
+        EXPECT_TRUE(has(r.err, "Until it is resolved nothing is saved into that folder")) << line << "\n"
+                                                                                          << r.err;
         EXPECT_EQ(gamedata::readFile(game / "players.db1"), players);
         EXPECT_TRUE(std::filesystem::exists(game / ".tq-save-journal"));
     }
@@ -152,7 +171,8 @@ TEST(FolderCommandLine, TwoImportsAtOnceNeverLoseAChange) {
             return "('" + std::string(TQTOOL_PATH) + "' import " + q(game) + " managers " + q(dir / sheet) +
                    " --no-backup >/dev/null 2>&1; echo $? >" + q(dir / status) + ")";
         };
-        const std::string both = import("a.csv", "a.status") + " & " + import("b.csv", "b.status") + " & wait";
+        const std::string both =
+            import("a.csv", "a.status") + " & " + import("b.csv", "b.status") + " & wait";
         ASSERT_EQ(std::system(both.c_str()), 0);
         auto status = [&](const char* name) {
             int s = -1;
@@ -161,8 +181,10 @@ TEST(FolderCommandLine, TwoImportsAtOnceNeverLoseAChange) {
         };
         const Outcome now = tqtool(dir, "export " + q(game) + " managers");
         ASSERT_EQ(now.status, 0);
-        if (status("a.status") == 0) EXPECT_TRUE(has(now.out, "\n1,Mark,Foster,England," + std::to_string(a) + ","));
-        if (status("b.status") == 0) EXPECT_TRUE(has(now.out, "\n2,Andy,Morley,England," + std::to_string(b) + ","));
+        if (status("a.status") == 0)
+            EXPECT_TRUE(has(now.out, "\n1,Mark,Foster,England," + std::to_string(a) + ","));
+        if (status("b.status") == 0)
+            EXPECT_TRUE(has(now.out, "\n2,Andy,Morley,England," + std::to_string(b) + ","));
         EXPECT_TRUE(status("a.status") == 0 || status("b.status") == 0);
     }
 }
@@ -173,11 +195,13 @@ TEST(FolderCommandLine, AResaveSaysWhichReadOnlyFileItMadeWritable) {
     TempDir dir;
     const auto game = dir / "game";
     fixtures::writeDemoFolder(game);
-    std::filesystem::permissions(game / "mgdata.db1", std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    std::filesystem::permissions(game / "mgdata.db1",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     const Outcome r = tqtool(dir, "resave --no-backup " + q(game));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "tqtool: " + (game / "mgdata.db1").string() +
-                         " was read-only; it was saved writable for its owner, as the database editor saves a data set.\n");
+                         " was read-only; it was saved writable for its owner, as the database editor saves "
+                         "a data set.\n");
 }
 
 } // namespace

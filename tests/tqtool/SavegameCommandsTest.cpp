@@ -1,5 +1,5 @@
-#include "Fixtures.h"
 #include "SavegameCommands.h"
+#include "Fixtures.h"
 #include "SavegameSlot.h"
 #include "TempDir.h"
 
@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 
 std::map<std::string, Bytes> snapshot(const fs::path& folder) {
     std::map<std::string, Bytes> files;
-    for (const auto& e : fs::directory_iterator(folder)) files[e.path().filename().string()] = gamedata::readFile(e.path());
+    for (const auto& e : fs::directory_iterator(folder))
+        files[e.path().filename().string()] = gamedata::readFile(e.path());
     return files;
 }
 
@@ -35,12 +36,12 @@ struct Folder {
         auto& p = tables.players.records[1];
         p.strings = {std::string("Zo\0\x81", 4), "M\xFCller"};
         p.block.setByte(playerField::Ratings, 0xFF); // goalkeeper to anchor: 3 reads as 2
-        p.block.bytes[playerField::Value] = 0;        // 2^32, a value past 32 bits
+        p.block.bytes[playerField::Value] = 0;       // 2^32, a value past 32 bits
         p.block.bytes[playerField::Value + 1] = 0;
         p.block.bytes[playerField::Value + 2] = 0xF0;
         p.block.bytes[playerField::Value + 3] = 0x41;
-        p.block.bytes[playerField::Wages + 3] = 0xC1;  // negative: reads as 0
-        p.block.setByte(playerField::WinBonus, 2);     // a flag is only the byte 1
+        p.block.bytes[playerField::Wages + 3] = 0xC1; // negative: reads as 0
+        p.block.setByte(playerField::WinBonus, 2);    // a flag is only the byte 1
         p.block.setByte(playerField::WorkPermit, 1);
         p.block.setByte(playerField::BirthDate + 2, 75);
         p.block.setByte(playerField::DomesticSuspension + 2, 98);
@@ -48,10 +49,11 @@ struct Folder {
         auto& t = tables.teams.records[2];
         t.block.setByte(teamField::NationalTeam, 0);
         t.block.setByte(teamField::NationalTeam + 1, 7); // byte 33 is not the flag
-        t.block.setByte(teamField::HomeShirt, 0);       // code -127, outside the table
+        t.block.setByte(teamField::HomeShirt, 0);        // code -127, outside the table
         t.block.setByte(teamField::SquadCount, 34);      // entries past 32 are printed too
         t.block.setMoney(teamField::Expenditures[0], 250000);
-        fixtures::writeSlotIndex(dir.path(), {"", "Caf\xE9 league", "Three", "", "", "", "exactly twenty chars"});
+        fixtures::writeSlotIndex(dir.path(),
+                                 {"", "Caf\xE9 league", "Three", "", "", "", "exactly twenty chars"});
         fixtures::writeSlot(dir.path(), 2, tables);
         fixtures::writeSlot(dir.path(), 3, tables, false);
     }
@@ -64,7 +66,8 @@ struct Folder {
 
 std::vector<std::string> keysOf(const json& object) {
     std::vector<std::string> keys;
-    for (const auto& [key, value] : object.items()) keys.push_back(key);
+    for (const auto& [key, value] : object.items())
+        keys.push_back(key);
     return keys;
 }
 
@@ -84,21 +87,59 @@ TEST(SavegameTool, DumpKeysFollowTheContract) {
     Folder f;
     const std::map<std::string, std::vector<std::string>> keys = {
         {"players",
-         {"number", "firstName", "lastName", "nationality", "caps", "internationalGoals", "club", "birthDate", "ratings",
-          "ability", "potential", "reputation", "unknown1", "talent", "unknown2", "unknown3", "wages", "joinDate",
-          "contractExpiry", "winBonus", "goalBonus", "promotionBonus", "domesticTrophyBonus", "europeanTrophyBonus",
-          "bigClubRelease", "relegationRelease", "nonPromotionRelease", "freeTransferOnExpiry", "managerJobRelease",
-          "outOfContract", "value", "transferStatus", "workPermit", "condition", "injury", "periodOut", "domesticBans",
-          "domesticSuspension", "europeanBans", "internationalBans", "skills", "domesticStats", "europeanStats",
+         {"number",
+          "firstName",
+          "lastName",
+          "nationality",
+          "caps",
+          "internationalGoals",
+          "club",
+          "birthDate",
+          "ratings",
+          "ability",
+          "potential",
+          "reputation",
+          "unknown1",
+          "talent",
+          "unknown2",
+          "unknown3",
+          "wages",
+          "joinDate",
+          "contractExpiry",
+          "winBonus",
+          "goalBonus",
+          "promotionBonus",
+          "domesticTrophyBonus",
+          "europeanTrophyBonus",
+          "bigClubRelease",
+          "relegationRelease",
+          "nonPromotionRelease",
+          "freeTransferOnExpiry",
+          "managerJobRelease",
+          "outOfContract",
+          "value",
+          "transferStatus",
+          "workPermit",
+          "condition",
+          "injury",
+          "periodOut",
+          "domesticBans",
+          "domesticSuspension",
+          "europeanBans",
+          "internationalBans",
+          "skills",
+          "domesticStats",
+          "europeanStats",
           "internationalStats"}},
-        {"teams",
-         {"number", "names", "area", "stadium", "nation", "nationalTeam", "manager", "homeShirt", "homeShorts", "awayShirt",
-          "awayShorts", "popularity", "flexibility", "capacity", "seaters", "supporters", "bTeam", "startingBalance",
-          "squad", "income", "expenditure"}},
-        {"managers", {"number", "firstName", "lastName", "nationality", "club", "country", "years", "reputation"}},
+        {"teams", {"number",      "names",     "area",       "stadium",    "nation",     "nationalTeam",
+                   "manager",     "homeShirt", "homeShorts", "awayShirt",  "awayShorts", "popularity",
+                   "flexibility", "capacity",  "seaters",    "supporters", "bTeam",      "startingBalance",
+                   "squad",       "income",    "expenditure"}},
+        {"managers",
+         {"number", "firstName", "lastName", "nationality", "club", "country", "years", "reputation"}},
         {"rules",
-         {"number", "strings", "name", "qualifyBonus", "winBonus", "positionBonus", "cupBonus", "subsNamed", "subsUsed",
-          "foreignersNamed", "foreignersUsed"}},
+         {"number", "strings", "name", "qualifyBonus", "winBonus", "positionBonus", "cupBonus", "subsNamed",
+          "subsUsed", "foreignersNamed", "foreignersUsed"}},
     };
     for (const auto& [kind, expected] : keys) {
         const json records = f.dump(kind);
@@ -107,16 +148,20 @@ TEST(SavegameTool, DumpKeysFollowTheContract) {
         EXPECT_EQ(records[1]["number"], 1) << kind;
     }
     const json p = f.dump("players")[0];
-    EXPECT_EQ(keysOf(p["ratings"]), (std::vector<std::string>{"goalkeeper", "sweeper", "defender", "anchor", "midfielder",
-                                                              "support", "attacker", "right", "left", "centre"}));
-    EXPECT_EQ(keysOf(p["domesticStats"]), (std::vector<std::string>{"apps", "goals", "assists", "ratingSum",
-                                                                    "manOfTheMatch", "yellow", "red", "dsp"}));
+    EXPECT_EQ(keysOf(p["ratings"]),
+              (std::vector<std::string>{"goalkeeper", "sweeper", "defender", "anchor", "midfielder",
+                                        "support", "attacker", "right", "left", "centre"}));
+    EXPECT_EQ(keysOf(p["domesticStats"]),
+              (std::vector<std::string>{"apps", "goals", "assists", "ratingSum", "manOfTheMatch", "yellow",
+                                        "red", "dsp"}));
     EXPECT_EQ(keysOf(p["birthDate"]), (std::vector<std::string>{"day", "month", "year"}));
     EXPECT_FALSE(p["europeanStats"].contains("dsp"));
     EXPECT_EQ(p["skills"].size(), 24u);
     const json t = f.dump("teams")[0];
-    EXPECT_EQ(keysOf(t["income"]), (std::vector<std::string>{"seasonTickets", "gateReceipts", "tvPrizes", "playerSales", "other"}));
-    EXPECT_EQ(keysOf(t["expenditure"]), (std::vector<std::string>{"playerWages", "playerBonuses", "playerPurchases", "otherCosts"}));
+    EXPECT_EQ(keysOf(t["income"]), (std::vector<std::string>{"seasonTickets", "gateReceipts", "tvPrizes",
+                                                             "playerSales", "other"}));
+    EXPECT_EQ(keysOf(t["expenditure"]),
+              (std::vector<std::string>{"playerWages", "playerBonuses", "playerPurchases", "otherCosts"}));
     EXPECT_EQ(t["names"].size(), 5u);
 }
 
@@ -153,8 +198,10 @@ TEST(SavegameTool, DumpReadsEachFieldByItsRule) {
 TEST(SavegameTool, ResaveRewritesTheFourDataFilesAndNothingElse) {
     Folder f;
     // Whole seconds: every file system keeps them exactly.
-    const auto old = std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() - std::chrono::hours(24));
-    for (const auto& e : fs::directory_iterator(f.dir.path())) fs::last_write_time(e.path(), old);
+    const auto old =
+        std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() - std::chrono::hours(24));
+    for (const auto& e : fs::directory_iterator(f.dir.path()))
+        fs::last_write_time(e.path(), old);
     const auto before = snapshot(f.dir.path());
     std::ostringstream out;
     tqtool::savegameResave(f.dir.path(), 2, out);
@@ -185,7 +232,8 @@ TEST(SavegameTool, FailuresNameTheFileAndPrintNothing) {
          "Unknown kind 'stadiums': use players, teams, managers or rules."},
         {"slot 8", [&](std::ostream& o) { tqtool::savegameDump(d, 8, "players", o); },
          d.string() + ": there is no slot 8; slots are 1 to 7."},
-        {"no folder", [&](std::ostream& o) { tqtool::savegameSlots(d / "nowhere", o); }, (d / "nowhere").string() + ": no such folder."},
+        {"no folder", [&](std::ostream& o) { tqtool::savegameSlots(d / "nowhere", o); },
+         (d / "nowhere").string() + ": no such folder."},
     };
     const auto before = snapshot(d);
     for (const auto& c : cases) {
@@ -211,7 +259,8 @@ TEST(SavegameTool, FailuresNameTheFileAndPrintNothing) {
             tqtool::savegameResave(d, 2, out);
             ADD_FAILURE() << name << ": resave succeeded";
         } catch (const gamedata::DataError& e) {
-            EXPECT_TRUE(std::string(e.what()).starts_with((d / name).string() + ": the file ends inside its "))
+            EXPECT_TRUE(
+                std::string(e.what()).starts_with((d / name).string() + ": the file ends inside its "))
                 << e.what();
         }
         EXPECT_TRUE(out.str().empty());

@@ -21,7 +21,8 @@ using Grid = std::vector<std::vector<std::string>>;
 /// Every file of a folder by name, with its bytes.
 inline std::map<std::string, gamedata::Bytes> snapshot(const fs::path& folder) {
     std::map<std::string, gamedata::Bytes> files;
-    for (const auto& e : fs::directory_iterator(folder)) files[e.path().filename().string()] = gamedata::readFile(e.path());
+    for (const auto& e : fs::directory_iterator(folder))
+        files[e.path().filename().string()] = gamedata::readFile(e.path());
     return files;
 }
 
@@ -36,14 +37,16 @@ inline Grid parse(const std::string& csv) {
     tqtool::CsvReader reader(in);
     Grid grid;
     std::vector<std::string> row;
-    while (reader.next(row)) grid.push_back(row);
+    while (reader.next(row))
+        grid.push_back(row);
     return grid;
 }
 
 inline std::string write(const Grid& grid) {
     std::ostringstream out;
     tqtool::CsvWriter writer(out);
-    for (const auto& row : grid) writer.row(row);
+    for (const auto& row : grid)
+        writer.row(row);
     return out.str();
 }
 

@@ -37,9 +37,12 @@ TEST(Tqtool, InfoShowsLayoutsAndCounts) {
     std::ostringstream out;
     tqtool::info(dir.path(), out);
     const std::string text = out.str();
-    EXPECT_NE(text.find("split files, version byte 48, 215-byte records after a 666-byte header"), std::string::npos) << text;
+    EXPECT_NE(text.find("split files, version byte 48, 215-byte records after a 666-byte header"),
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("pldata3.db1: 3 records"), std::string::npos) << text;
-    EXPECT_NE(text.find("format mark 54, 1024-byte records after a 895-byte header"), std::string::npos) << text;
+    EXPECT_NE(text.find("format mark 54, 1024-byte records after a 895-byte header"), std::string::npos)
+        << text;
     EXPECT_NE(text.find("241-byte records after a 182-byte header: 4 records"), std::string::npos) << text;
     EXPECT_NE(text.find("plhist97.bin, with caps and goals: 3 records"), std::string::npos) << text;
 }
@@ -70,12 +73,16 @@ TEST(Tqtool, ResaveGivesBackEveryByte) {
     TempDir dir;
     fixtures::writeDataSet(dir.path(), smallDataSet());
     std::map<std::string, Bytes> before;
-    for (const auto& e : fs::directory_iterator(dir.path())) before[e.path().filename().string()] = gamedata::readFile(e.path());
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        before[e.path().filename().string()] = gamedata::readFile(e.path());
     std::ostringstream out;
     tqtool::resave(dir.path(), out);
-    for (const auto& [name, bytes] : before) EXPECT_EQ(gamedata::readFile(dir / name), bytes) << name;
+    for (const auto& [name, bytes] : before)
+        EXPECT_EQ(gamedata::readFile(dir / name), bytes) << name;
     // No temporary file is left behind.
-    EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator())), before.size());
+    EXPECT_EQ(
+        static_cast<std::size_t>(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator())),
+        before.size());
 }
 
 TEST(Tqtool, ResaveRefusesAMalformedFileAndTouchesNothing) {
@@ -91,7 +98,9 @@ TEST(Tqtool, ResaveRefusesAMalformedFileAndTouchesNothing) {
         tqtool::resave(dir.path(), out);
         FAIL() << "resaved";
     } catch (const gamedata::DataError& e) {
-        EXPECT_NE(std::string(e.what()).find("mgdata.db1: the file ends in a partial record"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("mgdata.db1: the file ends in a partial record"),
+                  std::string::npos)
+            << e.what();
     }
     EXPECT_TRUE(out.str().empty());
     EXPECT_EQ(gamedata::readFile(dir / "pldata1.db1"), players);
@@ -100,8 +109,9 @@ TEST(Tqtool, ResaveRefusesAMalformedFileAndTouchesNothing) {
 
     std::ostringstream info;
     tqtool::info(dir.path(), info);
-    EXPECT_NE(info.str().find("mgdata.db1, 241-byte records after a 182-byte header: 4 records (3 whole, then a partial "
-                              "record of 234 bytes)"),
+    EXPECT_NE(info.str().find(
+                  "mgdata.db1, 241-byte records after a 182-byte header: 4 records (3 whole, then a partial "
+                  "record of 234 bytes)"),
               std::string::npos)
         << info.str();
 }
@@ -116,7 +126,8 @@ TEST(Tqtool, ResaveRefusesADataFileNameThatIsAFolder) {
         tqtool::resave(dir.path(), out);
         FAIL() << "resaved: " << out.str();
     } catch (const gamedata::DataError& e) {
-        EXPECT_EQ(std::string(e.what()), (dir / "mgdata.db1").string() + ": not a regular file; it is a folder.");
+        EXPECT_EQ(std::string(e.what()),
+                  (dir / "mgdata.db1").string() + ": not a regular file; it is a folder.");
     }
     EXPECT_TRUE(out.str().empty());
 }
@@ -125,7 +136,8 @@ TEST(Tqtool, InfoNamesTheRecordsWhoseBytesAnEditWouldNotKeep) {
     TempDir dir;
     fixtures::writeDataSet(dir.path(), fixtures::demoLayouts(4, 3, 3, 2));
     Bytes managers = gamedata::readFile(dir / "mgdata.db1");
-    for (std::size_t i = 0; i < 4; ++i) managers[268 + 248 + i] = std::byte{0xFF}; // record 2's ManagerUID
+    for (std::size_t i = 0; i < 4; ++i)
+        managers[268 + 248 + i] = std::byte{0xFF}; // record 2's ManagerUID
     fixtures::writeBytes(dir / "mgdata.db1", managers);
     std::ostringstream out;
     tqtool::info(dir.path(), out);

@@ -10,8 +10,8 @@
 #include "dbeditor/core/HistoryPage.h"
 #include "dbeditor/core/ManagerPage.h"
 #include "dbeditor/core/PlayerPage.h"
-#include "dbeditor/core/TeamPage.h"
 #include "dbeditor/core/Tables.h"
+#include "dbeditor/core/TeamPage.h"
 #include "gamedata/BackupCopy.h"
 #include "gamedata/Cp1252.h"
 #include "gamedata/DataError.h"
@@ -33,14 +33,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string name(const fs::path& p) { return p.filename().string(); }
+std::string name(const fs::path& p) {
+    return p.filename().string();
+}
 
 std::string countOf(const fs::path& file, std::size_t header, std::size_t record) {
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
     if (ec) return "size unknown";
     if (size < header) return "shorter than its " + std::to_string(header) + "-byte header";
-    const std::string count = std::to_string(recordCount(static_cast<std::int64_t>(size), header, record)) + " records";
+    const std::string count =
+        std::to_string(recordCount(static_cast<std::int64_t>(size), header, record)) + " records";
     if ((size - header) % record == 0) return count;
     // The game counts to the nearest record; the editor refuses to load a partial one.
     return count + " (" + std::to_string((size - header) / record) + " whole, then a partial record of " +
@@ -67,8 +70,10 @@ template <class Load> void listRewrites(std::ostream& s, Load load) {
     if (lines.empty()) return;
     s << "            " << lines.size() << (lines.size() == 1 ? " record holds" : " records hold")
       << " bytes that would not be kept if edited:\n";
-    for (std::size_t i = 0; i < lines.size() && i < kRewritesShown; ++i) s << "              " << lines[i] << "\n";
-    if (lines.size() > kRewritesShown) s << "              ... and " << lines.size() - kRewritesShown << " more\n";
+    for (std::size_t i = 0; i < lines.size() && i < kRewritesShown; ++i)
+        s << "              " << lines[i] << "\n";
+    if (lines.size() > kRewritesShown)
+        s << "              ... and " << lines.size() - kRewritesShown << " more\n";
 }
 
 template <class Record, class Format>
@@ -77,7 +82,8 @@ void collect(const std::vector<Record>& records, const SourceImages& sources, co
     for (std::size_t i = 0; i < records.size(); ++i) {
         const auto fields = fieldsNotKept(sources, records[i], format);
         if (fields.empty()) continue;
-        lines.push_back(fileAndNumber(i) + " (" + cp1252ToUtf8(listText(records[i])) + "): " + fieldList(fields));
+        lines.push_back(fileAndNumber(i) + " (" + cp1252ToUtf8(listText(records[i])) +
+                        "): " + fieldList(fields));
     }
 }
 
@@ -92,10 +98,14 @@ void listPlayerRewrites(std::ostream& s, const PlayerFormat& p) {
         LoadPlayers(p, progress, players, &sources);
         std::array<std::size_t, 3> inFile{};
         std::vector<std::size_t> numbers;
-        for (const auto& r : players) numbers.push_back(++inFile[static_cast<std::size_t>(r.PlayerFileno - 1)]);
-        collect(players, sources, p, lines,
-                [&](std::size_t i) { return recordOf(p.files[static_cast<std::size_t>(players[i].PlayerFileno - 1)], numbers[i]); },
-                dbeditor::playerListText);
+        for (const auto& r : players)
+            numbers.push_back(++inFile[static_cast<std::size_t>(r.PlayerFileno - 1)]);
+        collect(
+            players, sources, p, lines,
+            [&](std::size_t i) {
+                return recordOf(p.files[static_cast<std::size_t>(players[i].PlayerFileno - 1)], numbers[i]);
+            },
+            dbeditor::playerListText);
     });
 }
 
@@ -106,22 +116,24 @@ void listFileRewrites(std::ostream& s, const Format& format, const fs::path& fil
         platform::NullProgress progress;
         std::vector<Record> records;
         loadKind(format, progress, records, &sources);
-        collect(records, sources, format, lines, [&](std::size_t i) { return recordOf(file, i + 1); }, listText);
+        collect(
+            records, sources, format, lines, [&](std::size_t i) { return recordOf(file, i + 1); }, listText);
     });
 }
 
 // A dump streams: each record is decoded from the file's bytes into one record, printed and forgotten, so
-// memory stays flat whatever the data size. Every check that can refuse a file runs before the first byte goes
-// out (the fixed-record files by their sizes, the history file by a first pass), so a malformed file prints
-// nothing.
+// memory stays flat whatever the data size. Every check that can refuse a file runs before the first byte
+// goes out (the fixed-record files by their sizes, the history file by a first pass), so a malformed file
+// prints nothing.
 
 struct FixedFile {
     MappedFile file;
     std::size_t count;
 };
 
-template <class Read> void printFixedFiles(const std::vector<FixedFile>& files, std::size_t headerSize,
-                                           std::size_t recordSize, std::ostream& out, Read read) {
+template <class Read>
+void printFixedFiles(const std::vector<FixedFile>& files, std::size_t headerSize, std::size_t recordSize,
+                     std::ostream& out, Read read) {
     JsonArrayWriter json(out, "the output");
     for (std::size_t n = 0; n < files.size(); ++n) {
         const auto bytes = files[n].file.bytes();
@@ -144,11 +156,12 @@ void dumpPlayers(const PlayerFormat& format, std::ostream& out) {
         total += count;
         files.push_back({std::move(file), count});
     }
-    printFixedFiles(files, format.headerSize, format.recordSize, out, [&](std::span<const std::byte> b, int fileNo) {
-        PlayerRecord r = ReadPlayerRecord(b, format);
-        r.PlayerFileno = fileNo;
-        return r;
-    });
+    printFixedFiles(files, format.headerSize, format.recordSize, out,
+                    [&](std::span<const std::byte> b, int fileNo) {
+                        PlayerRecord r = ReadPlayerRecord(b, format);
+                        r.PlayerFileno = fileNo;
+                        return r;
+                    });
 }
 
 template <class Format, class Count, class Read>
@@ -194,20 +207,24 @@ void info(const fs::path& folder, std::ostream& out) {
         if (d.players != kVersionMismatch) listPlayerRewrites(s, p);
     }
     const auto& t = d.format.teams;
-    if (d.teams == kMissing) s << "teams:      none\n";
+    if (d.teams == kMissing)
+        s << "teams:      none\n";
     else
-        s << "teams:      " << name(t.file) << ", format mark " << int(t.TeamFormatMark) << ", " << t.recordSize
-          << "-byte records after a " << t.headerSize << "-byte header"
-          << (t.TeamDescriptions ? ", multilingual with descriptions" : t.MultilingualTeams ? ", multilingual" : "")
+        s << "teams:      " << name(t.file) << ", format mark " << int(t.TeamFormatMark) << ", "
+          << t.recordSize << "-byte records after a " << t.headerSize << "-byte header"
+          << (t.TeamDescriptions    ? ", multilingual with descriptions"
+              : t.MultilingualTeams ? ", multilingual"
+                                    : "")
           << ": " << countOf(t.file, t.headerSize, t.recordSize) << "\n";
     if (d.teams != kMissing)
         listFileRewrites<TeamRecord>(
             s, t, t.file, [](auto&&... a) { LoadTeams(a...); }, dbeditor::teamListText);
     const auto& m = d.format.managers;
-    if (d.managers == kMissing) s << "managers:   none\n";
+    if (d.managers == kMissing)
+        s << "managers:   none\n";
     else
-        s << "managers:   " << name(m.file) << ", " << m.recordSize << "-byte records after a " << m.headerSize
-          << "-byte header" << (m.ManagerUidForm ? ", with UIDs" : "") << ": "
+        s << "managers:   " << name(m.file) << ", " << m.recordSize << "-byte records after a "
+          << m.headerSize << "-byte header" << (m.ManagerUidForm ? ", with UIDs" : "") << ": "
           << countOf(m.file, m.headerSize, m.recordSize) << "\n";
     if (d.managers != kMissing)
         listFileRewrites<ManagerRecord>(
@@ -219,9 +236,10 @@ void info(const fs::path& folder, std::ostream& out) {
         const Bytes count = readFilePrefix(h.file, 2);
         s << "histories:  " << name(h.file) << (h.CapsHistory ? ", with caps and goals" : ", without caps")
           << ": "
-          << (count.size() == 2 ? std::to_string(std::to_integer<int>(count[0]) + 256 * std::to_integer<int>(count[1])) +
-                                      " records"
-                                : std::string("no record count"))
+          << (count.size() == 2
+                  ? std::to_string(std::to_integer<int>(count[0]) + 256 * std::to_integer<int>(count[1])) +
+                        " records"
+                  : std::string("no record count"))
           << "\n";
         listFileRewrites<HistoryRecord>(
             s, h, h.file, [](auto&&... a) { LoadHistories(a...); }, dbeditor::historyListText);
@@ -233,7 +251,9 @@ void dump(const fs::path& folder, const std::string& kind, std::ostream& out) {
     std::optional<OpenFolder> open;
     if (fs::is_directory(folder)) open.emplace(folder, GameFolder::Access::Read);
     const DetectedDataSet d = detect(folder, false);
-    auto missing = [&](const char* what) { return DataError(folder.string() + ": no " + std::string(what) + " files found."); };
+    auto missing = [&](const char* what) {
+        return DataError(folder.string() + ": no " + std::string(what) + " files found.");
+    };
     if (kind == "players") {
         requirePlayers(d.players, folder);
         if (d.players == kMissing) throw missing("player");
@@ -282,14 +302,16 @@ void resave(const fs::path& folder, std::ostream& out, BackupCopy* backup) {
     for (const PendingFile& f : files) {
         std::error_code ec;
         const auto perms = fs::status(f.target, ec).permissions();
-        if (!ec && (perms & fs::perms::owner_write) == fs::perms::none) freed.push_back(displayName(f.target));
+        if (!ec && (perms & fs::perms::owner_write) == fs::perms::none)
+            freed.push_back(displayName(f.target));
     }
     ReplaceOptions options;
     options.clearAttributes = true;
     replaceFilesAtomically(folder, files, options);
     // Said, not done silently: a file (or a link's target) that was read-only is now writable for its owner.
     for (const std::string& file : freed)
-        std::cerr << "tqtool: " << file << " was read-only; it was saved writable for its owner, as the database "
+        std::cerr << "tqtool: " << file
+                  << " was read-only; it was saved writable for its owner, as the database "
                      "editor saves a data set.\n";
     out << s.str() << "saved " << files.size() << " files\n";
 }

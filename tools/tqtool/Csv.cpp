@@ -11,7 +11,8 @@ bool needsQuotes(const std::string& field) {
 // Whether a spreadsheet would read the text, after its leading apostrophes, as a formula.
 bool startsFormula(const std::string& text) {
     const std::size_t first = text.find_first_not_of('\'');
-    return first != std::string::npos && std::string_view("=+-@\t\r").find(text[first]) != std::string_view::npos;
+    return first != std::string::npos &&
+           std::string_view("=+-@\t\r").find(text[first]) != std::string_view::npos;
 }
 
 } // namespace
@@ -65,7 +66,8 @@ bool CsvReader::next(std::vector<std::string>& fields) {
     constexpr int eof = std::char_traits<char>::eof();
     fields.clear();
     // Empty lines are no rows.
-    while (in_.sgetc() == '\r' || in_.sgetc() == '\n') get();
+    while (in_.sgetc() == '\r' || in_.sgetc() == '\n')
+        get();
     if (in_.sgetc() == eof) return false;
     rowLine_ = line_;
     std::string field;

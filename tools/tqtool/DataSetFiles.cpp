@@ -12,10 +12,14 @@ namespace tqtool {
 
 bool DetectedDataSet::has(Kind kind) const {
     switch (kind) {
-    case Kind::Players: return players != gamedata::kMissing;
-    case Kind::Teams: return teams != gamedata::kMissing;
-    case Kind::Managers: return managers != gamedata::kMissing;
-    case Kind::Histories: return histories != gamedata::kMissing;
+    case Kind::Players:
+        return players != gamedata::kMissing;
+    case Kind::Teams:
+        return teams != gamedata::kMissing;
+    case Kind::Managers:
+        return managers != gamedata::kMissing;
+    case Kind::Histories:
+        return histories != gamedata::kMissing;
     }
     return false;
 }
@@ -40,7 +44,8 @@ DetectedDataSet detectKind(const std::filesystem::path& folder, Kind kind) {
     DetectedDataSet d = detect(folder, false);
     static constexpr const char* kFiles[] = {"player", "team", "manager", "history"};
     if (!d.has(kind))
-        throw gamedata::DataError(folder.string() + ": no " + kFiles[static_cast<int>(kind)] + " files found.");
+        throw gamedata::DataError(folder.string() + ": no " + kFiles[static_cast<int>(kind)] +
+                                  " files found.");
     if (kind == Kind::Players && d.players == gamedata::kVersionMismatch)
         throw gamedata::DataError(folder.string() + ": the player files carry different version bytes.");
     return d;

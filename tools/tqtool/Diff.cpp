@@ -56,7 +56,8 @@ std::vector<Pair> match(const std::vector<Record>& a, const std::vector<Record>&
     std::vector<bool> taken(b.size(), false);
     if (uid) {
         std::map<std::int64_t, std::deque<int>> holders;
-        for (std::size_t i = 0; i < b.size(); ++i) holders[numberOf(&b[i], *uid)].push_back(static_cast<int>(i + 1));
+        for (std::size_t i = 0; i < b.size(); ++i)
+            holders[numberOf(&b[i], *uid)].push_back(static_cast<int>(i + 1));
         for (std::size_t i = 0; i < a.size(); ++i) {
             auto& inB = holders[numberOf(&a[i], *uid)];
             Pair p{static_cast<int>(i + 1), 0};
@@ -91,7 +92,8 @@ KindDiff diffRecords(Kind kind, const std::vector<Record>& a, const std::vector<
     const Column* uid = byUid ? uidColumn(kind) : nullptr;
     const auto pairs = match(a, b, uid);
     KindDiff d;
-    ordered_json changed = ordered_json::array(), added = ordered_json::array(), removed = ordered_json::array();
+    ordered_json changed = ordered_json::array(), added = ordered_json::array(),
+                 removed = ordered_json::array();
     const std::string name = kindName(kind);
     auto label = [&](const Pair& p, const Record& r) {
         std::string s = name + " record " + std::to_string(p.a ? p.a : p.b);
@@ -137,7 +139,8 @@ KindDiff diffRecords(Kind kind, const std::vector<Record>& a, const std::vector<
     }
     d.same = changed.empty() && added.empty() && removed.empty();
     d.text += name + ": " + std::to_string(changed.size()) + " changed, " + std::to_string(added.size()) +
-              " added, " + std::to_string(removed.size()) + " removed" + (uid ? " (matched by unique ID)" : "") + "\n";
+              " added, " + std::to_string(removed.size()) + " removed" +
+              (uid ? " (matched by unique ID)" : "") + "\n";
     d.json["matched_by"] = uid ? "uid" : "record";
     d.json["changed"] = std::move(changed);
     d.json["added"] = std::move(added);
@@ -152,15 +155,24 @@ KindDiff diffKind(const fs::path& folderA, const fs::path& folderB, Kind kind) {
                        stored(kind, a.detected.format, *uid) && stored(kind, b.detected.format, *uid);
     KindDiff d;
     switch (kind) {
-    case Kind::Players: d = diffRecords(kind, a.data.players, b.data.players, byUid); break;
-    case Kind::Teams: d = diffRecords(kind, a.data.teams, b.data.teams, byUid); break;
-    case Kind::Managers: d = diffRecords(kind, a.data.managers, b.data.managers, byUid); break;
-    case Kind::Histories: d = diffRecords(kind, a.data.histories, b.data.histories, byUid); break;
+    case Kind::Players:
+        d = diffRecords(kind, a.data.players, b.data.players, byUid);
+        break;
+    case Kind::Teams:
+        d = diffRecords(kind, a.data.teams, b.data.teams, byUid);
+        break;
+    case Kind::Managers:
+        d = diffRecords(kind, a.data.managers, b.data.managers, byUid);
+        break;
+    case Kind::Histories:
+        d = diffRecords(kind, a.data.histories, b.data.histories, byUid);
+        break;
     }
     // A kind one folder lacks counts as a kind without records there.
     d.inA = a.detected.has(kind);
     d.inB = b.detected.has(kind);
-    for (const auto& [in, folder, key] : {std::tuple{d.inA, &folderA, "a"}, std::tuple{d.inB, &folderB, "b"}}) {
+    for (const auto& [in, folder, key] :
+         {std::tuple{d.inA, &folderA, "a"}, std::tuple{d.inB, &folderB, "b"}}) {
         if (in) continue;
         d.text = std::string(kindName(kind)) + ": none in " + folder->string() + "\n" + d.text;
         d.json["missing_in"] = key;
@@ -171,7 +183,8 @@ KindDiff diffKind(const fs::path& folderA, const fs::path& folderB, Kind kind) {
 
 } // namespace
 
-bool diffFolders(const fs::path& a, const fs::path& b, std::optional<Kind> kind, bool json, std::ostream& out) {
+bool diffFolders(const fs::path& a, const fs::path& b, std::optional<Kind> kind, bool json,
+                 std::ostream& out) {
     const OpenFolder openA(a, gamedata::GameFolder::Access::Read);
     std::optional<OpenFolder> openB;
     if (!fs::equivalent(a, b)) openB.emplace(b, gamedata::GameFolder::Access::Read);
@@ -181,7 +194,8 @@ bool diffFolders(const fs::path& a, const fs::path& b, std::optional<Kind> kind,
     } else {
         for (const fs::path& folder : {a, b}) {
             std::error_code ec;
-            if (!fs::is_directory(folder, ec)) throw gamedata::DataError(folder.string() + ": no such folder.");
+            if (!fs::is_directory(folder, ec))
+                throw gamedata::DataError(folder.string() + ": no such folder.");
         }
         const DetectedDataSet da = detect(a, false), db = detect(b, false);
         for (Kind k : {Kind::Players, Kind::Teams, Kind::Managers, Kind::Histories})

@@ -9,7 +9,6 @@
 #include "gamedata/DataError.h"
 #include "gamedata/SafeSave.h"
 
-
 namespace tqtool {
 
 namespace fs = std::filesystem;
@@ -43,8 +42,10 @@ template <class Record> void writeJson(Kind kind, const std::vector<Record>& rec
 
 template <class Record>
 void writeRecords(Kind kind, SheetFormat format, const std::vector<Record>& records, std::ostream& out) {
-    if (format == SheetFormat::Csv) writeCsv(kind, records, out);
-    else writeJson(kind, records, out);
+    if (format == SheetFormat::Csv)
+        writeCsv(kind, records, out);
+    else
+        writeJson(kind, records, out);
 }
 
 dbeditor::LoadedData loadKind(const fs::path& folder, Kind kind) {
@@ -56,10 +57,18 @@ dbeditor::LoadedData loadKind(const fs::path& folder, Kind kind) {
 
 void writeLoaded(Kind kind, SheetFormat format, const dbeditor::LoadedData& data, std::ostream& out) {
     switch (kind) {
-    case Kind::Players: writeRecords(kind, format, data.players, out); break;
-    case Kind::Teams: writeRecords(kind, format, data.teams, out); break;
-    case Kind::Managers: writeRecords(kind, format, data.managers, out); break;
-    case Kind::Histories: writeRecords(kind, format, data.histories, out); break;
+    case Kind::Players:
+        writeRecords(kind, format, data.players, out);
+        break;
+    case Kind::Teams:
+        writeRecords(kind, format, data.teams, out);
+        break;
+    case Kind::Managers:
+        writeRecords(kind, format, data.managers, out);
+        break;
+    case Kind::Histories:
+        writeRecords(kind, format, data.histories, out);
+        break;
     }
 }
 

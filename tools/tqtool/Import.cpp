@@ -38,23 +38,33 @@ namespace {
 
 constexpr const char* kNotStored = "the file form of this data set does not store this field";
 
-std::string quoted(const std::string& utf8) { return nlohmann::json(utf8).dump(); }
+std::string quoted(const std::string& utf8) {
+    return nlohmann::json(utf8).dump();
+}
 
 Page pageOf(Kind kind) {
     switch (kind) {
-    case Kind::Players: return Page::Players;
-    case Kind::Teams: return Page::Teams;
-    case Kind::Managers: return Page::Managers;
-    case Kind::Histories: return Page::Histories;
+    case Kind::Players:
+        return Page::Players;
+    case Kind::Teams:
+        return Page::Teams;
+    case Kind::Managers:
+        return Page::Managers;
+    case Kind::Histories:
+        return Page::Histories;
     }
     return Page::Start;
 }
 
 template <class R> dbeditor::RecordTable<R>& tableOf(dbeditor::Tables& t) {
-    if constexpr (std::is_same_v<R, PlayerRecord>) return t.PlayerTable;
-    else if constexpr (std::is_same_v<R, TeamRecord>) return t.TeamTable;
-    else if constexpr (std::is_same_v<R, ManagerRecord>) return t.ManagerTable;
-    else return t.HistoryTable;
+    if constexpr (std::is_same_v<R, PlayerRecord>)
+        return t.PlayerTable;
+    else if constexpr (std::is_same_v<R, TeamRecord>)
+        return t.TeamTable;
+    else if constexpr (std::is_same_v<R, ManagerRecord>)
+        return t.ManagerTable;
+    else
+        return t.HistoryTable;
 }
 
 // The page control a column is shown in; empty for team texts of the other languages, which the page keeps
@@ -84,10 +94,11 @@ struct RowWork {
         return false;
     }
     /// Whether a range question is about a value this row gives: a new record's, a changed cell's, or the
-    /// ability whose bound, the potential, changed. A value the row leaves as it is stays as the editor's user
-    /// keeps it, with a Yes.
+    /// ability whose bound, the potential, changed. A value the row leaves as it is stays as the editor's
+    /// user keeps it, with a Yes.
     bool asksAboutTyped(const std::string& field) const {
-        return isNew || changedColumn(field) || (field == "PlayerAbility" && changedColumn("PlayerPotential"));
+        return isNew || changedColumn(field) ||
+               (field == "PlayerAbility" && changedColumn("PlayerPotential"));
     }
 };
 
@@ -195,13 +206,14 @@ void Importer::precheck(RowWork& w) {
     for (std::size_t i = 0; i < w.changed.size(); ++i) {
         const Column& c = *w.changed[i];
         const std::string& text = w.typed[i];
-        if (!stored(kind_, format_, c)) refuse(w.row.line, c.name, text, kNotStored);
+        if (!stored(kind_, format_, c))
+            refuse(w.row.line, c.name, text, kNotStored);
         else if (!c.isText() && !dbeditor::parseInteger(text))
             refuse(w.row.line, c.name, text, dbeditor::conversionError(text));
         else if (c.isText() && !utf8ToCp1252(text))
             refuse(w.row.line, c.name, text, "holds a character that code page 1252 cannot hold");
-        else if (c.field == "TeamCash" &&
-                 std::abs(std::int64_t{*dbeditor::parseInteger(text)}) > std::numeric_limits<std::int32_t>::max() / 1000)
+        else if (c.field == "TeamCash" && std::abs(std::int64_t{*dbeditor::parseInteger(text)}) >
+                                              std::numeric_limits<std::int32_t>::max() / 1000)
             refuse(w.row.line, c.name, text, "does not fit the field (it counts thousands)");
     }
     const auto seasonCols = seasonColumns();
@@ -209,22 +221,26 @@ void Importer::precheck(RowWork& w) {
         if (!w.lineChanged[i]) continue;
         const auto& line = w.lines[i];
         const int at = (*w.row.seasons)[i].line;
-        for (auto [text, k] : {std::pair{&line.season, 0}, std::pair{&line.appearances, 2}, std::pair{&line.goals, 3}})
+        for (auto [text, k] :
+             {std::pair{&line.season, 0}, std::pair{&line.appearances, 2}, std::pair{&line.goals, 3}})
             if (!dbeditor::parseInteger(*text))
-                refuse(at, seasonCols[static_cast<std::size_t>(k)].name, *text, dbeditor::conversionError(*text));
-        if (!utf8ToCp1252(line.club)) refuse(at, "Club", line.club, "holds a character that code page 1252 cannot hold");
+                refuse(at, seasonCols[static_cast<std::size_t>(k)].name, *text,
+                       dbeditor::conversionError(*text));
+        if (!utf8ToCp1252(line.club))
+            refuse(at, "Club", line.club, "holds a character that code page 1252 cannot hold");
     }
 }
 
 void Importer::noteProblems(RowWork& w, const void* base, const dbeditor::NotedMessages& messages, int line,
                             const dbeditor::SeasonLine* seasonLine) {
     for (const auto& p : dbeditor::applyProblems(pageOf(kind_), messages)) {
-        if (p.outOfRange && (options_.acceptOutOfRange || (!seasonLine && !w.asksAboutTyped(p.field)))) continue;
+        if (p.outOfRange && (options_.acceptOutOfRange || (!seasonLine && !w.asksAboutTyped(p.field))))
+            continue;
         // The value the check looked at: the typed one, or the record's own for a cell left as it was.
         std::string value;
         if (seasonLine) {
-            value = p.field == "Season" ? seasonLine->season
-                    : p.field == "Club" ? seasonLine->club
+            value = p.field == "Season"        ? seasonLine->season
+                    : p.field == "Club"        ? seasonLine->club
                     : p.field == "Appearances" ? seasonLine->appearances
                                                : seasonLine->goals;
         } else {
@@ -250,11 +266,13 @@ template <class R> void Importer::checkStoredAsTyped(RowWork& w, const R& result
     }
     // The record shown again: a drop-down shows no item (-1) for a value that is none of its items.
     PageState shownAgain;
-    if constexpr (std::is_same_v<R, PlayerRecord>) dbeditor::SetPlayerInfo(shownAgain, result, format_.players);
+    if constexpr (std::is_same_v<R, PlayerRecord>)
+        dbeditor::SetPlayerInfo(shownAgain, result, format_.players);
     else if constexpr (std::is_same_v<R, TeamRecord>) {
         dbeditor::TeamLanguageBuffers buffers;
         dbeditor::SetTeamInfo(shownAgain, buffers, result, format_.teams);
-    } else if constexpr (std::is_same_v<R, ManagerRecord>) dbeditor::SetManagerInfo(shownAgain, result);
+    } else if constexpr (std::is_same_v<R, ManagerRecord>)
+        dbeditor::SetManagerInfo(shownAgain, result);
     for (std::size_t i = 0; i < w.changed.size(); ++i) {
         const Column& c = *w.changed[i];
         const std::string& text = w.typed[i];
@@ -270,16 +288,16 @@ template <class R> void Importer::checkStoredAsTyped(RowWork& w, const R& result
         const std::int64_t kept = numberOf(&result, c);
         const bool layoutField = layout && c.field != "PlayerFileno";
         const std::string control = controlOf(c, format_);
-        if (!control.empty() && shownAgain.find(control) != shownAgain.end() && shownAgain.at(control) == "-1" &&
-            typed != -1)
+        if (!control.empty() && shownAgain.find(control) != shownAgain.end() &&
+            shownAgain.at(control) == "-1" && typed != -1)
             refuse(w.row.line, c.name, text, "is none of the items of its drop-down list");
         else if (kept != typed)
             refuse(w.row.line, c.name, text,
                    "cannot be stored in its field (it would be stored as " + std::to_string(kept) + ")");
         else if (layoutField && !sameField(&back, &result, c))
             refuse(w.row.line, c.name, text,
-                   "cannot be stored in this file form (it would read back as " + std::to_string(numberOf(&back, c)) +
-                       ")");
+                   "cannot be stored in this file form (it would read back as " +
+                       std::to_string(numberOf(&back, c)) + ")");
     }
     if constexpr (std::is_same_v<R, PlayerRecord>) {
         const int files = format_.players.fileCount();
@@ -293,9 +311,9 @@ template <class R> void Importer::checkStoredAsTyped(RowWork& w, const R& result
             const auto& s = result.Seasons[i];
             const auto& line = w.lines[i];
             const int at = (*w.row.seasons)[i].line;
-            for (auto [text, value, name] :
-                 {std::tuple{&line.season, s.Season, "Season"}, std::tuple{&line.appearances, s.Appearances, "Appearances"},
-                  std::tuple{&line.goals, s.Goals, "Goals"}})
+            for (auto [text, value, name] : {std::tuple{&line.season, s.Season, "Season"},
+                                             std::tuple{&line.appearances, s.Appearances, "Appearances"},
+                                             std::tuple{&line.goals, s.Goals, "Goals"}})
                 if (*dbeditor::parseInteger(*text) != value)
                     refuse(at, name, *text, "cannot be stored in its field (0 to 255)");
             const auto club = utf8ToCp1252(line.club);
@@ -318,7 +336,8 @@ template <class R> int Importer::uidFor(bool isNew) {
         // Unique IDs typed into rows above are in use too: a new record must not get one of them.
         list.clear();
         auto& table = tableOf<R>(tables_);
-        for (const R& r : table.inUse()) list.markUsed(static_cast<int>(numberOf(&r, *uid)));
+        for (const R& r : table.inUse())
+            list.markUsed(static_cast<int>(numberOf(&r, *uid)));
         list.rebuild();
         uidsEdited_ = false;
     }
@@ -331,14 +350,16 @@ template <class R> std::optional<R> Importer::apply(RowWork& w, const R& base, P
     const dbeditor::ApplyContext context{messages, tables_, teamsLoaded_};
     auto set = [&](const Column& c, const std::string& text) {
         if (const std::string control = controlOf(c, format_); !control.empty())
-            page.insert_or_assign(control, c.field == "TeamCash"
-                                               ? std::to_string(std::int64_t{*dbeditor::parseInteger(text)} * 1000)
-                                               : text);
+            page.insert_or_assign(control,
+                                  c.field == "TeamCash"
+                                      ? std::to_string(std::int64_t{*dbeditor::parseInteger(text)} * 1000)
+                                      : text);
     };
     std::optional<R> result;
     if constexpr (std::is_same_v<R, PlayerRecord>) {
         dbeditor::SetPlayerInfo(page, base, format_.players);
-        for (std::size_t i = 0; i < w.changed.size(); ++i) set(*w.changed[i], w.typed[i]);
+        for (std::size_t i = 0; i < w.changed.size(); ++i)
+            set(*w.changed[i], w.typed[i]);
         if (newUid > 0) page.insert_or_assign("PlayerUID", std::to_string(newUid));
         result = dbeditor::PlayerApply(page, base, format_.players, context);
     } else if constexpr (std::is_same_v<R, TeamRecord>) {
@@ -366,13 +387,15 @@ template <class R> std::optional<R> Importer::apply(RowWork& w, const R& base, P
         result = dbeditor::TeamApply(page, buffers, base, format_.teams, context);
     } else if constexpr (std::is_same_v<R, ManagerRecord>) {
         dbeditor::SetManagerInfo(page, base);
-        for (std::size_t i = 0; i < w.changed.size(); ++i) set(*w.changed[i], w.typed[i]);
+        for (std::size_t i = 0; i < w.changed.size(); ++i)
+            set(*w.changed[i], w.typed[i]);
         if (newUid > 0) page.insert_or_assign("ManagerUID", std::to_string(newUid));
         result = dbeditor::ManagerApply(page, base, format_.managers, context);
     } else {
         dbeditor::SeasonLines lines;
         dbeditor::SetHistoryInfo(page, lines, base);
-        for (std::size_t i = 0; i < w.changed.size(); ++i) set(*w.changed[i], w.typed[i]);
+        for (std::size_t i = 0; i < w.changed.size(); ++i)
+            set(*w.changed[i], w.typed[i]);
         if (w.seasonsChanged) {
             lines.lines = w.lines;
             lines.selected = lines.lines.empty() ? -1 : 0;
@@ -392,7 +415,8 @@ template <class R> std::optional<R> Importer::apply(RowWork& w, const R& base, P
     return result;
 }
 
-template <class R> void Importer::report(const RowWork& w, const R& before, const R& after, int slot, bool isNew) {
+template <class R>
+void Importer::report(const RowWork& w, const R& before, const R& after, int slot, bool isNew) {
     const auto changes = fieldChanges(kind_, &before, &after);
     if (changes.empty() && !isNew) {
         ++unchanged;
@@ -458,9 +482,12 @@ template <class R> void Importer::row(const SheetRow& row) {
         if (w.seasonsChanged) final.Seasons = result->Seasons;
     }
     if (isNew) {
-        if constexpr (std::is_same_v<R, PlayerRecord>) final.PlayerUID = newUid > 0 ? newUid : final.PlayerUID;
-        else if constexpr (std::is_same_v<R, TeamRecord>) final.TeamUID = newUid > 0 ? newUid : final.TeamUID;
-        else if constexpr (std::is_same_v<R, ManagerRecord>) final.ManagerUID = newUid > 0 ? newUid : final.ManagerUID;
+        if constexpr (std::is_same_v<R, PlayerRecord>)
+            final.PlayerUID = newUid > 0 ? newUid : final.PlayerUID;
+        else if constexpr (std::is_same_v<R, TeamRecord>)
+            final.TeamUID = newUid > 0 ? newUid : final.TeamUID;
+        else if constexpr (std::is_same_v<R, ManagerRecord>)
+            final.ManagerUID = newUid > 0 ? newUid : final.ManagerUID;
     }
     const int at = isNew ? table.count() + 1 : *slot;
     report(w, base, final, at, isNew);
@@ -482,7 +509,8 @@ std::string refusalText(const fs::path& file, const std::vector<Refusal>& refuse
 
 CellForm formOf(const fs::path& file) {
     std::string e = file.extension().string();
-    for (char& ch : e) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (char& ch : e)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     if (e == ".csv") return CellForm::Csv;
     if (e == ".json") return CellForm::Json;
     throw DataError(file.string() + ": import reads a .csv or a .json file (told by its extension).");
@@ -511,20 +539,31 @@ void importRecords(const fs::path& folder, Kind kind, const fs::path& file, cons
         dbeditor::installLoadedData(*tables, data);
     }
     const auto continents = continentNames(folder);
-    for (int i = 0; i < dbeditor::kContinents; ++i) tables->setLanguageReplacement(i, continents[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < dbeditor::kContinents; ++i)
+        tables->setLanguageReplacement(i, continents[static_cast<std::size_t>(i)]);
 
     Importer importer(kind, d, *tables, kinds.teams, form, options);
     auto onRow = [&](const SheetRow& row) {
         switch (kind) {
-        case Kind::Players: importer.row<PlayerRecord>(row); break;
-        case Kind::Teams: importer.row<TeamRecord>(row); break;
-        case Kind::Managers: importer.row<ManagerRecord>(row); break;
-        case Kind::Histories: importer.row<HistoryRecord>(row); break;
+        case Kind::Players:
+            importer.row<PlayerRecord>(row);
+            break;
+        case Kind::Teams:
+            importer.row<TeamRecord>(row);
+            break;
+        case Kind::Managers:
+            importer.row<ManagerRecord>(row);
+            break;
+        case Kind::Histories:
+            importer.row<HistoryRecord>(row);
+            break;
         }
     };
     try {
-        if (form == CellForm::Csv) readCsvSheet(in, kind, importer.refused, onRow);
-        else readJsonSheet(in, kind, importer.refused, onRow);
+        if (form == CellForm::Csv)
+            readCsvSheet(in, kind, importer.refused, onRow);
+        else
+            readJsonSheet(in, kind, importer.refused, onRow);
     } catch (const SheetError& e) {
         throw ImportRefused(file.string() + ", line " + std::to_string(e.line()) + ": " + e.what() +
                             " Nothing was imported.");
@@ -542,13 +581,15 @@ void importRecords(const fs::path& folder, Kind kind, const fs::path& file, cons
     } else if (importer.changed == 0 && importer.added == 0) {
         s << "nothing to save\n";
     } else {
-        const auto files = dbeditor::encodeDataSet(d.format, dbeditor::recordsOf(*tables), only(kind), folder, progress);
+        const auto files =
+            dbeditor::encodeDataSet(d.format, dbeditor::recordsOf(*tables), only(kind), folder, progress);
         if (backup) backup->keep(files);
         gamedata::ReplaceOptions replace;
         replace.clearAttributes = true;
         replaceFilesAtomically(folder, files, replace);
         s << "saved";
-        for (const PendingFile& f : files) s << " " << f.target.filename().string();
+        for (const PendingFile& f : files)
+            s << " " << f.target.filename().string();
         s << "\n";
     }
     out << s.str();

@@ -21,13 +21,27 @@ std::array<Escaped, 256> makeEscapes() {
     for (int b = 0; b < 256; ++b) {
         std::string s;
         switch (b) {
-        case '"': s = "\\\""; break;
-        case '\\': s = "\\\\"; break;
-        case '\b': s = "\\b"; break;
-        case '\f': s = "\\f"; break;
-        case '\n': s = "\\n"; break;
-        case '\r': s = "\\r"; break;
-        case '\t': s = "\\t"; break;
+        case '"':
+            s = "\\\"";
+            break;
+        case '\\':
+            s = "\\\\";
+            break;
+        case '\b':
+            s = "\\b";
+            break;
+        case '\f':
+            s = "\\f";
+            break;
+        case '\n':
+            s = "\\n";
+            break;
+        case '\r':
+            s = "\\r";
+            break;
+        case '\t':
+            s = "\\t";
+            break;
         default:
             if (b < 0x20) {
                 char u[8];
@@ -74,7 +88,8 @@ JsonArrayWriter::Prefix JsonArrayWriter::prefix(int indent, std::string_view key
 
 const JsonArrayWriter::Prefix& JsonArrayWriter::itemPrefix(int indent) {
     if (items_.size() <= static_cast<std::size_t>(indent)) {
-        for (int i = static_cast<int>(items_.size()); i <= indent; ++i) items_.push_back(prefix(i, {}));
+        for (int i = static_cast<int>(items_.size()); i <= indent; ++i)
+            items_.push_back(prefix(i, {}));
     }
     return items_[static_cast<std::size_t>(indent)];
 }
@@ -95,8 +110,9 @@ void JsonArrayWriter::drain() {
     p_ = buffer_.get();
     if (!out_) {
         const int error = errno;
-        throw gamedata::DataError(outputName_ + ": cannot be written" +
-                                  (error != 0 ? std::string(" (") + std::strerror(error) + ")" : std::string()) + ".");
+        throw gamedata::DataError(
+            outputName_ + ": cannot be written" +
+            (error != 0 ? std::string(" (") + std::strerror(error) + ")" : std::string()) + ".");
     }
 }
 

@@ -17,10 +17,10 @@ namespace tqtool {
 
 /// Streams records as one JSON array, laid out as nlohmann's dump(2) lays out the same document (two spaces
 /// a level, ": " after a key, UTF-8 unescaped above 0x7F), without building the document: each record goes
-/// straight into a buffer that is handed to the stream whenever it fills. `outputName` names the stream in the
-/// message of a failed write.
+/// straight into a buffer that is handed to the stream whenever it fills. `outputName` names the stream in
+/// the message of a failed write.
 class JsonArrayWriter {
-public:
+  public:
     JsonArrayWriter(std::ostream& out, std::string outputName);
     JsonArrayWriter(const JsonArrayWriter&) = delete;
     JsonArrayWriter& operator=(const JsonArrayWriter&) = delete;
@@ -34,10 +34,11 @@ public:
     /// Closes the array, hands everything to the stream and flushes it; throws DataError when it failed.
     void finish();
 
-private:
+  private:
     // What is written before a key or an item, with its separator, line break and indentation, is copied as a
     // whole slot; the writes copy fixed sizes and move the pointer by the real length, so the buffer keeps
-    // kFieldRoom bytes of slack: one key with its widest scalar value (a 70-byte name at 6 bytes a byte escaped).
+    // kFieldRoom bytes of slack: one key with its widest scalar value (a 70-byte name at 6 bytes a byte
+    // escaped).
     static constexpr std::size_t kSlot = 64;
     static constexpr std::size_t kFieldRoom = 1024;
     static_assert(kFieldRoom >= kSlot + 2 + 6 * 70 + 8);
@@ -50,11 +51,13 @@ private:
 
     static Prefix prefix(int indent, std::string_view key);
 
-    /// The prefixes of a record type's keys in visiting order, made once per type (each type sits at one depth).
+    /// The prefixes of a record type's keys in visiting order, made once per type (each type sits at one
+    /// depth).
     template <class Record> static const std::vector<Prefix>& keys(int indent) {
         static const std::vector<Prefix> table = [indent] {
             std::vector<Prefix> t;
-            visitFields(Record{}, [&](const auto& key, const auto&) { t.push_back(prefix(indent + 2, key)); });
+            visitFields(Record{},
+                        [&](const auto& key, const auto&) { t.push_back(prefix(indent + 2, key)); });
             return t;
         }();
         return table;
@@ -81,11 +84,14 @@ private:
         std::memcpy(p_, digits.text, 4);
         p_ += digits.size;
     }
-    template <std::integral T> requires(!std::same_as<T, std::uint8_t>) void value(T v, int) {
+    template <std::integral T>
+    requires(!std::same_as<T, std::uint8_t>) void value(T v, int) {
         p_ = std::to_chars(p_, p_ + 24, static_cast<std::int64_t>(v)).ptr;
     }
     template <std::size_t N> void value(const gamedata::Text<N>& t, int) { text(gamedata::textOf(t)); }
-    template <class T, std::size_t N> void value(const std::array<T, N>& items, int indent) { list(items, indent); }
+    template <class T, std::size_t N> void value(const std::array<T, N>& items, int indent) {
+        list(items, indent);
+    }
     void value(const std::vector<gamedata::SeasonEntry>& seasons, int indent) { list(seasons, indent); }
 
     template <class Items> void list(const Items& items, int indent) {
@@ -117,8 +123,14 @@ private:
     }
     void text(std::string_view cp1252);
     void put(char c) { *p_++ = c; }
-    void put(const char* s, std::size_t n) { std::memcpy(p_, s, n); p_ += n; }
-    void spaces(int n) { std::memset(p_, ' ', static_cast<std::size_t>(n)); p_ += n; }
+    void put(const char* s, std::size_t n) {
+        std::memcpy(p_, s, n);
+        p_ += n;
+    }
+    void spaces(int n) {
+        std::memset(p_, ' ', static_cast<std::size_t>(n));
+        p_ += n;
+    }
     void drain();
 
     static const std::array<Prefix, 256> kBytes; // "0" to "255"

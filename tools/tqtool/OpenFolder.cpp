@@ -5,7 +5,8 @@
 namespace tqtool {
 
 OpenFolder::OpenFolder(const std::filesystem::path& folder, Access access) : GameFolder(folder, access) {
-    for (const std::string& notice : notices()) std::cerr << "tqtool: " << notice << "\n";
+    for (const std::string& notice : notices())
+        std::cerr << "tqtool: " << notice << "\n";
 }
 
 } // namespace tqtool

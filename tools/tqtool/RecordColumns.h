@@ -22,11 +22,11 @@ std::optional<Kind> kindNamed(std::string_view name);
 const char* kindName(Kind kind);
 
 struct Column {
-    std::string name;      ///< the header of the column, the key in JSON
+    std::string name;       ///< the header of the column, the key in JSON
     std::string_view field; ///< the record's field, as the layout tables name it
-    int item = -1;          ///< language (0 UK ... 6 Dut) or gender (0 Ita, 1 Fre, 2 Por); -1 for a plain field
-    std::size_t offset = 0; ///< of the value in the record
-    std::size_t width = 0;  ///< bytes of a fixed text; 0 for a number
+    int item = -1; ///< language (0 UK ... 6 Dut) or gender (0 Ita, 1 Fre, 2 Por); -1 for a plain field
+    std::size_t offset = 0;                                ///< of the value in the record
+    std::size_t width = 0;                                 ///< bytes of a fixed text; 0 for a number
     gamedata::MemberType type = gamedata::MemberType::Raw; ///< of a number
 
     bool isText() const { return width > 0; }

@@ -10,7 +10,8 @@ std::string shown(const nlohmann::ordered_json& v) {
     if (v.is_null()) return "(none)";
     if (!v.is_object()) return v.dump();
     std::string out;
-    for (const auto& [key, value] : v.items()) out += (out.empty() ? "" : ", ") + value.dump();
+    for (const auto& [key, value] : v.items())
+        out += (out.empty() ? "" : ", ") + value.dump();
     return out;
 }
 
@@ -37,7 +38,8 @@ std::vector<FieldChange> fieldChanges(Kind kind, const void* before, const void*
 
 std::string changeLines(const std::vector<FieldChange>& changes) {
     std::string out;
-    for (const FieldChange& c : changes) out += "    " + c.field + ": " + shown(c.before) + " -> " + shown(c.after) + "\n";
+    for (const FieldChange& c : changes)
+        out += "    " + c.field + ": " + shown(c.before) + " -> " + shown(c.after) + "\n";
     return out;
 }
 

@@ -11,9 +11,9 @@
 namespace tqtool {
 
 struct FieldChange {
-    std::string field; ///< a column name, or "season line N" for a history's season lines
+    std::string field;                    ///< a column name, or "season line N" for a history's season lines
     nlohmann::ordered_json before, after; ///< null for a season line that is not there
-    int seasonLine = 0; ///< 1.. for a season line
+    int seasonLine = 0;                   ///< 1.. for a season line
 };
 
 /// The fields whose values differ; histories add one change per season line that differs.

@@ -72,10 +72,14 @@ void savegameDump(const fs::path& folder, int slot, const std::string& kind, std
         throw DataError("Unknown kind '" + kind + "': use players, teams, managers or rules.");
     const OpenFolder open(folder, gamedata::GameFolder::Access::Read);
     const auto game = openSlot(folder, slot);
-    if (kind == "players") writeArray(game->players(), out);
-    else if (kind == "teams") writeArray(game->teams(), out);
-    else if (kind == "managers") writeArray(game->managers(), out);
-    else writeArray(game->rules(), out);
+    if (kind == "players")
+        writeArray(game->players(), out);
+    else if (kind == "teams")
+        writeArray(game->teams(), out);
+    else if (kind == "managers")
+        writeArray(game->managers(), out);
+    else
+        writeArray(game->rules(), out);
     requireWritten(out);
 }
 
@@ -99,12 +103,16 @@ bool savegameCheck(const fs::path& folder, int slot, std::ostream& out) {
     const auto game = openSlot(folder, slot);
     const auto lines = savegame::checkLinks(game->tables());
     std::string text;
-    for (const auto& line : lines) text += line + "\n";
+    for (const auto& line : lines)
+        text += line + "\n";
     const std::string counted = std::to_string(game->players().size()) + " players, " +
                                 std::to_string(game->teams().size()) + " teams, " +
                                 std::to_string(game->managers().size()) + " managers";
-    if (lines.empty()) text += "links consistent: " + counted + "\n";
-    else text += std::to_string(lines.size()) + (lines.size() == 1 ? " broken link" : " broken links") + " in " + counted + "\n";
+    if (lines.empty())
+        text += "links consistent: " + counted + "\n";
+    else
+        text += std::to_string(lines.size()) + (lines.size() == 1 ? " broken link" : " broken links") +
+                " in " + counted + "\n";
     out << text;
     requireWritten(out);
     return lines.empty();

@@ -50,17 +50,21 @@ HeaderMap mapHeader(Kind kind, const std::vector<std::string>& header) {
                 if (seasonCols[c].name == name) place(map.seasons[c], name, at), known = true;
         }
         if (!known && header.size() == 1 && name.find(';') != std::string::npos)
-            throw SheetError(1, "the columns are separated by semicolons; save the file with commas as separators.");
+            throw SheetError(
+                1, "the columns are separated by semicolons; save the file with commas as separators.");
         if (!known)
             throw SheetError(1, "the header names the column '" + name + "', which " + kindName(kind) +
                                     " do not have (see the header of an export).");
     }
-    if (map.record < 0) throw SheetError(1, "the header has no column 'record' (the record each row changes).");
+    if (map.record < 0)
+        throw SheetError(1, "the header has no column 'record' (the record each row changes).");
     int seasonColumnsFound = 0;
-    for (int s : map.seasons) seasonColumnsFound += s >= 0;
+    for (int s : map.seasons)
+        seasonColumnsFound += s >= 0;
     if (seasonColumnsFound != 0 && seasonColumnsFound != 4)
-        throw SheetError(1, "the header has only some of the season columns Season, Club, Appearances and Goals: "
-                            "give all four or none.");
+        throw SheetError(
+            1, "the header has only some of the season columns Season, Club, Appearances and Goals: "
+               "give all four or none.");
     return map;
 }
 
@@ -96,7 +100,8 @@ SheetRow rowOf(const HeaderMap& map, const std::vector<std::string>& fields, int
 SeasonCells seasonOf(const HeaderMap& map, const std::vector<std::string>& fields, int line) {
     SeasonCells s;
     s.line = line;
-    for (std::size_t c = 0; c < 4; ++c) s.cells[c] = fields[static_cast<std::size_t>(map.seasons[c])];
+    for (std::size_t c = 0; c < 4; ++c)
+        s.cells[c] = fields[static_cast<std::size_t>(map.seasons[c])];
     return s;
 }
 
@@ -127,7 +132,8 @@ class LineCountingIterator {
     int* line_ = nullptr;
 };
 
-constexpr const char* kShape = "the file must hold one JSON array of objects, one a record, as export writes it.";
+constexpr const char* kShape =
+    "the file must hold one JSON array of objects, one a record, as export writes it.";
 
 // Builds one element of the top-level array at a time, so that a file of any size is read in little memory.
 class ElementSax {
@@ -153,7 +159,8 @@ class ElementSax {
     bool end_array() { return close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
         std::string what = e.what();
-        // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." reads better without its id.
+        // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." reads better without its
+        // id.
         if (const auto at = what.find("] "); at != std::string::npos) what.erase(0, at + 2);
         throw SheetError(line_, "not valid JSON: " + what);
     }
@@ -189,8 +196,10 @@ class ElementSax {
     }
     bool value(json v) {
         if (depth_ == 0) throw SheetError(line_, kShape);
-        if (depth_ == 1) onElement_(v, line_);
-        else insert(std::move(v));
+        if (depth_ == 1)
+            onElement_(v, line_);
+        else
+            insert(std::move(v));
         return true;
     }
 
@@ -222,15 +231,21 @@ SheetRow rowOfObject(Kind kind, const nlohmann::json& object, int line, std::vec
     for (const auto& item : object.items()) {
         const std::string& key = item.key();
         const nlohmann::json& value = item.value();
-        auto refuse = [&](const std::string& reason) { refused.push_back({line, key, value.dump(), reason}); };
+        auto refuse = [&](const std::string& reason) {
+            refused.push_back({line, key, value.dump(), reason});
+        };
         if (key == kRecordColumn) {
-            if (auto text = cellText(value)) row.record = std::move(*text);
-            else refuse(kWrongType);
+            if (auto text = cellText(value))
+                row.record = std::move(*text);
+            else
+                refuse(kWrongType);
             continue;
         }
         if (kind == Kind::Histories && key == kSeasonCountColumn) {
-            if (auto text = cellText(value)) row.seasonCount = std::move(*text);
-            else refuse(kWrongType);
+            if (auto text = cellText(value))
+                row.seasonCount = std::move(*text);
+            else
+                refuse(kWrongType);
             continue;
         }
         if (kind == Kind::Histories && key == kSeasonsKey) {
@@ -254,7 +269,8 @@ SheetRow rowOfObject(Kind kind, const nlohmann::json& object, int line, std::vec
                                                  [&](const Column& c) { return c.name == seasonKey; });
                     auto text = cellText(seasonValue);
                     if (it == cols.end())
-                        refused.push_back({line, seasonKey, seasonValue.dump(), "no season field has this name"});
+                        refused.push_back(
+                            {line, seasonKey, seasonValue.dump(), "no season field has this name"});
                     else if (!text)
                         refused.push_back({line, seasonKey, seasonValue.dump(), kWrongType});
                     else
@@ -270,8 +286,10 @@ SheetRow rowOfObject(Kind kind, const nlohmann::json& object, int line, std::vec
             refuse(std::string("no field of ") + kindName(kind) + " has this name");
             continue;
         }
-        if (auto text = cellText(value)) row.cells[static_cast<std::size_t>(it - columns.begin())] = std::move(*text);
-        else refuse(kWrongType);
+        if (auto text = cellText(value))
+            row.cells[static_cast<std::size_t>(it - columns.begin())] = std::move(*text);
+        else
+            refuse(kWrongType);
     }
     if (refused.size() != before) row.line = -1; // refused: not handed on
     return row;
@@ -307,8 +325,10 @@ void readCsvSheet(std::istream& in, Kind kind, std::vector<Refusal>& refused,
         }
         if (allEmpty(fields)) continue;
         if (isSeasonRow(map, fields)) {
-            if (pending) pending->seasons->push_back(seasonOf(map, fields, line));
-            else refused.push_back({line, "", "", "a season line before any history record"});
+            if (pending)
+                pending->seasons->push_back(seasonOf(map, fields, line));
+            else
+                refused.push_back({line, "", "", "a season line before any history record"});
             continue;
         }
         flush();
@@ -322,7 +342,8 @@ void readJsonSheet(std::istream& in, Kind kind, std::vector<Refusal>& refused,
     int line = 1;
     ElementSax sax(line, [&](const nlohmann::json& element, int at) {
         if (!element.is_object()) {
-            refused.push_back({at, "", element.dump(), "each element of the array must be an object (a record)"});
+            refused.push_back(
+                {at, "", element.dump(), "each element of the array must be an object (a record)"});
             return;
         }
         const SheetRow row = rowOfObject(kind, element, at, refused);

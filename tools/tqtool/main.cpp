@@ -3,9 +3,9 @@
 #include "Commands.h"
 #include "Diff.h"
 #include "ExeCommands.h"
-#include "SavegameCommands.h"
 #include "Export.h"
 #include "Import.h"
+#include "SavegameCommands.h"
 
 #include "gamedata/BackupCopy.h"
 #include "gamedata/DataError.h"
@@ -29,16 +29,18 @@ tqtool::Kind kindOf(const std::string& name) {
 
 bool hasExtension(const std::string& file, const std::string& extension) {
     std::string e = std::filesystem::path(file).extension().string();
-    for (char& c : e) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : e)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return e == extension;
 }
 
 void runExport(const std::string& folder, const std::string& kind, const std::string& format,
                const std::string& outFile) {
     const tqtool::Kind k = kindOf(kind);
-    const tqtool::SheetFormat f = !format.empty()                                     ? tqtool::sheetFormatNamed(format)
-                                  : !outFile.empty() && hasExtension(outFile, ".json") ? tqtool::SheetFormat::Json
-                                                                                        : tqtool::SheetFormat::Csv;
+    const tqtool::SheetFormat f = !format.empty() ? tqtool::sheetFormatNamed(format)
+                                  : !outFile.empty() && hasExtension(outFile, ".json")
+                                      ? tqtool::SheetFormat::Json
+                                      : tqtool::SheetFormat::Csv;
     if (outFile.empty()) {
         // Every record is read before the first row is written: a refused folder prints nothing.
         tqtool::exportRecords(folder, k, f, std::cout);
@@ -73,15 +75,18 @@ int main(int argc, char** argv) {
     resave->add_option("FOLDER", folder, "data set folder")->required();
 
     std::string sheetFormat, outFile;
-    auto* exportCmd = app.add_subcommand("export", "Write one kind's records as CSV or JSON, one row a record.");
+    auto* exportCmd =
+        app.add_subcommand("export", "Write one kind's records as CSV or JSON, one row a record.");
     exportCmd->add_option("FOLDER", folder, "data set folder")->required();
     exportCmd->add_option("KIND", kind, "players, teams, managers or histories")->required();
-    exportCmd->add_option("--format", sheetFormat, "csv or json (default: by the -o file's extension, else csv)");
+    exportCmd->add_option("--format", sheetFormat,
+                          "csv or json (default: by the -o file's extension, else csv)");
     exportCmd->add_option("-o", outFile, "file to write (default: standard output)");
 
     std::string sheetFile;
     tqtool::ImportOptions importOptions;
-    auto* importCmd = app.add_subcommand("import", "Read a CSV or JSON file of export's shape into one kind.");
+    auto* importCmd =
+        app.add_subcommand("import", "Read a CSV or JSON file of export's shape into one kind.");
     importCmd->add_option("FOLDER", folder, "data set folder")->required();
     importCmd->add_option("KIND", kind, "players, teams, managers or histories")->required();
     importCmd->add_option("FILE", sheetFile, "a .csv or .json file")->required();
@@ -93,7 +98,8 @@ int main(int argc, char** argv) {
     checkCmd->add_option("FOLDER", folder, "data set folder")->required();
 
     std::string folderB, diffFormat;
-    auto* diffCmd = app.add_subcommand("diff", "Compare the records of two folders (exit 0 same, 1 different, 2 error).");
+    auto* diffCmd =
+        app.add_subcommand("diff", "Compare the records of two folders (exit 0 same, 1 different, 2 error).");
     diffCmd->add_option("FOLDER_A", folder, "data set folder")->required();
     diffCmd->add_option("FOLDER_B", folderB, "data set folder")->required();
     diffCmd->add_option("KIND", kind, "players, teams, managers or histories (default: every kind)");
@@ -121,7 +127,8 @@ int main(int argc, char** argv) {
     auto* sgResave = savegame->add_subcommand("resave", "Load a slot and save it back.");
     sgResave->add_option("FOLDER", folder, "game folder")->required();
     sgResave->add_option("SLOT", slot, "slot 1 to 7")->required();
-    auto* sgCheck = savegame->add_subcommand("check", "Report broken links of a slot (exit 1 when there are some).");
+    auto* sgCheck =
+        savegame->add_subcommand("check", "Report broken links of a slot (exit 1 when there are some).");
     sgCheck->add_option("FOLDER", folder, "game folder")->required();
     sgCheck->add_option("SLOT", slot, "slot 1 to 7")->required();
 
@@ -143,7 +150,8 @@ int main(int argc, char** argv) {
             if (!diffFormat.empty() && diffFormat != "text" && diffFormat != "json")
                 throw gamedata::DataError("Unknown format '" + diffFormat + "': use text or json.");
             std::ostringstream out;
-            const bool same = tqtool::diffFolders(folder, folderB, kind.empty() ? std::nullopt : std::optional(kindOf(kind)),
+            const bool same = tqtool::diffFolders(folder, folderB,
+                                                  kind.empty() ? std::nullopt : std::optional(kindOf(kind)),
                                                   diffFormat == "json", out);
             std::cout << out.str();
             return same ? 0 : 1;
@@ -153,17 +161,28 @@ int main(int argc, char** argv) {
         }
     }
     try {
-        if (info->parsed()) tqtool::info(folder, std::cout);
-        else if (dump->parsed()) tqtool::dump(folder, kind, std::cout);
-        else if (resave->parsed()) tqtool::resave(folder, std::cout, &backup);
-        else if (exportCmd->parsed()) runExport(folder, kind, sheetFormat, outFile);
-        else if (importCmd->parsed()) tqtool::importRecords(folder, kindOf(kind), sheetFile, importOptions, std::cout, &backup);
-        else if (exeExport->parsed()) tqtool::exeExport(folder, textFile, std::cout);
-        else if (exeImport->parsed()) tqtool::exeImport(folder, textFile, std::cout, &backup);
-        else if (sgSlots->parsed()) tqtool::savegameSlots(folder, std::cout);
-        else if (sgDump->parsed()) tqtool::savegameDump(folder, slot, kind, std::cout);
-        else if (sgResave->parsed()) tqtool::savegameResave(folder, slot, std::cout);
-        else if (sgCheck->parsed()) return tqtool::savegameCheck(folder, slot, std::cout) ? 0 : 1;
+        if (info->parsed())
+            tqtool::info(folder, std::cout);
+        else if (dump->parsed())
+            tqtool::dump(folder, kind, std::cout);
+        else if (resave->parsed())
+            tqtool::resave(folder, std::cout, &backup);
+        else if (exportCmd->parsed())
+            runExport(folder, kind, sheetFormat, outFile);
+        else if (importCmd->parsed())
+            tqtool::importRecords(folder, kindOf(kind), sheetFile, importOptions, std::cout, &backup);
+        else if (exeExport->parsed())
+            tqtool::exeExport(folder, textFile, std::cout);
+        else if (exeImport->parsed())
+            tqtool::exeImport(folder, textFile, std::cout, &backup);
+        else if (sgSlots->parsed())
+            tqtool::savegameSlots(folder, std::cout);
+        else if (sgDump->parsed())
+            tqtool::savegameDump(folder, slot, kind, std::cout);
+        else if (sgResave->parsed())
+            tqtool::savegameResave(folder, slot, std::cout);
+        else if (sgCheck->parsed())
+            return tqtool::savegameCheck(folder, slot, std::cout) ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "tqtool: " << e.what() << "\n";
         // A check that could not run is told apart from one that found broken links.

@@ -38,7 +38,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class AllKinds final : public LoadDialog {
-public:
+  public:
     std::optional<LoadedKinds> choose(const LoadedKinds& available) override { return available; }
 };
 
@@ -87,7 +87,7 @@ QString description(QWidget* w) {
 class DbeditorA11y : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { platform::installAccessibleInterfaces(); }
 
     void everyWindowIsNamedAndInOrder() {
@@ -111,12 +111,19 @@ private slots:
             {"TAddPathForm", [&] { return show(form->addPathForm(), [] {}); }},
             {"TTeamForm",
              [&] {
-                 return show(form->commands()->teamForm(),
-                             [&] { form->commands()->teamForm()->fill({"Brazil", "Portugal", "Sweden"}); });
+                 return show(form->commands()->teamForm(), [&] {
+                     form->commands()->teamForm()->fill({"Brazil", "Portugal", "Sweden"});
+                 });
              }},
-            {"Tcreation", [&] { return show(form->commands()->wizard(), [&] { form->commands()->wizard()->prepare(); }); }},
+            {"Tcreation",
+             [&] {
+                 return show(form->commands()->wizard(), [&] { form->commands()->wizard()->prepare(); });
+             }},
             {"TCheckForm",
-             [&] { return show(form->checkForm(), [&] { form->checkForm()->offer(form->editor().checkDataSet()); }); }},
+             [&] {
+                 return show(form->checkForm(),
+                             [&] { form->checkForm()->offer(form->editor().checkDataSet()); });
+             }},
         };
         const QStringList problems = a11ytest::problemsOf(windows);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
@@ -183,8 +190,8 @@ private slots:
         QTest::keyClick(list, Qt::Key_Up);
         QCOMPARE(edit->text(), QString("Typed for UK"));
 
-        // Enter on a season line takes it into the line's edits, as a click does. (Leaving the Teams page asks
-        // about the description typed there, which is dropped.)
+        // Enter on a season line takes it into the line's edits, as a click does. (Leaving the Teams page
+        // asks about the description typed there, which is dropped.)
         w.messages.answer(false);
         w.form->mainFrame()->setCurrentWidget(w.form->page(Page::Histories));
         w.form->page(Page::Histories)->list()->setCurrentIndex(w.form->listModel(Page::Histories)->index(1));
@@ -222,7 +229,7 @@ private slots:
                  QString("id=PlayerIntelligence Player's adaptability (0-20)"));
     }
 
-private:
+  private:
     static QWidget* show(QWidget* dialog, const std::function<void()>& prepare) {
         prepare();
         dialog->show();

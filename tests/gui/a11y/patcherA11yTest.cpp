@@ -65,7 +65,7 @@ QWidget* opened(QWidget* form, const std::function<void()>& open) {
 class PatcherA11y : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { platform::installAccessibleInterfaces(); }
 
     void everyWindowIsNamedAndInOrder() {

@@ -3,9 +3,9 @@
 
 #include "dbeditor/core/DataEditor.h"
 #include "dbeditor/ui/FindingListModel.h"
+#include "dbeditor/ui/StartPage.h"
 #include "dbeditor/ui/TCheckForm.h"
 #include "dbeditor/ui/TMainForm.h"
-#include "dbeditor/ui/StartPage.h"
 #include "dbeditor/ui/TablePage.h"
 
 #include <QAbstractItemModelTester>
@@ -39,7 +39,7 @@ struct OpenWindow {
 class CheckDataSetTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void aDoubleClickedFindingShowsItsRecordAndField() {
         OpenWindow w;
         TMainForm& form = w.form;
@@ -62,7 +62,9 @@ private slots:
             QTableView* list = dialog->list();
             QCOMPARE(list->model()->rowCount(), static_cast<int>(findings.size()));
             QCOMPARE(list->model()->index(row, 2).data().toString(), QString("PlayerAbility"));
-            QVERIFY(dialog->findChild<QLabel*>("SummaryLabel")->text().startsWith(QString::number(findings.size())));
+            QVERIFY(dialog->findChild<QLabel*>("SummaryLabel")
+                        ->text()
+                        .startsWith(QString::number(findings.size())));
             list->scrollTo(list->model()->index(row, 0));
             const QRect cell = list->visualRect(list->model()->index(row, 1));
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());

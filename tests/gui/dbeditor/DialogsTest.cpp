@@ -1,12 +1,12 @@
 // The load, save, preferences and add-path dialogs.
 #include "GuiHarness.h"
 
+#include "dbeditor/core/DataEditor.h"
 #include "dbeditor/ui/StartPage.h"
 #include "dbeditor/ui/TAddPathForm.h"
 #include "dbeditor/ui/TMainForm.h"
 #include "dbeditor/ui/TReadForm.h"
 #include "dbeditor/ui/TWriteForm.h"
-#include "dbeditor/core/DataEditor.h"
 #include "platform/qt/QtCollation.h"
 
 #include <algorithm>
@@ -19,21 +19,36 @@ using namespace dbeditor;
 using namespace guitest;
 
 namespace {
-void touch(const fs::path& file) { std::ofstream(file) << "x"; }
+void touch(const fs::path& file) {
+    std::ofstream(file) << "x";
+}
 } // namespace
 
 class DialogsTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void theListsSortAsTheLocaleDoes() {
         struct Case {
             const char* locale;
             std::vector<std::string> sorted; // code page 1252
         };
         const Case cases[] = {
-            {"de_DE", {"\xC9tienne", "Nagy", "\xD6" "berg", "oberst", "Pe\xF1" "a", "Zola"}},
-            {"sv_SE", {"\xC9tienne", "Nagy", "oberst", "Pe\xF1" "a", "Zola", "\xD6" "berg"}},
+            {"de_DE",
+             {"\xC9tienne", "Nagy",
+              "\xD6"
+              "berg",
+              "oberst",
+              "Pe\xF1"
+              "a",
+              "Zola"}},
+            {"sv_SE",
+             {"\xC9tienne", "Nagy", "oberst",
+              "Pe\xF1"
+              "a",
+              "Zola",
+              "\xD6"
+              "berg"}},
         };
         for (const Case& c : cases) {
             const platform::QtCollation collation{QLocale(c.locale)};
@@ -73,8 +88,10 @@ private slots:
         TReadForm form;
         QCOMPARE(form.windowTitle(), QString("TQ2ED: Load data files"));
         QTimer::singleShot(0, [&form] {
-            QVERIFY(form.box(1)->isChecked() && !form.box(1)->isEnabled()); // every box checked, the missing disabled
-            for (int i = 0; i < 4; ++i) form.box(i)->setChecked(false);
+            QVERIFY(form.box(1)->isChecked() &&
+                    !form.box(1)->isEnabled()); // every box checked, the missing disabled
+            for (int i = 0; i < 4; ++i)
+                form.box(i)->setChecked(false);
             QTest::mouseClick(form.okButton(), Qt::LeftButton); // nothing checked: stays open
             QVERIFY(form.isVisible());
             form.box(2)->setChecked(true);
@@ -90,7 +107,8 @@ private slots:
         QCOMPARE(form.windowTitle(), QString("TQ2ED: Save data files"));
         form.offer({true, false, false, true});
         QCOMPARE(form.chosen(), (LoadedKinds{true, false, false, true}));
-        for (int i = 0; i < 4; ++i) QVERIFY(form.box(i)->isChecked());
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(form.box(i)->isChecked());
         QCOMPARE(form.box(1)->text(), QString("&Team data"));
 
         // A kind the open left read-only is offered unchecked, saying why.
@@ -140,7 +158,8 @@ private slots:
         });
         QTest::mouseClick(form.startPage()->preferencesButton(), Qt::LeftButton);
         QCOMPARE(form.editor().settings().LanguageReplacements[0], std::string("Europe"));
-        QCOMPARE(form.startPage()->pathList()->currentText(), QString::fromStdString(folderText(dir / "data")));
+        QCOMPARE(form.startPage()->pathList()->currentText(),
+                 QString::fromStdString(folderText(dir / "data")));
         QVERIFY(messages.empty());
     }
 };

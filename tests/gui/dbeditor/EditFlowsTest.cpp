@@ -55,7 +55,8 @@ struct Window {
     QStringList entries(Page page) const {
         QStringList out;
         const auto* model = form.listModel(page);
-        for (int r = 0; r < model->rowCount(); ++r) out << model->index(r, 0).data().toString();
+        for (int r = 0; r < model->rowCount(); ++r)
+            out << model->index(r, 0).data().toString();
         return out;
     }
     void select(Page page, int row) { list(page)->setCurrentIndex(form.listModel(page)->index(row)); }
@@ -78,7 +79,7 @@ struct Window {
 };
 
 class Flow {
-public:
+  public:
     Flow() { fixtures::writeDataSet(dir / "data", demoLikeDataSet()); }
     std::unique_ptr<Window> open() { return std::make_unique<Window>(dir / "data", dir / "tq2ed.dat"); }
     fixtures::TempDir dir;
@@ -89,7 +90,7 @@ public:
 class EditFlowsTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void insertDeleteAndClearOnTheTeamsPage() {
         Flow flow;
         QString added;
@@ -139,7 +140,8 @@ private slots:
         const QStringList found = w->entries(Page::Players);
         QVERIFY(!found.isEmpty());
         QVERIFY(found.size() < 40);
-        for (const QString& entry : found) QVERIFY2(entry.contains("Garc", Qt::CaseInsensitive), qPrintable(entry));
+        for (const QString& entry : found)
+            QVERIFY2(entry.contains("Garc", Qt::CaseInsensitive), qPrintable(entry));
         QCOMPARE(w->find<QGroupBox>("PlayerGroup")->title(), QString("Players: %1").arg(found.size()));
         QCOMPARE(w->list(Page::Players)->currentIndex().row(), 0);
         QCOMPARE(w->text("PlayerSecondName") + ", " + w->text("PlayerFirstName"), found.first());
@@ -156,7 +158,8 @@ private slots:
             w->show(Page::Players);
             w->form.page(Page::Players)->frame()->setCurrentIndex(2);
             w->messages.input("30").answer(true);
-            for (int i = 0; i < 40; ++i) w->messages.answer(true); // 30 is out of 0-20 for every player
+            for (int i = 0; i < 40; ++i)
+                w->messages.answer(true); // 30 is out of 0-20 for every player
             QTest::mouseClick(w->find<ClickLabel>("PlayerPaceLabel"), Qt::LeftButton);
             QCOMPARE(w->text("PlayerPace"), QString("30"));
             QVERIFY(!w->form.editor().state().DataSaved);
@@ -164,7 +167,8 @@ private slots:
             w->save();
         }
         auto again = flow.open();
-        for (const auto& p : again->tables().PlayerTable.inUse()) QCOMPARE(int(p.PlayerPace), 30);
+        for (const auto& p : again->tables().PlayerTable.inUse())
+            QCOMPARE(int(p.PlayerPace), 30);
     }
 
     void editChangeAllOnlyExplains() {
@@ -248,8 +252,9 @@ private slots:
         QVERIFY(listed.size() < 40);
         for (int n = 1; n <= w->tables().PlayerTable.count(); ++n) {
             const auto& p = w->tables().PlayerTable[n];
-            const bool ofNation = QString::fromStdString(gamedata::cp1252ToUtf8(gamedata::textOf(p.PlayerNation)))
-                                      .compare(nation, Qt::CaseInsensitive) == 0;
+            const bool ofNation =
+                QString::fromStdString(gamedata::cp1252ToUtf8(gamedata::textOf(p.PlayerNation)))
+                    .compare(nation, Qt::CaseInsensitive) == 0;
             QCOMPARE(w->form.editor().list(Page::Players).positionOfRecord(n) >= 0, ofNation);
         }
         QCOMPARE(w->find<QGroupBox>("PlayerGroup")->title(), QString("Players: %1").arg(listed.size()));
@@ -281,7 +286,8 @@ private slots:
             QVERIFY(!wizard->isVisible());
             QCOMPARE(w->form.currentTablePage(), w->form.page(Page::Players));
             QCOMPARE(w->tables().PlayerTable.count(), 41);
-            QCOMPARE(w->list(Page::Players)->currentIndex().data().toString(), QString("lastname, firstname"));
+            QCOMPARE(w->list(Page::Players)->currentIndex().data().toString(),
+                     QString("lastname, firstname"));
             QCOMPARE(w->find<QComboBox>("PlayerGoalkeeper")->currentIndex(), 2);
             w->find<QLineEdit>("PlayerSecondName")->setText("Keeper");
             w->find<QLineEdit>("PlayerNation")->setText("Portugal");

@@ -25,12 +25,15 @@ using fixtures::folderText;
 /// tq2ed.dat naming `folder` as the only and default path.
 inline void writeSettings(const fs::path& file, const fs::path& folder) {
     std::ofstream out(file, std::ios::binary);
-    for (int i = 0; i < 6; ++i) out << "\r\n";
+    for (int i = 0; i < 6; ++i)
+        out << "\r\n";
     out << "no\r\nno\r\n1\r\n" << folderText(folder) << "\r\n";
 }
 
 /// A small data set in the demo's layouts.
-inline fixtures::DataSetSpec demoLikeDataSet() { return fixtures::demoLayouts(40, 30, 10, 20); }
+inline fixtures::DataSetSpec demoLikeDataSet() {
+    return fixtures::demoLayouts(40, 30, 10, 20);
+}
 
 /// Clicks the button `buttonName` of the modal dialog that the next command opens.
 inline void pressInNextDialog(const char* buttonName) {
@@ -45,8 +48,10 @@ inline void pressInNextDialog(const char* buttonName) {
 
 /// The load dialog answered with every kind found.
 class AllKinds final : public dbeditor::LoadDialog {
-public:
-    std::optional<dbeditor::LoadedKinds> choose(const dbeditor::LoadedKinds& available) override { return available; }
+  public:
+    std::optional<dbeditor::LoadedKinds> choose(const dbeditor::LoadedKinds& available) override {
+        return available;
+    }
 };
 
 } // namespace guitest

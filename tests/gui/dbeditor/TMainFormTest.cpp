@@ -4,13 +4,13 @@
 
 #include "FaultyFileOps.h"
 
+#include "dbeditor/core/DataEditor.h"
 #include "dbeditor/ui/ClickLabel.h"
 #include "dbeditor/ui/PageBinder.h"
 #include "dbeditor/ui/RecordListModel.h"
 #include "dbeditor/ui/StartPage.h"
 #include "dbeditor/ui/TMainForm.h"
 #include "dbeditor/ui/TablePage.h"
-#include "dbeditor/core/DataEditor.h"
 #include "gamedata/Cp1252.h"
 
 #include <QAbstractItemModelTester>
@@ -52,7 +52,8 @@ struct Window {
 
 QStringList entries(const QAbstractItemModel* model) {
     QStringList out;
-    for (int r = 0; r < model->rowCount(); ++r) out << model->index(r, 0).data().toString();
+    for (int r = 0; r < model->rowCount(); ++r)
+        out << model->index(r, 0).data().toString();
     return out;
 }
 
@@ -61,17 +62,20 @@ QStringList entries(const QAbstractItemModel* model) {
 class TMainFormTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void startShowsOnlyTheStartPage() {
         fixtures::TempDir dir;
         Window w(dir / "data", dir / "tq2ed.dat");
         QCOMPARE(w.form.windowTitle().remove("[*]"), QString("Quill's TQ2 Data Editor version 3.20b5 - "));
         QCOMPARE(w.form.mainFrame()->currentWidget(), w.form.startPage());
         QCOMPARE(w.form.mainFrame()->tabPosition(), QTabWidget::South);
-        for (int i = 1; i < w.form.mainFrame()->count(); ++i) QVERIFY(!w.form.mainFrame()->isTabVisible(i));
-        for (const char* menu : {"EditMenu", "WindowMenu", "ToolsMenu"}) QVERIFY(!w.find<QMenu>(menu)->isEnabled());
+        for (int i = 1; i < w.form.mainFrame()->count(); ++i)
+            QVERIFY(!w.form.mainFrame()->isTabVisible(i));
+        for (const char* menu : {"EditMenu", "WindowMenu", "ToolsMenu"})
+            QVERIFY(!w.find<QMenu>(menu)->isEnabled());
         QVERIFY(!w.form.action("SaveMenu")->isEnabled());
-        QCOMPARE(w.form.startPage()->pathList()->currentText(), QString::fromStdString(folderText(dir / "data")));
+        QCOMPARE(w.form.startPage()->pathList()->currentText(),
+                 QString::fromStdString(folderText(dir / "data")));
         QCOMPARE(w.find<QLabel>("VersionLabel")->text(), QString("version 3.20b5"));
         QCOMPARE(w.form.action("ApplyMenu")->shortcut(), QKeySequence("Alt+Return"));
         QCOMPARE(w.form.action("InsertMenu")->shortcut(), QKeySequence("Alt+Ins"));
@@ -88,28 +92,31 @@ private slots:
         QTest::addColumn<bool>("developed");
         QTest::newRow("players.db1, 1024-byte teams")
             << 0 << 1024
-            << QStringList{"PlayerDateJoined", "PlayerContractEnds", "PlayerUID", "PlayerUIDLabel",
-                           "TeamShortNameList", "TeamLongNameList", "TeamUID", "Under21", "TransferRecord",
-                           "DescriptionList", "GenderList", "TeamDescription", "TeamGender"}
-            << QStringList{"PlayerUnavailable", "PlayerDataSet", "PlayerFileno", "PlayerfileNoLabel",
-                           "TeamShortNameLabel", "TeamLongNameLabel", "TeamTransferSys", "TeamTransferSysLabel"}
+            << QStringList{"PlayerDateJoined",  "PlayerContractEnds", "PlayerUID",  "PlayerUIDLabel",
+                           "TeamShortNameList", "TeamLongNameList",   "TeamUID",    "Under21",
+                           "TransferRecord",    "DescriptionList",    "GenderList", "TeamDescription",
+                           "TeamGender"}
+            << QStringList{"PlayerUnavailable", "PlayerDataSet",       "PlayerFileno",
+                           "PlayerfileNoLabel", "TeamShortNameLabel",  "TeamLongNameLabel",
+                           "TeamTransferSys",   "TeamTransferSysLabel"}
             << QStringList{"AvailabilityLabel=Date Joined", "DataSetLabel=Contract Ends",
                            "IntelligenceLabel=Adaptability"}
             << true << true;
         QTest::newRow("pldata 47, 776-byte teams")
             << 47 << 776
-            << QStringList{"PlayerUnavailable", "PlayerDataSet", "PlayerFileno", "TeamShortNameList", "Under21"}
-            << QStringList{"PlayerDateJoined", "PlayerContractEnds", "PlayerUID", "TeamShortNameLabel",
-                           "TeamTransferSys", "DescriptionList", "TeamDescription", "TeamGender"}
-            << QStringList{"AvailabilityLabel=Availability", "DataSetLabel=Data Set", "IntelligenceLabel=Intelligence"}
+            << QStringList{"PlayerUnavailable", "PlayerDataSet", "PlayerFileno", "TeamShortNameList",
+                           "Under21"}
+            << QStringList{"PlayerDateJoined", "PlayerContractEnds", "PlayerUID",       "TeamShortNameLabel",
+                           "TeamTransferSys",  "DescriptionList",    "TeamDescription", "TeamGender"}
+            << QStringList{"AvailabilityLabel=Availability", "DataSetLabel=Data Set",
+                           "IntelligenceLabel=Intelligence"}
             << true << true;
         QTest::newRow("pldata 46, 345-byte teams")
             << 46 << 345
             << QStringList{"PlayerUnavailable", "TeamShortNameLabel", "TeamLongNameLabel", "TeamTransferSys"}
-            << QStringList{"PlayerUID", "TeamShortNameList", "TeamLongNameList", "TeamUID", "Under21", "BTeam",
-                           "Essential", "TransferRecord", "DescriptionList"}
-            << QStringList{"TeamShortNameLabel=Short Name", "TeamLongNameLabel=Long Name"}
-            << false << false;
+            << QStringList{"PlayerUID", "TeamShortNameList", "TeamLongNameList", "TeamUID",        "Under21",
+                           "BTeam",     "Essential",         "TransferRecord",   "DescriptionList"}
+            << QStringList{"TeamShortNameLabel=Short Name", "TeamLongNameLabel=Long Name"} << false << false;
     }
 
     void formatDependentControls() {
@@ -117,8 +124,9 @@ private slots:
         QFETCH(int, teamRecord);
         fixtures::TempDir dir;
         fixtures::DataSetSpec spec;
-        spec.players = playerVersion ? fixtures::splitPlayerFormat(static_cast<std::uint8_t>(playerVersion), false)
-                                     : fixtures::singlePlayerFormat();
+        spec.players = playerVersion
+                           ? fixtures::splitPlayerFormat(static_cast<std::uint8_t>(playerVersion), false)
+                           : fixtures::singlePlayerFormat();
         spec.playerCount = 6;
         spec.teams = fixtures::teamFormat(static_cast<std::size_t>(teamRecord));
         spec.teamCount = 6;
@@ -129,8 +137,10 @@ private slots:
 
         QFETCH(QStringList, shown);
         QFETCH(QStringList, hidden);
-        for (const QString& name : shown) QVERIFY2(!w.hidden(name.toLatin1().constData()), qPrintable(name + " hidden"));
-        for (const QString& name : hidden) QVERIFY2(w.hidden(name.toLatin1().constData()), qPrintable(name + " shown"));
+        for (const QString& name : shown)
+            QVERIFY2(!w.hidden(name.toLatin1().constData()), qPrintable(name + " hidden"));
+        for (const QString& name : hidden)
+            QVERIFY2(w.hidden(name.toLatin1().constData()), qPrintable(name + " shown"));
         QFETCH(QStringList, labels);
         for (const QString& pair : labels) {
             const QStringList p = pair.split('=');
@@ -157,7 +167,8 @@ private slots:
             QTest::mouseClick(w.form.startPage()->openButton(), Qt::LeftButton);
             QVERIFY2(w.messages.empty(), w.messages.empty() ? "" : w.messages.last().text.c_str());
             QCOMPARE(w.form.windowTitle().remove("[*]"),
-                     "Quill's TQ2 Data Editor version 3.20b5 - " + QString::fromStdString(folderText(dir / "data")));
+                     "Quill's TQ2 Data Editor version 3.20b5 - " +
+                         QString::fromStdString(folderText(dir / "data")));
             QCOMPARE(w.find<QGroupBox>("PlayerGroup")->title(), QString("Players: 40"));
             QCOMPARE(w.find<QGroupBox>("HistoryGroup")->title(), QString("Histories: 20"));
 
@@ -217,8 +228,10 @@ private slots:
         auto* edit = w.find<QLineEdit>("TeamShortName");
         const int n = w.form.editor().shownRecord(Page::Teams);
         const auto& team = w.form.editor().tables().TeamTable[n];
-        const QString uk = QString::fromStdString(gamedata::cp1252ToUtf8(gamedata::textOf(team.TeamShortName[0])));
-        const QString ita = QString::fromStdString(gamedata::cp1252ToUtf8(gamedata::textOf(team.TeamShortName[1])));
+        const QString uk =
+            QString::fromStdString(gamedata::cp1252ToUtf8(gamedata::textOf(team.TeamShortName[0])));
+        const QString ita =
+            QString::fromStdString(gamedata::cp1252ToUtf8(gamedata::textOf(team.TeamShortName[1])));
         QCOMPARE(edit->text(), uk);
 
         chooser->showPopup();
@@ -299,7 +312,8 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(list->currentIndex().row(), 0);
         QCOMPARE(list->currentIndex().data().toString(), before);
-        QCOMPARE(w.find<QLineEdit>("ManagerSecondName")->text(), QString()); // the edit is still there to mend
+        QCOMPARE(w.find<QLineEdit>("ManagerSecondName")->text(),
+                 QString()); // the edit is still there to mend
         QVERIFY(!w.messages.empty());
     }
 
@@ -313,7 +327,8 @@ private slots:
         QListView* list = w.form.page(Page::Managers)->list();
         auto* first = w.find<QLineEdit>("ManagerFirstName");
         auto click = [&](int row) {
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(list->model()->index(row, 0)).center());
             QTest::qWait(20);
         };
         // No: the edit goes and the entry clicked is shown.
@@ -321,7 +336,8 @@ private slots:
         w.messages.answer(false);
         click(2);
         QCOMPARE(w.messages.last().kind, fixtures::ScriptedMessages::Kind::ConfirmYesNo);
-        QVERIFY(QString::fromStdString(w.messages.last().text).endsWith("have not been applied.\nApply them now?"));
+        QVERIFY(QString::fromStdString(w.messages.last().text)
+                    .endsWith("have not been applied.\nApply them now?"));
         QCOMPARE(list->currentIndex().row(), 2);
         QVERIFY(w.form.editor().state().DataSaved);
 
@@ -332,7 +348,9 @@ private slots:
         w.messages.answer(true);
         click(3);
         QCOMPARE(list->currentIndex().row(), 3);
-        QCOMPARE(QString::fromStdString(std::string(gamedata::textOf(w.form.editor().tables().ManagerTable[record].ManagerFirstName))), QString("Ada"));
+        QCOMPARE(QString::fromStdString(std::string(
+                     gamedata::textOf(w.form.editor().tables().ManagerTable[record].ManagerFirstName))),
+                 QString("Ada"));
         QVERIFY(w.form.windowTitle().contains("[*]") && w.form.isWindowModified());
 
         // Yes, but the apply is refused: the list stays on the record, the edit stays to be mended.
@@ -364,7 +382,8 @@ private slots:
         w.form.action("PlayersMenu")->trigger();
         QCOMPARE(w.form.mainFrame()->currentWidget(), w.form.page(Page::Players));
         QCOMPARE(w.form.editor().currentPage(), Page::Players);
-        QCOMPARE(w.find<QLineEdit>("ManagerSecondName")->text(), stored); // dropped: the page shows the record
+        QCOMPARE(w.find<QLineEdit>("ManagerSecondName")->text(),
+                 stored); // dropped: the page shows the record
     }
 
     void aKindLeftReadOnlyIsShownButItsApplyIsRefused() {
@@ -373,7 +392,8 @@ private slots:
         Window w(dir / "data", dir / "tq2ed.dat");
         {
             fixtures::FaultyFileOps ops;
-            ops.failNth("freeAttributes", 2, std::errc::operation_not_permitted); // tmdata.db1, after players.db1
+            ops.failNth("freeAttributes", 2,
+                        std::errc::operation_not_permitted); // tmdata.db1, after players.db1
             const gamedata::ScopedFileOps scoped(ops);
             w.openWithAllKinds(dir / "data");
         }
@@ -399,7 +419,8 @@ private slots:
         w.form.applyCommand();
         w.messages.answer(false);
         QVERIFY(!w.form.close());
-        QCOMPARE(w.messages.last().text, std::string("WARNING: You have unsaved changes! \nReally exit TQ2ED without saving ?"));
+        QCOMPARE(w.messages.last().text,
+                 std::string("WARNING: You have unsaved changes! \nReally exit TQ2ED without saving ?"));
         w.messages.answer(true);
         QVERIFY(w.form.close());
     }

@@ -15,21 +15,21 @@
 #include "enhanced/ui/TTeamForm.h"
 
 #include "gamedata/FileIO.h"
-#include "platform/qt/QtMessageService.h"
 #include "gamedata/HistoryFile.h"
+#include "platform/qt/QtMessageService.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QAction>
-#include <QKeyEvent>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
@@ -506,7 +506,8 @@ class EnhancedFlows : public QObject {
         QCOMPARE(boxText(form, "FName"), QString("Edited"));
 
         messages.answer(false);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->currentIndex()).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->currentIndex()).center());
         QCOMPARE(boxText(form, "FName"), first); // shown again as stored
 
         retype(child<QLineEdit>(form, "FName"), "Edited");

@@ -9,13 +9,13 @@
 
 #include "patcher/core/ExeCatalog.h"
 #include "patcher/core/ExeText.h"
-#include "patcher/ui/FormKit.h"
-#include "patcher/ui/Patchfrm.h"
 #include "patcher/ui/ClickLabel.h"
 #include "patcher/ui/Competitionfrm.h"
 #include "patcher/ui/Editor.h"
+#include "patcher/ui/FormKit.h"
 #include "patcher/ui/Leaguestr.h"
 #include "patcher/ui/Miscfrm.h"
+#include "patcher/ui/Patchfrm.h"
 #include "patcher/ui/Path.h"
 #include "patcher/ui/Savegamefrm.h"
 #include "patcher/ui/Wcqualfrm.h"
@@ -24,11 +24,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QSettings>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
 #include <functional>
@@ -58,8 +58,10 @@ void retype(QLineEdit* edit, const QString& text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     // Key clicks carry Latin-1 only; other letters arrive as a typed insertion.
-    if (text.toLatin1() == text.toUtf8()) QTest::keyClicks(edit, text);
-    else edit->insert(text);
+    if (text.toLatin1() == text.toUtf8())
+        QTest::keyClicks(edit, text);
+    else
+        edit->insert(text);
 }
 
 } // namespace
@@ -178,7 +180,8 @@ class PatcherFlows : public QObject {
         messages.answer(false); // drop them
         for (int i = 0; i < 10; ++i)
             click(next);
-        QCOMPARE(messages.texts(), std::vector<std::string>{"The changes to league 2 were not applied.\nApply them now?"});
+        QCOMPARE(messages.texts(),
+                 std::vector<std::string>{"The changes to league 2 were not applied.\nApply them now?"});
         QCOMPARE(child<QPushButton>(form, "Command5")->text(), QString("League 9"));
         click(child(form, "Command4"));
         QCOMPARE(child<QPushButton>(form, "Command5")->text(), QString("League 8"));
@@ -230,10 +233,11 @@ class PatcherFlows : public QObject {
 
         option->trigger();
         QVERIFY(!backups->copy.enabled());
-        QCOMPARE(QSettings(QString::fromStdString((home->path() / "tqh16.ini").string()), QSettings::IniFormat)
-                     .value("Backups")
-                     .toString(),
-                 QString("no"));
+        QCOMPARE(
+            QSettings(QString::fromStdString((home->path() / "tqh16.ini").string()), QSettings::IniFormat)
+                .value("Backups")
+                .toString(),
+            QString("no"));
         click(child(menu, "Label8"));
         click(child(menu->saveOrLoad(), "Label2"));
         QCOMPARE(lastText(), QString("Data saved to tq2e16.exe"));
@@ -247,7 +251,8 @@ class PatcherFlows : public QObject {
     void anUneditedAboutTextIsGivenBackByteForByte() {
         // A lone CR and a no-break space cannot survive a round through the box; Done must not change them.
         Editor* menu = chooseDemoFolder();
-        const std::string about = "TQH16\rby us\xA0" "and friends\r\nThanks";
+        const std::string about = "TQH16\rby us\xA0"
+                                  "and friends\r\nThanks";
         menu->session().data.value("AboutText") = about;
         click(child(menu, "Label6"));
         click(child(menu->misc(), "Command1"));
@@ -282,9 +287,9 @@ class PatcherFlows : public QObject {
     void editsThatWouldBeDroppedAreAskedAboutFirst() {
         struct Case {
             const char* name;
-            const char* menuItem;            // opens the form
+            const char* menuItem; // opens the form
             std::function<QWidget*(Editor*)> form;
-            const char* box;                 // edited
+            const char* box;                  // edited
             std::function<void(Editor*)> act; // what would drop the edit
             bool answer;
             std::string question;
@@ -296,18 +301,25 @@ class PatcherFlows : public QObject {
         auto closeWindow = [](auto form) { return [=](Editor* e) { (e->*form)()->close(); }; };
         const std::string competitions = "The changes to league 1 were not applied.\nApply them now?";
         const std::string misc = "The changes on \"Miscellaneous\" were not stored.\nStore them now?";
-        const std::string wc = "The changes on \"WC Qualifications Tables\" were not stored.\nStore them now?";
+        const std::string wc =
+            "The changes on \"WC Qualifications Tables\" were not stored.\nStore them now?";
         auto competitionsForm = [](Editor* e) -> QWidget* { return e->competitions(); };
         auto miscForm = [](Editor* e) -> QWidget* { return e->misc(); };
         auto wcForm = [](Editor* e) -> QWidget* { return e->worldCup(); };
         const Case cases[] = {
-            {"Done, applied", "Label3", competitionsForm, "Text1", clickIn(&Editor::competitions, "Command1"), true, competitions, true},
-            {"Done, dropped", "Label3", competitionsForm, "Text1", clickIn(&Editor::competitions, "Command1"), false, competitions, false},
-            {"reopened", "Label3", competitionsForm, "Text1", [](Editor* e) { click(child(e, "Label3")); }, false, competitions, false},
-            {"window closed", "Label3", competitionsForm, "Text1", closeWindow(&Editor::competitions), true, competitions, true},
+            {"Done, applied", "Label3", competitionsForm, "Text1", clickIn(&Editor::competitions, "Command1"),
+             true, competitions, true},
+            {"Done, dropped", "Label3", competitionsForm, "Text1", clickIn(&Editor::competitions, "Command1"),
+             false, competitions, false},
+            {"reopened", "Label3", competitionsForm, "Text1", [](Editor* e) { click(child(e, "Label3")); },
+             false, competitions, false},
+            {"window closed", "Label3", competitionsForm, "Text1", closeWindow(&Editor::competitions), true,
+             competitions, true},
             {"misc window closed", "Label6", miscForm, "Text4", closeWindow(&Editor::misc), true, misc, true},
-            {"misc reopened", "Label6", miscForm, "Text4", [](Editor* e) { click(child(e, "Label6")); }, false, misc, false},
-            {"world cup window closed", "Label4", wcForm, "Matches_0", closeWindow(&Editor::worldCup), false, wc, false},
+            {"misc reopened", "Label6", miscForm, "Text4", [](Editor* e) { click(child(e, "Label6")); },
+             false, misc, false},
+            {"world cup window closed", "Label4", wcForm, "Matches_0", closeWindow(&Editor::worldCup), false,
+             wc, false},
         };
         for (const Case& c : cases) {
             init();
@@ -334,8 +346,8 @@ class PatcherFlows : public QObject {
         QVERIFY(!menu->mayExit());
         QCOMPARE(messages.last().kind, ScriptedMessages::Kind::WarningYesNo);
         QCOMPARE(lastText(), QString("The changes on \"Competitions\" were not applied.\nThe data was "
-                                                   "changed since it was last saved to tq2e16.exe.\nExit without "
-                                                   "saving?"));
+                                     "changed since it was last saved to tq2e16.exe.\nExit without "
+                                     "saving?"));
         messages.answer(true);
         click(child(menu->competitions(), "Command1")); // applies Coppa
         click(child(menu, "Label8"));
@@ -390,8 +402,8 @@ class PatcherFlows : public QObject {
     }
 
     void theLeagueStructureSaysWhatItDoesAndWorksWithTheKeyboard() {
-        // Italy with 29 clubs in Serie A (five more than a column shows; the 25th team is a national one) and 15
-        // in Serie B.
+        // Italy with 29 clubs in Serie A (five more than a column shows; the 25th team is a national one) and
+        // 15 in Serie B.
         const auto format = fixtures::teamFormat(1024);
         const std::vector<std::string> codes = {"ISA", "ISA", "ISB"};
         fixtures::writeBytes(dir->path() / "tmdata.db1",
@@ -403,8 +415,8 @@ class PatcherFlows : public QObject {
         click(child(form, "Command6"));
         Leaguestr* league = form->leagueStructure();
         QCOMPARE(lastText(), QString("tmdata.db1 lists 29 clubs in the 1st division (ISA); its column "
-                                                   "shows 24. The 5 not shown cannot be moved here and keep their "
-                                                   "division."));
+                                     "shows 24. The 5 not shown cannot be moved here and keep their "
+                                     "division."));
         QStringList headers;
         for (QLabel* l : league->findChildren<QLabel*>())
             if (l->text().contains("division (")) headers << l->text();
@@ -423,7 +435,8 @@ class PatcherFlows : public QObject {
         QCOMPARE(league->state().selection(), (std::optional<std::pair<int, int>>{{0, 2}}));
         QTest::keyClick(child(league, "Division1"), Qt::Key_Right);
         click(child(league, "Command2")); // into the full first division
-        QCOMPARE(lastText(), QString("The 1st division (ISA) already holds 24 clubs; no club can move into it."));
+        QCOMPARE(lastText(),
+                 QString("The 1st division (ISA) already holds 24 clubs; no club can move into it."));
         QCOMPARE(league->state().DivisionCountShown(1), 15);
 
         click(child(league, "D1T_0"));
@@ -433,7 +446,7 @@ class PatcherFlows : public QObject {
         click(child(league, "Command1")); // Done with a move not saved
         QCOMPARE(QString::fromStdString(messages.messages()[messages.messages().size() - 2].text),
                  QString("The clubs moved in the league structure were not saved to tmdata.db1.\nSave them "
-                             "now?"));
+                         "now?"));
         QCOMPARE(lastText(), QString("League structure saved to tmdata.db1"));
         QVERIFY(!league->isVisible());
     }
@@ -448,7 +461,8 @@ class PatcherFlows : public QObject {
         retype(box, QString::fromStdString((dir->path() / "nowhere").string()));
         QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(!editor);
-        QCOMPARE(lastText(), QString::fromStdString((dir->path() / "nowhere").string() + ": no such folder."));
+        QCOMPARE(lastText(),
+                 QString::fromStdString((dir->path() / "nowhere").string() + ": no such folder."));
         retype(box, QString::fromStdString(dir->path().string()));
         QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(editor);
