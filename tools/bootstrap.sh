@@ -5,7 +5,7 @@ set -euo pipefail
 
 tq_packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
              qt6-base-dev qt6-base-dev-tools libgl-dev nlohmann-json3-dev libcli11-dev
-             xvfb xauth clang libfontconfig1 fonts-dejavu-core
+             xvfb xauth clang clang-format libfontconfig1 fonts-dejavu-core
              desktop-file-utils appstream dpkg-dev file)
 
 tq_missing_packages() {
