@@ -12,7 +12,8 @@ inline int readPair(std::span<const std::byte, 2> b) {
     return std::to_integer<int>(b[0]) * 128 + std::to_integer<int>(b[1]);
 }
 
-/// high = value / 128 (toward zero), low = value - high * 128, each byte modulo 256: 200 -> 1,72; -1 -> 0,255.
+/// high = value / 128 (toward zero), low = value - high * 128, each byte modulo 256: 200 -> 1,72; -1 ->
+/// 0,255.
 inline void writePair(std::span<std::byte, 2> b, std::int64_t value) {
     const std::int64_t high = value / 128;
     const std::int64_t low = value - high * 128;
@@ -42,7 +43,10 @@ inline void writeQuad(std::span<std::byte, 4> b, std::int64_t value) {
 inline std::int64_t roundHalfEven(std::int64_t numerator, std::int64_t denominator) {
     std::int64_t q = numerator / denominator;
     std::int64_t r = numerator % denominator;
-    if (r < 0) { r += denominator; --q; }
+    if (r < 0) {
+        r += denominator;
+        --q;
+    }
     if (2 * r > denominator || (2 * r == denominator && q % 2 != 0)) ++q;
     return q;
 }

@@ -15,13 +15,6 @@ inline constexpr std::size_t kLargeBuffer = std::size_t{4} << 20;
 /// system has no such pages, and memory touched already stays as it is.
 void preferLargePages(const void* data, std::size_t size);
 
-/// For a process that loads a data set, saves it and exits (the command-line tool): every allocation below
-/// 32 MiB comes from the allocator's heap, which grows at once by `bytes` of memory hinted as above and never
-/// gives it back, so that a load's thousands of records and strings land on large pages too, and memory freed
-/// (a file's bytes once decoded) is reused instead of taken fresh. Only where the C library allows it
-/// (glibc).
-void preferLargePagesForHeap(std::size_t bytes);
-
 /// Reserves room for `count` elements, the large-page hint given before any of it is touched.
 template <class T, class A> void reserveFresh(std::vector<T, A>& v, std::size_t count) {
     if (count <= v.capacity()) return;

@@ -4,12 +4,12 @@
 #include "Diff.h"
 #include "ExeCommands.h"
 #include "Export.h"
+#include "HeapTuning.h"
 #include "Import.h"
 #include "SavegameCommands.h"
 
 #include "gamedata/BackupCopy.h"
 #include "gamedata/DataError.h"
-#include "gamedata/FreshMemory.h"
 
 #include <CLI/CLI.hpp>
 
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     // Output goes through std::cout alone; without the stdio sync a large write is one system call.
     std::ios::sync_with_stdio(false);
     // A command loads up to tens of megabytes of records once: fresh memory on large pages costs a fraction.
-    gamedata::preferLargePagesForHeap(std::size_t{64} << 20);
+    tqtool::preferLargePagesForHeap(std::size_t{64} << 20);
     CLI::App app{"Inspect and rewrite the game's database files."};
     app.require_subcommand(1);
     // Accepted before or after the command's own arguments.
