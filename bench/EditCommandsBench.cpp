@@ -7,8 +7,8 @@
 #include "dbeditor/core/DataEditor.h"
 #include "dbeditor/core/LoadDialog.h"
 #include "dbeditor/core/SearchKeys.h"
+#include "dbeditor/ui/DatabaseEditorWindow.h"
 #include "dbeditor/ui/EditCommands.h"
-#include "dbeditor/ui/TMainForm.h"
 #include "platform/MessageService.h"
 
 #include "QtBenchMain.h"
@@ -155,7 +155,7 @@ BENCHMARK(BM_InsertPlayer)->Unit(benchmark::kMillisecond);
 void BM_WindowFindPlayers(benchmark::State& state) {
     Answering messages;
     const fs::path settings = largest().folder / "bench-tq2ed.dat";
-    dbeditor::TMainForm window(messages, settings);
+    dbeditor::DatabaseEditorWindow window(messages, settings);
     window.show();
     QApplication::processEvents();
     AllKinds all;

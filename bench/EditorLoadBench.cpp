@@ -6,7 +6,7 @@
 
 #include "dbeditor/core/DataEditor.h"
 #include "dbeditor/core/LoadDialog.h"
-#include "dbeditor/ui/TMainForm.h"
+#include "dbeditor/ui/DatabaseEditorWindow.h"
 
 #include "QtBenchMain.h"
 
@@ -40,7 +40,7 @@ void BM_CoreOpen(benchmark::State& state) {
 void BM_WindowOpen(benchmark::State& state) {
     fixtures::ScriptedMessages messages;
     const fs::path settings = largest().folder / "bench-tq2ed.dat";
-    dbeditor::TMainForm window(messages, settings);
+    dbeditor::DatabaseEditorWindow window(messages, settings);
     window.show();
     QApplication::processEvents();
     AllKinds dialog;

@@ -8,10 +8,10 @@
 #include "enhanced/core/HistoryEditor.h"
 #include "enhanced/core/PlayerEditor.h"
 #include "enhanced/core/RecordCursor.h"
+#include "enhanced/ui/LauncherWindow.h"
 #include "enhanced/ui/OpenDialog.h"
-#include "enhanced/ui/TMainForm.h"
-#include "enhanced/ui/TPlayerForm.h"
-#include "enhanced/ui/TSearchForm.h"
+#include "enhanced/ui/PlayerEditorWindow.h"
+#include "enhanced/ui/SearchDialog.h"
 
 #include "gamedata/HistoryFile.h"
 
@@ -83,8 +83,8 @@ void BM_StepAndShowPlayer(benchmark::State& state) {
 
 void BM_StepAndShowPlayerWindow(benchmark::State& state) {
     fixtures::ScriptedMessages messages;
-    TSearchForm search;
-    TPlayerForm form(search, messages);
+    SearchDialog search;
+    PlayerEditorWindow form(search, messages);
     form.start(files().players);
     QApplication::processEvents();
     for (auto _ : state) {
@@ -164,17 +164,18 @@ void BM_SaveHistory(benchmark::State& state) {
 void BM_OpenFileInItsEditor(benchmark::State& state) {
     fixtures::ScriptedMessages messages;
     const fs::path settings = files().folder / "tq2e.ini";
-    TMainForm program(messages, nullptr, QString::fromStdString(settings.string()));
+    LauncherWindow program(messages, nullptr, QString::fromStdString(settings.string()));
     program.show();
     QApplication::processEvents();
     const fs::path& file = state.range(0) == 0 ? files().players : files().histories;
-    std::unique_ptr<TMainForm> fresh;
+    std::unique_ptr<LauncherWindow> fresh;
     for (auto _ : state) {
-        TMainForm* into = &program;
+        LauncherWindow* into = &program;
         if (state.range(1)) {
             // A program just started: its editor windows were never shown.
             state.PauseTiming();
-            fresh = std::make_unique<TMainForm>(messages, nullptr, QString::fromStdString(settings.string()));
+            fresh = std::make_unique<LauncherWindow>(messages, nullptr,
+                                                     QString::fromStdString(settings.string()));
             fresh->show();
             QApplication::processEvents();
             into = fresh.get();

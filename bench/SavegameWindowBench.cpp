@@ -5,9 +5,9 @@
 
 #include "savegame/core/Selection.h"
 #include "savegame/ui/GameFolderSetting.h"
+#include "savegame/ui/PlayerSelectionWindow.h"
 #include "savegame/ui/RowListModel.h"
-#include "savegame/ui/TMainForm.h"
-#include "savegame/ui/Tfrm_P_Selection.h"
+#include "savegame/ui/SavegameExplorerWindow.h"
 
 #include "savegame/core/Savegame.h"
 
@@ -27,7 +27,7 @@ struct Largest {
     fs::path folder = fs::temp_directory_path() / ("tq-bench-tqx-" + std::to_string(::getpid()));
     fixtures::ScriptedMessages messages;
     std::unique_ptr<savegame::GameFolderSetting> setting;
-    std::unique_ptr<savegame::TMainForm> window;
+    std::unique_ptr<savegame::SavegameExplorerWindow> window;
 
     Largest() {
         fixtures::writeSlotIndex(folder, {"Largest", "", "", "", "", "", ""});
@@ -35,7 +35,7 @@ struct Largest {
         setting = std::make_unique<savegame::GameFolderSetting>(
             QString::fromStdString((folder / "tqx.ini").string()));
         setting->store(QString::fromStdString(folder.string()));
-        window = std::make_unique<savegame::TMainForm>(*setting, messages);
+        window = std::make_unique<savegame::SavegameExplorerWindow>(*setting, messages);
         window->setShowStartForm(false);
         window->show();
         window->openCommand();
@@ -61,7 +61,7 @@ void BM_CoreSearchAllPlayers(benchmark::State& state) {
 }
 
 void BM_WindowSearchAllPlayers(benchmark::State& state) {
-    savegame::Tfrm_P_Selection* selection = largest().window->playerSelection();
+    savegame::PlayerSelectionWindow* selection = largest().window->playerSelection();
     for (auto _ : state) {
         selection->search();
         selection->list()->viewport()->repaint();

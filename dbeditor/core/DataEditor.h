@@ -6,13 +6,13 @@
 //   handler (setBusyHandler) that shows the progress panel and the hourglass while a load or save runs.
 // - Start-up: startUp() reads tq2ed.dat; fill PathList from settings().paths and select selectedPath().
 // - Open: open(loadDialog) with the PathList selection made through selectPath(); the LoadDialog interface
-//   shows TReadForm. After Loaded, apply controlSetup() and menus(), fill the four list views from list(page)
-//   and every page's widgets from page(page) (and the season view from seasonLines()).
+//   shows LoadKindsDialog. After Loaded, apply controlSetup() and menus(), fill the four list views from
+//   list(page) and every page's widgets from page(page) (and the season view from seasonLines()).
 // - Every record page's widgets mirror page(p): copy the widgets into it before apply(), teamLanguage*() or
 //   save(), and copy it back into the widgets after any call (texts are UTF-8; list-only drop-downs hold
 //   their item position). A list view is a model over list(p); when the user selects an entry call
 //   selectEntry(p, position). RecordList::revision() tells whether a list changed.
-// - Save: show TWriteForm with saveDialogKinds() enabled (all checked), then save(checkedBoxes).
+// - Save: show SaveKindsDialog with saveDialogKinds() enabled (all checked), then save(checkedBoxes).
 // - Close: the window closes only when closeQuery() is true.
 // - Page changes: setCurrentPage(p), then apply menus(). The list of a page receiving the focus calls
 //   listFocused(p) (AutoApply).

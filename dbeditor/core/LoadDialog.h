@@ -5,7 +5,7 @@
 
 namespace dbeditor {
 
-/// The load dialog (TReadForm) as the open command uses it.
+/// The load dialog (LoadKindsDialog) as the open command uses it.
 class LoadDialog {
   public:
     virtual ~LoadDialog() = default;

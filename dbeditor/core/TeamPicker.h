@@ -8,7 +8,7 @@
 
 namespace dbeditor {
 
-// The team picker TTeamForm: what it lists for a picker mode.
+// The team picker TeamPickerWindow: what it lists for a picker mode.
 
 /// Picker modes (what the picker lists); kClubs is the empty mode.
 inline constexpr std::string_view kPickTeamNation = "TeamNation";

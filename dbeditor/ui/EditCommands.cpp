@@ -1,9 +1,9 @@
 #include "EditCommands.h"
 
-#include "TMainForm.h"
-#include "TTeamForm.h"
+#include "DatabaseEditorWindow.h"
+#include "PlayerWizardDialog.h"
 #include "TablePage.h"
-#include "Tcreation.h"
+#include "TeamPickerWindow.h"
 #include "dbeditor/core/DataEditor.h"
 
 #include <QAction>
@@ -35,9 +35,9 @@ constexpr const char* kPickerButtons[] = {
 
 } // namespace
 
-EditCommands::EditCommands(TMainForm& form)
-    : QObject(&form), form_(form), editor_(form.editor()), teamForm_(new TTeamForm(&form)),
-      wizard_(new Tcreation(&form)) {
+EditCommands::EditCommands(DatabaseEditorWindow& form)
+    : QObject(&form), form_(form), editor_(form.editor()), teamForm_(new TeamPickerWindow(&form)),
+      wizard_(new PlayerWizardDialog(&form)) {
     connectMenus();
     for (Page p : kTablePages) {
         buildPopup(p);

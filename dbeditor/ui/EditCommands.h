@@ -14,9 +14,9 @@ class QMenu;
 namespace dbeditor {
 
 class DataEditor;
-class TMainForm;
-class TTeamForm;
-class Tcreation;
+class DatabaseEditorWindow;
+class TeamPickerWindow;
+class PlayerWizardDialog;
 struct WindowRequest;
 
 /// The editing commands of the main window wired to the core: the Edit menu and the buttons under the pages
@@ -26,10 +26,10 @@ struct WindowRequest;
 /// what the core asks of the window (a page to show, a control to focus).
 class EditCommands final : public QObject {
   public:
-    explicit EditCommands(TMainForm& form);
+    explicit EditCommands(DatabaseEditorWindow& form);
 
-    TTeamForm* teamForm() const { return teamForm_; }
-    Tcreation* wizard() const { return wizard_; }
+    TeamPickerWindow* teamForm() const { return teamForm_; }
+    PlayerWizardDialog* wizard() const { return wizard_; }
     /// A page's list pop-up menu (PlayerListPopup, ...).
     QMenu* popup(Page page) const;
 
@@ -61,10 +61,10 @@ class EditCommands final : public QObject {
     void follow(const WindowRequest& request);
     Page current() const;
 
-    TMainForm& form_;
+    DatabaseEditorWindow& form_;
     DataEditor& editor_;
-    TTeamForm* teamForm_;
-    Tcreation* wizard_;
+    TeamPickerWindow* teamForm_;
+    PlayerWizardDialog* wizard_;
     std::array<QMenu*, 4> popups_{};
 };
 

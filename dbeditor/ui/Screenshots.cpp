@@ -1,17 +1,17 @@
 #include "Screenshots.h"
 
+#include "AddFolderDialog.h"
+#include "CheckDataSetDialog.h"
+#include "DatabaseEditorWindow.h"
 #include "EditCommands.h"
+#include "LoadKindsDialog.h"
+#include "PlayerWizardDialog.h"
+#include "PreferencesDialog.h"
 #include "RecordListModel.h"
+#include "SaveKindsDialog.h"
 #include "StartPage.h"
-#include "TAddPathForm.h"
-#include "TCheckForm.h"
-#include "TMainForm.h"
-#include "TPreferencesForm.h"
-#include "TReadForm.h"
-#include "TTeamForm.h"
-#include "TWriteForm.h"
 #include "TablePage.h"
-#include "Tcreation.h"
+#include "TeamPickerWindow.h"
 #include "dbeditor/core/DataEditor.h"
 #include "platform/MessageService.h"
 
@@ -91,9 +91,9 @@ class Shooter {
 };
 
 /// The editing commands' dialogs and menus, and a page after a Find.
-void shootEditing(TMainForm& form, LoggedMessages& messages, Shooter& shoot) {
+void shootEditing(DatabaseEditorWindow& form, LoggedMessages& messages, Shooter& shoot) {
     EditCommands& commands = *form.commands();
-    Tcreation* wizard = commands.wizard();
+    PlayerWizardDialog* wizard = commands.wizard();
     wizard->prepare();
     wizard->descriptions()->setCurrentRow(8);
     shoot.dialog(wizard, "Tcreation");
@@ -134,7 +134,7 @@ int runScreenshots(const QString& outDir, const QString& folder) {
                 .toUtf8());
     settings.close();
     LoggedMessages messages;
-    TMainForm form(messages, settingsDir.filePath("tq2ed.dat").toStdString());
+    DatabaseEditorWindow form(messages, settingsDir.filePath("tq2ed.dat").toStdString());
     form.show();
     AllKinds allKinds;
     form.openFolder(QDir::toNativeSeparators(QDir(folder).absolutePath()).toStdString(), allKinds);

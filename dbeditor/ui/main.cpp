@@ -1,6 +1,6 @@
 // TQ2ED, the database editor.
+#include "DatabaseEditorWindow.h"
 #include "Screenshots.h"
-#include "TMainForm.h"
 #include "dbeditor/core/Messages.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/ProgramIdentity.h"
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     if (!shots.outDir.isEmpty()) return dbeditor::runScreenshots(shots.outDir, shots.folder);
 
     platform::QtMessageService messages(QString::fromUtf8(dbeditor::text::kApplicationTitle));
-    dbeditor::TMainForm form(messages);
+    dbeditor::DatabaseEditorWindow form(messages);
     messages.setParent(&form);
     form.show();
     return QApplication::exec();

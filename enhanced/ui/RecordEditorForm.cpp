@@ -2,8 +2,8 @@
 
 #include "enhanced/core/Messages.h"
 #include "enhanced/ui/FormParts.h"
+#include "enhanced/ui/SearchDialog.h"
 #include "enhanced/ui/Shortcuts.h"
-#include "enhanced/ui/TSearchForm.h"
 
 #include <QAbstractSpinBox>
 #include <QCloseEvent>
@@ -19,7 +19,7 @@
 namespace enhanced {
 
 RecordEditorForm::RecordEditorForm(EditorKind kind, const RecordForm& form, const EditorButtons& b,
-                                   TSearchForm& searchForm, platform::MessageService& messages,
+                                   SearchDialog& searchForm, platform::MessageService& messages,
                                    QWidget* parent)
     : QWidget(parent, Qt::Window), form_(form), searchForm_(searchForm), messages_(messages),
       cursor_(recordKind(kind), messages) {

@@ -19,7 +19,7 @@ class MessageService;
 
 namespace enhanced {
 
-class TSearchForm;
+class SearchDialog;
 
 /// One small button: its control name, its hint (also its accessible name) and its picture.
 struct ButtonSpec {
@@ -37,7 +37,7 @@ class RecordEditorForm : public QWidget {
     Q_OBJECT
   public:
     RecordEditorForm(EditorKind kind, const RecordForm& form, const EditorButtons& buttons,
-                     TSearchForm& searchForm, platform::MessageService& messages, QWidget* parent);
+                     SearchDialog& searchForm, platform::MessageService& messages, QWidget* parent);
 
     /// Opens the file on its first record and shows the window; false (after a message) when the file is
     /// refused, and then nothing is shown.
@@ -80,7 +80,7 @@ class RecordEditorForm : public QWidget {
     void updateButtons();
 
     const RecordForm& form_;
-    TSearchForm& searchForm_;
+    SearchDialog& searchForm_;
     platform::MessageService& messages_;
     RecordCursor cursor_;
     QToolButton *save_, *first_, *previous10_, *previous_, *next_, *next10_, *last_, *search_, *searchNext_,

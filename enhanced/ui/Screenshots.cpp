@@ -1,12 +1,12 @@
 #include "enhanced/ui/Screenshots.h"
 
-#include "enhanced/ui/TAboutBox.h"
-#include "enhanced/ui/TMainForm.h"
-#include "enhanced/ui/TMngForm.h"
-#include "enhanced/ui/TPHistForm.h"
-#include "enhanced/ui/TPlayerForm.h"
-#include "enhanced/ui/TSearchForm.h"
-#include "enhanced/ui/TTeamForm.h"
+#include "enhanced/ui/AboutDialog.h"
+#include "enhanced/ui/HistoryEditorWindow.h"
+#include "enhanced/ui/LauncherWindow.h"
+#include "enhanced/ui/ManagerEditorWindow.h"
+#include "enhanced/ui/PlayerEditorWindow.h"
+#include "enhanced/ui/SearchDialog.h"
+#include "enhanced/ui/TeamEditorWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,7 +54,7 @@ int takeScreenshots(const QString& dirName, platform::MessageService& messages) 
         return 1;
     }
     bool ok = true;
-    TMainForm main(messages);
+    LauncherWindow main(messages);
     ok &= grab(&main, dir, "main");
 
     main.aboutBox()->show();
@@ -68,14 +68,14 @@ int takeScreenshots(const QString& dirName, platform::MessageService& messages) 
     open->hide();
 
     if (main.openFile("players.db1") == main.playerForm()) {
-        TPlayerForm* players = main.playerForm();
+        PlayerEditorWindow* players = main.playerForm();
         players->step(Step::Next10);
         ok &= grab(players, dir, "player-page1");
         players->pages()->setCurrentIndex(1);
         ok &= grab(players, dir, "player-page2");
         players->pages()->setCurrentIndex(0);
 
-        TSearchForm* search = main.searchForm();
+        SearchDialog* search = main.searchForm();
         search->findChild<QLineEdit*>("SearchObj")->setText("Laudrup");
         search->adjustSize();
         ok &= grab(search, dir, "search");
@@ -97,7 +97,7 @@ int takeScreenshots(const QString& dirName, platform::MessageService& messages) 
         ok = missing("mgdata.db1");
     }
     if (main.openFile("plhist98.bin") == main.historyForm()) {
-        TPHistForm* history = main.historyForm();
+        HistoryEditorWindow* history = main.historyForm();
         history->findChild<QLineEdit*>("PlName")->setText("Laudrup");
         history->searchCommand();
         auto* list = history->findChild<QListView*>("PlayerList");

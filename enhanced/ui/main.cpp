@@ -1,7 +1,7 @@
 // TQ2E, the enhanced editor: edits one file of the 1997-98 database record by record, in place.
 #include "enhanced/core/Messages.h"
+#include "enhanced/ui/LauncherWindow.h"
 #include "enhanced/ui/Screenshots.h"
-#include "enhanced/ui/TMainForm.h"
 
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/ProgramIdentity.h"
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     platform::QtMessageService messages(enhanced::text::kApplicationTitle);
     if (options.isSet(screenshots)) return enhanced::takeScreenshots(options.value(screenshots), messages);
 
-    enhanced::TMainForm form(messages);
+    enhanced::LauncherWindow form(messages);
     form.show();
     return QApplication::exec();
 }

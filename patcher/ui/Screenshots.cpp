@@ -1,14 +1,14 @@
 #include "patcher/ui/Screenshots.h"
 
-#include "patcher/ui/Aboutfrm.h"
-#include "patcher/ui/Competitionfrm.h"
-#include "patcher/ui/Editor.h"
-#include "patcher/ui/Leaguestr.h"
-#include "patcher/ui/Miscfrm.h"
-#include "patcher/ui/Patchfrm.h"
-#include "patcher/ui/Path.h"
-#include "patcher/ui/Savegamefrm.h"
-#include "patcher/ui/Wcqualfrm.h"
+#include "patcher/ui/AboutDialog.h"
+#include "patcher/ui/CompetitionsWindow.h"
+#include "patcher/ui/GameFolderWindow.h"
+#include "patcher/ui/LeagueStructureWindow.h"
+#include "patcher/ui/MenuWindow.h"
+#include "patcher/ui/MiscellaneousWindow.h"
+#include "patcher/ui/SaveOrLoadWindow.h"
+#include "patcher/ui/SeasonPatchesWindow.h"
+#include "patcher/ui/WcQualificationWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,17 +50,18 @@ int takeScreenshots(const QString& dirName, platform::MessageService& messages) 
         return 1;
     }
     bool ok = true;
-    Path path(messages);
+    GameFolderWindow path(messages);
     path.resize(640, 420);
     path.show();
     settle(800); // the folder tree fills in the background
     ok &= grab(&path, dir, "path");
 
-    std::unique_ptr<Editor> editor;
+    std::unique_ptr<MenuWindow> editor;
     RunBackups backups;
-    QObject::connect(&path, &Path::loaded, &path, [&](const GameLocation& game, const ExeData& data) {
-        editor = std::make_unique<Editor>(game, data, messages, backups);
-    });
+    QObject::connect(&path, &GameFolderWindow::loaded, &path,
+                     [&](const GameLocation& game, const ExeData& data) {
+                         editor = std::make_unique<MenuWindow>(game, data, messages, backups);
+                     });
     path.loadIt();
     if (!editor) {
         std::cerr << "TQH16: the current folder holds no usable tq2e16.exe\n";
@@ -75,7 +76,7 @@ int takeScreenshots(const QString& dirName, platform::MessageService& messages) 
     };
     shoot(
         editor->saveOrLoad(), [&] { editor->saveOrLoad()->open(); }, "savegamefrm");
-    Competitionfrm* competitions = editor->competitions();
+    CompetitionsWindow* competitions = editor->competitions();
     shoot(
         competitions, [&] { competitions->open(); }, "competitionfrm");
     competitions->open();
@@ -83,7 +84,7 @@ int takeScreenshots(const QString& dirName, platform::MessageService& messages) 
     ok &= grab(competitions, dir, "competitionfrm-league2");
     competitions->findChild<QPushButton*>("Command4")->click();
     competitions->findChild<QPushButton*>("Command6")->click();
-    Leaguestr* league = competitions->leagueStructure();
+    LeagueStructureWindow* league = competitions->leagueStructure();
     if (league->isVisible()) {
         QMetaObject::invokeMethod(league->findChild<QObject*>("D2T_2"), "clicked");
         ok &= grab(league, dir, "leaguestr");

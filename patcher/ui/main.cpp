@@ -1,8 +1,8 @@
 // TQH16: edits the competition names, cup winners, World Cup tables and other data built into the game's
 // executable, and the league structure in tmdata.db1.
-#include "patcher/ui/Editor.h"
 #include "patcher/ui/FormKit.h"
-#include "patcher/ui/Path.h"
+#include "patcher/ui/GameFolderWindow.h"
+#include "patcher/ui/MenuWindow.h"
 #include "patcher/ui/Screenshots.h"
 
 #include "platform/qt/Accessibility.h"
@@ -28,14 +28,14 @@ int main(int argc, char** argv) {
     platform::QtMessageService messages("TQH16");
     if (options.isSet(screenshots)) return patcher::takeScreenshots(options.value(screenshots), messages);
 
-    patcher::Path path(messages);
+    patcher::GameFolderWindow path(messages);
     messages.setParent(&path);
     // One set of backups a run, whichever folder "Load it" opens.
     patcher::RunBackups backups;
-    std::unique_ptr<patcher::Editor> editor;
-    QObject::connect(&path, &patcher::Path::loaded, &path,
+    std::unique_ptr<patcher::MenuWindow> editor;
+    QObject::connect(&path, &patcher::GameFolderWindow::loaded, &path,
                      [&](const patcher::GameLocation& game, const patcher::ExeData& data) {
-                         editor = std::make_unique<patcher::Editor>(game, data, messages, backups);
+                         editor = std::make_unique<patcher::MenuWindow>(game, data, messages, backups);
                          messages.setParent(editor.get());
                          patcher::showMenu(editor.get(), &path);
                      });

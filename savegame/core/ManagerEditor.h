@@ -1,5 +1,5 @@
 #pragma once
-// The manager editor Tfrm_M_Edit, headless, and the relinking of managers and teams.
+// The manager editor ManagerEditorWindow, headless, and the relinking of managers and teams.
 #include "savegame/core/Editor.h"
 #include "savegame/core/TeamChoices.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The player editor Tfrm_P_Edit, headless: loading a player into the controls' state, and Confirm.
+// The player editor PlayerEditorWindow, headless: loading a player into the controls' state, and Confirm.
 #include "savegame/core/Editor.h"
 #include "savegame/core/TeamChoices.h"
 

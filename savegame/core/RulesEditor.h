@@ -1,5 +1,5 @@
 #pragma once
-// The match rules editor Tfrm_R_Edit, headless.
+// The match rules editor MatchRulesEditorWindow, headless.
 #include "savegame/core/Editor.h"
 
 #include <span>

@@ -1,5 +1,5 @@
 #pragma once
-// The team editor Tfrm_T_Edit, headless: loading a team, kits, "=", Calculate, the squad with "Edit" and
+// The team editor TeamEditorWindow, headless: loading a team, kits, "=", Calculate, the squad with "Edit" and
 // "Sack him !", and Confirm.
 #include "savegame/core/Editor.h"
 #include "savegame/core/TeamChoices.h"

@@ -1,20 +1,20 @@
 #include "savegame/ui/Screenshots.h"
 
 #include "savegame/ui/GameFolderSetting.h"
+#include "savegame/ui/ManagerEditorWindow.h"
+#include "savegame/ui/ManagerSelectionWindow.h"
+#include "savegame/ui/MatchRulesEditorWindow.h"
+#include "savegame/ui/MatchTypeSelectionWindow.h"
+#include "savegame/ui/OpenSlotDialog.h"
+#include "savegame/ui/OptionsDialog.h"
+#include "savegame/ui/PlayerEditorWindow.h"
+#include "savegame/ui/PlayerSelectionWindow.h"
 #include "savegame/ui/RowListModel.h"
+#include "savegame/ui/SavegameExplorerWindow.h"
 #include "savegame/ui/SelectionWindow.h"
-#include "savegame/ui/TMainForm.h"
-#include "savegame/ui/TStartForm.h"
-#include "savegame/ui/Tfrm_M_Edit.h"
-#include "savegame/ui/Tfrm_M_Selection.h"
-#include "savegame/ui/Tfrm_O_Open.h"
-#include "savegame/ui/Tfrm_O_Options.h"
-#include "savegame/ui/Tfrm_P_Edit.h"
-#include "savegame/ui/Tfrm_P_Selection.h"
-#include "savegame/ui/Tfrm_R_Edit.h"
-#include "savegame/ui/Tfrm_R_Selection.h"
-#include "savegame/ui/Tfrm_T_Edit.h"
-#include "savegame/ui/Tfrm_T_Selection.h"
+#include "savegame/ui/TeamEditorWindow.h"
+#include "savegame/ui/TeamSelectionWindow.h"
+#include "savegame/ui/WelcomeWindow.h"
 
 #include "platform/qt/QtMessageService.h"
 #include "savegame/core/Savegame.h"
@@ -93,7 +93,7 @@ int takeScreenshots(const QString& dirName, const QString& folder) {
     setting.store(
         QDir::toNativeSeparators(folder.isEmpty() ? QDir::currentPath() : QDir(folder).absolutePath()));
     platform::QtMessageService messages("TQX v1.0");
-    TMainForm main(setting, messages);
+    SavegameExplorerWindow main(setting, messages);
     main.setShowStartForm(false);
     messages.setParent(&main);
     Camera camera(dir);
@@ -112,7 +112,7 @@ int takeScreenshots(const QString& dirName, const QString& folder) {
     }
     camera.shoot(main.openForm(), "open");
     int slot = 1;
-    while (slot <= Tfrm_O_Open::kSlots && !main.openForm()->slotButton(slot)->isEnabled())
+    while (slot <= OpenSlotDialog::kSlots && !main.openForm()->slotButton(slot)->isEnabled())
         ++slot;
     main.openSlot(slot);
     if (!main.savegame().isOpen()) return 1;

@@ -1,7 +1,7 @@
 // TQX, the savegame explorer: edits the players, teams, managers and match rules of one saved game.
 #include "savegame/ui/GameFolderSetting.h"
+#include "savegame/ui/SavegameExplorerWindow.h"
 #include "savegame/ui/Screenshots.h"
-#include "savegame/ui/TMainForm.h"
 
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/ProgramIdentity.h"
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
 
     savegame::GameFolderSetting setting(options.value(settings));
     platform::QtMessageService messages("TQX v1.0");
-    savegame::TMainForm form(setting, messages);
+    savegame::SavegameExplorerWindow form(setting, messages);
     messages.setParent(&form);
     form.show();
     return QApplication::exec();

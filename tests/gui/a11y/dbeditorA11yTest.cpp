@@ -8,17 +8,17 @@
 
 #include "dbeditor/core/DataEditor.h"
 #include "dbeditor/core/LoadDialog.h"
+#include "dbeditor/ui/AddFolderDialog.h"
+#include "dbeditor/ui/CheckDataSetDialog.h"
+#include "dbeditor/ui/DatabaseEditorWindow.h"
 #include "dbeditor/ui/EditCommands.h"
+#include "dbeditor/ui/LoadKindsDialog.h"
+#include "dbeditor/ui/PlayerWizardDialog.h"
+#include "dbeditor/ui/PreferencesDialog.h"
 #include "dbeditor/ui/RecordListModel.h"
-#include "dbeditor/ui/TAddPathForm.h"
-#include "dbeditor/ui/TCheckForm.h"
-#include "dbeditor/ui/TMainForm.h"
-#include "dbeditor/ui/TPreferencesForm.h"
-#include "dbeditor/ui/TReadForm.h"
-#include "dbeditor/ui/TTeamForm.h"
-#include "dbeditor/ui/TWriteForm.h"
+#include "dbeditor/ui/SaveKindsDialog.h"
 #include "dbeditor/ui/TablePage.h"
-#include "dbeditor/ui/Tcreation.h"
+#include "dbeditor/ui/TeamPickerWindow.h"
 #include "platform/qt/Accessibility.h"
 
 #include <QAccessible>
@@ -47,7 +47,7 @@ struct Editor {
     explicit Editor(std::optional<fixtures::DataSetSpec> spec = std::nullopt) {
         std::ofstream(dir / "tq2ed.dat", std::ios::binary) << "\r\n\r\n\r\n\r\n\r\n\r\nno\r\nno\r\n1\r\n"
                                                            << fixtures::folderText(dir / "data") << "\r\n";
-        form = std::make_unique<TMainForm>(messages, dir / "tq2ed.dat");
+        form = std::make_unique<DatabaseEditorWindow>(messages, dir / "tq2ed.dat");
         form->show();
         if (spec) {
             fixtures::writeDataSet(dir / "data", *spec);
@@ -59,7 +59,7 @@ struct Editor {
 
     fixtures::TempDir dir;
     fixtures::ScriptedMessages messages;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<DatabaseEditorWindow> form;
 };
 
 fixtures::DataSetSpec splitLayouts() {
@@ -94,7 +94,7 @@ class DbeditorA11y : public QObject {
         Editor start;
         Editor single(fixtures::demoLayouts(12, 8, 5, 6));
         Editor split(splitLayouts());
-        TMainForm* form = single.form.get();
+        DatabaseEditorWindow* form = single.form.get();
         const a11ytest::WindowCase windows[] = {
             {"start page", [&] { return start.form.get(); }},
             {"players.db1 and 1024-byte teams", [&] { return single.form.get(); }},

@@ -6,13 +6,13 @@
 #include "ScriptedMessages.h"
 #include "TempDir.h"
 
-#include "enhanced/ui/TAboutBox.h"
-#include "enhanced/ui/TMainForm.h"
-#include "enhanced/ui/TMngForm.h"
-#include "enhanced/ui/TPHistForm.h"
-#include "enhanced/ui/TPlayerForm.h"
-#include "enhanced/ui/TSearchForm.h"
-#include "enhanced/ui/TTeamForm.h"
+#include "enhanced/ui/AboutDialog.h"
+#include "enhanced/ui/HistoryEditorWindow.h"
+#include "enhanced/ui/LauncherWindow.h"
+#include "enhanced/ui/ManagerEditorWindow.h"
+#include "enhanced/ui/PlayerEditorWindow.h"
+#include "enhanced/ui/SearchDialog.h"
+#include "enhanced/ui/TeamEditorWindow.h"
 #include "platform/qt/Accessibility.h"
 
 #include <QAccessible>
@@ -30,7 +30,7 @@ QString name(QWidget* w) {
     return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
 }
 
-QWidget* opened(TMainForm& main, const std::filesystem::path& path) {
+QWidget* opened(LauncherWindow& main, const std::filesystem::path& path) {
     return main.openFile(path);
 }
 
@@ -46,7 +46,7 @@ class EnhancedA11y : public QObject {
         fixtures::TempDir dir;
         fixtures::writeDemoFolder(dir.path());
         fixtures::ScriptedMessages messages;
-        TMainForm main(messages, nullptr, QString::fromStdString((dir.path() / "tq2e.ini").string()));
+        LauncherWindow main(messages, nullptr, QString::fromStdString((dir.path() / "tq2e.ini").string()));
         const a11ytest::WindowCase windows[] = {
             {"TMainForm",
              [&] {
@@ -87,7 +87,7 @@ class EnhancedA11y : public QObject {
         fixtures::TempDir dir;
         fixtures::writeDemoFolder(dir.path());
         fixtures::ScriptedMessages messages;
-        TMainForm main(messages, nullptr, QString::fromStdString((dir.path() / "tq2e.ini").string()));
+        LauncherWindow main(messages, nullptr, QString::fromStdString((dir.path() / "tq2e.ini").string()));
         QWidget* players = opened(main, dir.path() / "players.db1");
         QCOMPARE(name(players->findChild<QToolButton*>("MorePrevPlayer")), QString("Previous 10 player"));
         QCOMPARE(name(players->findChild<QToolButton*>("SavePlayerData")), QString("Save Changes"));

@@ -6,16 +6,16 @@
 #include "ScriptedMessages.h"
 #include "TempDir.h"
 
-#include "patcher/ui/Aboutfrm.h"
+#include "patcher/ui/AboutDialog.h"
 #include "patcher/ui/ClickLabel.h"
-#include "patcher/ui/Competitionfrm.h"
-#include "patcher/ui/Editor.h"
-#include "patcher/ui/Leaguestr.h"
-#include "patcher/ui/Miscfrm.h"
-#include "patcher/ui/Patchfrm.h"
-#include "patcher/ui/Path.h"
-#include "patcher/ui/Savegamefrm.h"
-#include "patcher/ui/Wcqualfrm.h"
+#include "patcher/ui/CompetitionsWindow.h"
+#include "patcher/ui/GameFolderWindow.h"
+#include "patcher/ui/LeagueStructureWindow.h"
+#include "patcher/ui/MenuWindow.h"
+#include "patcher/ui/MiscellaneousWindow.h"
+#include "patcher/ui/SaveOrLoadWindow.h"
+#include "patcher/ui/SeasonPatchesWindow.h"
+#include "patcher/ui/WcQualificationWindow.h"
 #include "platform/qt/Accessibility.h"
 
 #include <QAccessible>
@@ -36,10 +36,10 @@ QString name(QWidget* w) {
 struct Patcher {
     Patcher() {
         fixtures::writeDemoFolder(dir.path());
-        path = std::make_unique<Path>(messages);
-        QObject::connect(path.get(), &Path::loaded, path.get(),
+        path = std::make_unique<GameFolderWindow>(messages);
+        QObject::connect(path.get(), &GameFolderWindow::loaded, path.get(),
                          [this](const GameLocation& game, const ExeData& data) {
-                             editor = std::make_unique<Editor>(game, data, messages, backups);
+                             editor = std::make_unique<MenuWindow>(game, data, messages, backups);
                          });
         path->setFolder(QString::fromStdString(dir.path().string()));
         path->loadIt();
@@ -51,8 +51,8 @@ struct Patcher {
     fixtures::TempDir dir;
     fixtures::ScriptedMessages messages;
     RunBackups backups{QString::fromStdString((dir.path() / "tqh16.ini").string())};
-    std::unique_ptr<Path> path;
-    std::unique_ptr<Editor> editor;
+    std::unique_ptr<GameFolderWindow> path;
+    std::unique_ptr<MenuWindow> editor;
 };
 
 QWidget* opened(QWidget* form, const std::function<void()>& open) {
@@ -71,7 +71,7 @@ class PatcherA11y : public QObject {
     void everyWindowIsNamedAndInOrder() {
         Patcher p;
         QVERIFY(p.editor);
-        Editor* e = p.editor.get();
+        MenuWindow* e = p.editor.get();
         const a11ytest::WindowCase windows[] = {
             {"Path",
              [&] {
@@ -104,7 +104,7 @@ class PatcherA11y : public QObject {
     // and that an assistive tool presses by its action.
     void mainMenuFromTheKeyboard() {
         Patcher p;
-        Editor* e = p.editor.get();
+        MenuWindow* e = p.editor.get();
         e->show();
         auto* competitions = p.child<ClickLabel>(e, "Label3");
         QVERIFY(competitions->focusPolicy() & Qt::TabFocus);
@@ -130,7 +130,7 @@ class PatcherA11y : public QObject {
             {"Dir1", "Folder"}, {"File1", "Game files in the folder"}, {"Drive1", "Drive"}};
         for (const auto& [control, spoken] : expected)
             QCOMPARE(name(p.child(p.path.get(), control)), QString(spoken));
-        Editor* e = p.editor.get();
+        MenuWindow* e = p.editor.get();
         e->worldCup()->open();
         QVERIFY(name(p.child(e->worldCup(), "Wins_0")).endsWith(" wins"));
         QCOMPARE(name(p.child(e->competitions(), "Command4")), QString("Previous league"));

@@ -8,19 +8,19 @@
 
 #include "platform/qt/Accessibility.h"
 #include "savegame/ui/GameFolderSetting.h"
+#include "savegame/ui/ManagerEditorWindow.h"
+#include "savegame/ui/ManagerSelectionWindow.h"
+#include "savegame/ui/MatchRulesEditorWindow.h"
+#include "savegame/ui/MatchTypeSelectionWindow.h"
+#include "savegame/ui/OpenSlotDialog.h"
+#include "savegame/ui/OptionsDialog.h"
+#include "savegame/ui/PlayerEditorWindow.h"
+#include "savegame/ui/PlayerSelectionWindow.h"
 #include "savegame/ui/RowListModel.h"
-#include "savegame/ui/TMainForm.h"
-#include "savegame/ui/TStartForm.h"
-#include "savegame/ui/Tfrm_M_Edit.h"
-#include "savegame/ui/Tfrm_M_Selection.h"
-#include "savegame/ui/Tfrm_O_Open.h"
-#include "savegame/ui/Tfrm_O_Options.h"
-#include "savegame/ui/Tfrm_P_Edit.h"
-#include "savegame/ui/Tfrm_P_Selection.h"
-#include "savegame/ui/Tfrm_R_Edit.h"
-#include "savegame/ui/Tfrm_R_Selection.h"
-#include "savegame/ui/Tfrm_T_Edit.h"
-#include "savegame/ui/Tfrm_T_Selection.h"
+#include "savegame/ui/SavegameExplorerWindow.h"
+#include "savegame/ui/TeamEditorWindow.h"
+#include "savegame/ui/TeamSelectionWindow.h"
+#include "savegame/ui/WelcomeWindow.h"
 
 #include "savegame/core/Savegame.h"
 
@@ -48,7 +48,7 @@ struct Tqx {
         setting =
             std::make_unique<GameFolderSetting>(QString::fromStdString((settings / "tqx.ini").string()));
         setting->store(QString::fromStdString(dir.path().string()));
-        main = std::make_unique<TMainForm>(*setting, messages);
+        main = std::make_unique<SavegameExplorerWindow>(*setting, messages);
         main->setShowStartForm(false);
         main->show();
     }
@@ -57,7 +57,7 @@ struct Tqx {
     fixtures::TempDir settings;
     fixtures::ScriptedMessages messages;
     std::unique_ptr<GameFolderSetting> setting;
-    std::unique_ptr<TMainForm> main;
+    std::unique_ptr<SavegameExplorerWindow> main;
 };
 
 template <class Form> QWidget* shown(Form* form) {
@@ -75,7 +75,7 @@ class SavegameA11y : public QObject {
 
     void everyWindowIsNamedAndInOrder() {
         Tqx t;
-        TMainForm* m = t.main.get();
+        SavegameExplorerWindow* m = t.main.get();
         const a11ytest::WindowCase windows[] = {
             {"TMainForm", [&] { return shown(m); }},
             {"TStartForm", [&] { return shown(m->startForm()); }},
@@ -141,7 +141,7 @@ class SavegameA11y : public QObject {
     // Controls that share a caption on screen are told apart by their names.
     void namesSayWhatControlsAre() {
         Tqx t;
-        TMainForm* m = t.main.get();
+        SavegameExplorerWindow* m = t.main.get();
         m->openSlot(1);
         m->teamEditor()->prepare(1);
         m->teamEditor()->show();

@@ -2,10 +2,10 @@
 #include "GuiHarness.h"
 
 #include "dbeditor/core/DataEditor.h"
+#include "dbeditor/ui/CheckDataSetDialog.h"
+#include "dbeditor/ui/DatabaseEditorWindow.h"
 #include "dbeditor/ui/FindingListModel.h"
 #include "dbeditor/ui/StartPage.h"
-#include "dbeditor/ui/TCheckForm.h"
-#include "dbeditor/ui/TMainForm.h"
 #include "dbeditor/ui/TablePage.h"
 
 #include <QAbstractItemModelTester>
@@ -31,7 +31,7 @@ struct OpenWindow {
     }
     fixtures::TempDir dir;
     fixtures::ScriptedMessages messages;
-    TMainForm form{messages, dir / "tq2ed.dat"};
+    DatabaseEditorWindow form{messages, dir / "tq2ed.dat"};
 };
 
 } // namespace
@@ -42,7 +42,7 @@ class CheckDataSetTest : public QObject {
   private slots:
     void aDoubleClickedFindingShowsItsRecordAndField() {
         OpenWindow w;
-        TMainForm& form = w.form;
+        DatabaseEditorWindow& form = w.form;
         QAction* check = form.action("CheckDataSetMenu");
         QCOMPARE(check->text(), QString("Check data set"));
         QVERIFY(check->isEnabled());
@@ -83,7 +83,7 @@ class CheckDataSetTest : public QObject {
 
     void closeKeepsThePageAndTheModelPassesTheTester() {
         OpenWindow w;
-        TMainForm& form = w.form;
+        DatabaseEditorWindow& form = w.form;
         QAbstractItemModelTester tester(form.checkForm()->list()->model(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         pressInNextDialog("CloseButton");
@@ -96,7 +96,7 @@ class CheckDataSetTest : public QObject {
         fixtures::TempDir dir;
         writeSettings(dir / "tq2ed.dat", dir / "data");
         fixtures::ScriptedMessages messages;
-        TMainForm form(messages, dir / "tq2ed.dat");
+        DatabaseEditorWindow form(messages, dir / "tq2ed.dat");
         form.show();
         QAction* backups = form.action("BackupsMenu");
         QCOMPARE(backups->text(), QString("Keep .&bak copies of original files")); // as in the other programs

@@ -2,11 +2,11 @@
 #include "GuiHarness.h"
 
 #include "dbeditor/core/DataEditor.h"
+#include "dbeditor/ui/AddFolderDialog.h"
+#include "dbeditor/ui/DatabaseEditorWindow.h"
+#include "dbeditor/ui/LoadKindsDialog.h"
+#include "dbeditor/ui/SaveKindsDialog.h"
 #include "dbeditor/ui/StartPage.h"
-#include "dbeditor/ui/TAddPathForm.h"
-#include "dbeditor/ui/TMainForm.h"
-#include "dbeditor/ui/TReadForm.h"
-#include "dbeditor/ui/TWriteForm.h"
 #include "platform/qt/QtCollation.h"
 
 #include <algorithm>
@@ -68,7 +68,7 @@ class DialogsTest : public QObject {
         for (const char* name : {"PLDATA1.DB1", "tmdata.db1", "PlHist.Bin", "plhist98.bin", "notes.txt"})
             touch(dir / name);
         fs::create_directories(dir / "empty");
-        TAddPathForm form;
+        AddFolderDialog form;
         form.setFolder(QString::fromStdString((dir / "empty").string()));
         QVERIFY(form.files().isEmpty());
         QVERIFY(!form.findChild<QPushButton*>("AddPathButton")->isEnabled());
@@ -85,7 +85,7 @@ class DialogsTest : public QObject {
     }
 
     void loadDialogActsOnlyWithACheckedEnabledBox() {
-        TReadForm form;
+        LoadKindsDialog form;
         QCOMPARE(form.windowTitle(), QString("TQ2ED: Load data files"));
         QTimer::singleShot(0, [&form] {
             QVERIFY(form.box(1)->isChecked() &&
@@ -103,7 +103,7 @@ class DialogsTest : public QObject {
     }
 
     void saveDialogOffersTheLoadedKinds() {
-        TWriteForm form;
+        SaveKindsDialog form;
         QCOMPARE(form.windowTitle(), QString("TQ2ED: Save data files"));
         form.offer({true, false, false, true});
         QCOMPARE(form.chosen(), (LoadedKinds{true, false, false, true}));
@@ -123,7 +123,7 @@ class DialogsTest : public QObject {
         fixtures::TempDir dir;
         writeSettings(dir / "tq2ed.dat", dir / "data");
         fixtures::ScriptedMessages messages;
-        TMainForm form(messages, dir / "tq2ed.dat");
+        DatabaseEditorWindow form(messages, dir / "tq2ed.dat");
         form.show();
         for (const bool checked : {true, false}) {
             QTimer::singleShot(0, [checked] {
@@ -145,7 +145,7 @@ class DialogsTest : public QObject {
         fixtures::TempDir dir;
         writeSettings(dir / "tq2ed.dat", dir / "data");
         fixtures::ScriptedMessages messages;
-        TMainForm form(messages, dir / "tq2ed.dat");
+        DatabaseEditorWindow form(messages, dir / "tq2ed.dat");
         form.show();
         QTimer::singleShot(0, [] {
             auto* dialog = QApplication::activeModalWidget();

@@ -4,13 +4,13 @@
 
 #include "dbeditor/core/DataEditor.h"
 #include "dbeditor/ui/ClickLabel.h"
+#include "dbeditor/ui/DatabaseEditorWindow.h"
 #include "dbeditor/ui/EditCommands.h"
+#include "dbeditor/ui/PlayerWizardDialog.h"
 #include "dbeditor/ui/ProgressPanel.h"
 #include "dbeditor/ui/RecordListModel.h"
-#include "dbeditor/ui/TMainForm.h"
-#include "dbeditor/ui/TTeamForm.h"
 #include "dbeditor/ui/TablePage.h"
-#include "dbeditor/ui/Tcreation.h"
+#include "dbeditor/ui/TeamPickerWindow.h"
 #include "gamedata/Cp1252.h"
 
 #include <QAction>
@@ -75,7 +75,7 @@ struct Window {
     }
 
     fixtures::ScriptedMessages messages;
-    TMainForm form;
+    DatabaseEditorWindow form;
 };
 
 class Flow {
@@ -274,7 +274,7 @@ class EditFlowsTest : public QObject {
         {
             auto w = flow.open();
             w->show(Page::Teams);
-            Tcreation* wizard = w->form.commands()->wizard();
+            PlayerWizardDialog* wizard = w->form.commands()->wizard();
             QTimer::singleShot(0, [wizard] {
                 QCOMPARE(wizard->pages()->currentIndex(), 0);
                 QCOMPARE(wizard->descriptions()->currentRow(), 0);
@@ -310,7 +310,7 @@ class EditFlowsTest : public QObject {
         const fs::path before = fs::current_path();
         fs::current_path(flow.dir.path());
         auto w = flow.open();
-        Tcreation* wizard = w->form.commands()->wizard();
+        PlayerWizardDialog* wizard = w->form.commands()->wizard();
         QTimer::singleShot(0, [wizard] {
             QTest::mouseClick(wizard->createButton(), Qt::LeftButton);
             QVERIFY(wizard->isVisible()); // the dialog stays open

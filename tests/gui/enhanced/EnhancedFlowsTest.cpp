@@ -6,13 +6,13 @@
 #include "TempDir.h"
 
 #include "enhanced/core/Messages.h"
-#include "enhanced/ui/TAboutBox.h"
-#include "enhanced/ui/TMainForm.h"
-#include "enhanced/ui/TMngForm.h"
-#include "enhanced/ui/TPHistForm.h"
-#include "enhanced/ui/TPlayerForm.h"
-#include "enhanced/ui/TSearchForm.h"
-#include "enhanced/ui/TTeamForm.h"
+#include "enhanced/ui/AboutDialog.h"
+#include "enhanced/ui/HistoryEditorWindow.h"
+#include "enhanced/ui/LauncherWindow.h"
+#include "enhanced/ui/ManagerEditorWindow.h"
+#include "enhanced/ui/PlayerEditorWindow.h"
+#include "enhanced/ui/SearchDialog.h"
+#include "enhanced/ui/TeamEditorWindow.h"
 
 #include "gamedata/FileIO.h"
 #include "gamedata/HistoryFile.h"
@@ -95,7 +95,7 @@ class EnhancedFlows : public QObject {
     std::unique_ptr<fixtures::TempDir> home; // the test's own settings
     QString settingsFile() const { return QString::fromStdString((home->path() / "tq2e.ini").string()); }
     ScriptedMessages messages;
-    std::unique_ptr<TMainForm> main;
+    std::unique_ptr<LauncherWindow> main;
 
     fs::path file(const char* name) const { return dir->path() / name; }
 
@@ -127,7 +127,7 @@ class EnhancedFlows : public QObject {
         QDir::setCurrent(QString::fromStdString(dir->path().string()));
         messages.clear();
         home = std::make_unique<fixtures::TempDir>();
-        main = std::make_unique<TMainForm>(messages, nullptr, settingsFile());
+        main = std::make_unique<LauncherWindow>(messages, nullptr, settingsFile());
         main->show();
     }
     void cleanup() {
@@ -265,7 +265,7 @@ class EnhancedFlows : public QObject {
         main->playerForm()->close();
 
         // The next run reads the option back.
-        TMainForm next(messages, nullptr, settingsFile());
+        LauncherWindow next(messages, nullptr, settingsFile());
         QVERIFY(!next.backupsMenu()->isChecked());
         QVERIFY(!next.backups().enabled());
     }
@@ -482,7 +482,7 @@ class EnhancedFlows : public QObject {
         click(child<QToolButton>(form, "ExitPlayerEdit"));
         QVERIFY(!form->isVisible());
         QVERIFY(messages.empty());
-        QVERIFY(!TMainForm(messages, nullptr, settingsFile()).askBeforeDroppingMenu()->isChecked());
+        QVERIFY(!LauncherWindow(messages, nullptr, settingsFile()).askBeforeDroppingMenu()->isChecked());
     }
 
     // The history editor asks before another name (or the name on show, clicked again) or Exit drops an
@@ -532,9 +532,9 @@ class EnhancedFlows : public QObject {
     // The real message boxes, in the real event loop: closing one while an editor is open (the main window
     // hidden) leaves the program running, the editor up and what was typed in it.
     void closingAMessageOverAnEditorKeepsTheProgramRunning() {
-        const std::vector<std::pair<const char*, std::function<void(TPlayerForm*)>>> raisers = {
+        const std::vector<std::pair<const char*, std::function<void(PlayerEditorWindow*)>>> raisers = {
             {"No (more) Match String !",
-             [](TPlayerForm* form) {
+             [](PlayerEditorWindow* form) {
                  whenModal([](QWidget* modal) {
                      QTest::keyClicks(child<QLineEdit>(modal, "SearchObj"), "nobody of that name");
                      click(child<QPushButton>(modal, "StartSearch"));
@@ -542,14 +542,14 @@ class EnhancedFlows : public QObject {
                  click(child<QToolButton>(form, "SearchPlayer"));
              }},
             {"Caps: 'abc' is not a valid integer value",
-             [](TPlayerForm* form) {
+             [](PlayerEditorWindow* form) {
                  retype(child<QLineEdit>(form, "Caps"), "abc");
                  click(child<QToolButton>(form, "SavePlayerData"));
              }},
         };
         main->hide();
         platform::QtMessageService real("TQ2E");
-        TMainForm program(real, nullptr, settingsFile());
+        LauncherWindow program(real, nullptr, settingsFile());
         for (const auto& [expected, raise] : raisers) {
             program.show();
             auto* form = program.playerForm();

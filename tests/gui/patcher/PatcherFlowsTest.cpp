@@ -10,15 +10,15 @@
 #include "patcher/core/ExeCatalog.h"
 #include "patcher/core/ExeText.h"
 #include "patcher/ui/ClickLabel.h"
-#include "patcher/ui/Competitionfrm.h"
-#include "patcher/ui/Editor.h"
+#include "patcher/ui/CompetitionsWindow.h"
 #include "patcher/ui/FormKit.h"
-#include "patcher/ui/Leaguestr.h"
-#include "patcher/ui/Miscfrm.h"
-#include "patcher/ui/Patchfrm.h"
-#include "patcher/ui/Path.h"
-#include "patcher/ui/Savegamefrm.h"
-#include "patcher/ui/Wcqualfrm.h"
+#include "patcher/ui/GameFolderWindow.h"
+#include "patcher/ui/LeagueStructureWindow.h"
+#include "patcher/ui/MenuWindow.h"
+#include "patcher/ui/MiscellaneousWindow.h"
+#include "patcher/ui/SaveOrLoadWindow.h"
+#include "patcher/ui/SeasonPatchesWindow.h"
+#include "patcher/ui/WcQualificationWindow.h"
 
 #include "gamedata/FileIO.h"
 
@@ -73,15 +73,16 @@ class PatcherFlows : public QObject {
     std::unique_ptr<fixtures::TempDir> home; // the test's own settings
     std::unique_ptr<RunBackups> backups;
     ScriptedMessages messages;
-    std::unique_ptr<Path> path;
-    std::unique_ptr<Editor> editor;
+    std::unique_ptr<GameFolderWindow> path;
+    std::unique_ptr<MenuWindow> editor;
 
-    Editor* chooseDemoFolder() {
-        path = std::make_unique<Path>(messages);
-        connect(path.get(), &Path::loaded, this, [this](const GameLocation& game, const ExeData& data) {
-            editor = std::make_unique<Editor>(game, data, messages, *backups);
-            editor->show();
-        });
+    MenuWindow* chooseDemoFolder() {
+        path = std::make_unique<GameFolderWindow>(messages);
+        connect(path.get(), &GameFolderWindow::loaded, this,
+                [this](const GameLocation& game, const ExeData& data) {
+                    editor = std::make_unique<MenuWindow>(game, data, messages, *backups);
+                    editor->show();
+                });
         path->show();
         path->setFolder(QString::fromStdString(dir->path().string()));
         click(child<QPushButton>(path.get(), "Command1"));
@@ -102,7 +103,7 @@ class PatcherFlows : public QObject {
     }
 
     void theFileListShowsOnlyTheTwoGameFiles() {
-        path = std::make_unique<Path>(messages);
+        path = std::make_unique<GameFolderWindow>(messages);
         path->setFolder(QString::fromStdString(dir->path().string()));
         QStringList shown;
         auto* list = child<QListWidget>(path.get(), "File1");
@@ -130,10 +131,10 @@ class PatcherFlows : public QObject {
     }
 
     void aCompetitionNameEditedAppliedAndSavedReachesEveryPlace() {
-        Editor* menu = chooseDemoFolder();
+        MenuWindow* menu = chooseDemoFolder();
         QVERIFY(menu);
         click(child(menu, "Label3"));
-        Competitionfrm* form = menu->competitions();
+        CompetitionsWindow* form = menu->competitions();
         QVERIFY(form->isVisible());
         QCOMPARE(child<QPushButton>(form, "Command5")->text(), QString("League 1"));
         retype(child<QLineEdit>(form, "Text1"), "Italy");
@@ -155,9 +156,9 @@ class PatcherFlows : public QObject {
     }
 
     void aCharacterTheGameCannotHoldIsRefusedByApply() {
-        Editor* menu = chooseDemoFolder();
+        MenuWindow* menu = chooseDemoFolder();
         click(child(menu, "Label3"));
-        Competitionfrm* form = menu->competitions();
+        CompetitionsWindow* form = menu->competitions();
         const ExeData before = menu->session().data;
         retype(child<QLineEdit>(form, "Text10"), QString::fromUtf8("\u0141\u00f3d\u017a"));
         click(child(form, "Command2"));
@@ -171,9 +172,9 @@ class PatcherFlows : public QObject {
     }
 
     void pagingAsksAboutUnappliedEditsAndHidesWhatALeagueLacks() {
-        Editor* menu = chooseDemoFolder();
+        MenuWindow* menu = chooseDemoFolder();
         click(child(menu, "Label3"));
-        Competitionfrm* form = menu->competitions();
+        CompetitionsWindow* form = menu->competitions();
         auto* next = child<QPushButton>(form, "Command3");
         click(next);
         retype(child<QLineEdit>(form, "Text2"), "Coppa");
@@ -194,12 +195,12 @@ class PatcherFlows : public QObject {
     }
 
     void aClubMovedBetweenDivisionsIsSavedIntoTheTeamFile() {
-        Editor* menu = chooseDemoFolder();
+        MenuWindow* menu = chooseDemoFolder();
         click(child(menu, "Label3"));
-        Competitionfrm* form = menu->competitions();
+        CompetitionsWindow* form = menu->competitions();
         click(child(form, "Command3")); // Italy: ISA, ISB
         click(child(form, "Command6"));
-        Leaguestr* league = form->leagueStructure();
+        LeagueStructureWindow* league = form->leagueStructure();
         QVERIFY(league->isVisible());
         QVERIFY(!child(league, "Command5")->isEnabled());
         QVERIFY(!child(league, "D3T_0")->isVisible());
@@ -221,7 +222,7 @@ class PatcherFlows : public QObject {
     }
 
     void theBackupOptionIsOnByDefaultAndKeptWhenToggled() {
-        Editor* menu = chooseDemoFolder();
+        MenuWindow* menu = chooseDemoFolder();
         QAction* option = menu->backupsMenu();
         QCOMPARE(option->text(), QString("Keep .bak copies of original files"));
         QVERIFY(option->isChecked());
@@ -250,7 +251,7 @@ class PatcherFlows : public QObject {
 
     void anUneditedAboutTextIsGivenBackByteForByte() {
         // A lone CR and a no-break space cannot survive a round through the box; Done must not change them.
-        Editor* menu = chooseDemoFolder();
+        MenuWindow* menu = chooseDemoFolder();
         const std::string about = "TQH16\rby us\xA0"
                                   "and friends\r\nThanks";
         menu->session().data.value("AboutText") = about;
@@ -260,9 +261,9 @@ class PatcherFlows : public QObject {
     }
 
     void worldCupDoneRefusesABoxThatIsNotANumber() {
-        Editor* menu = chooseDemoFolder();
+        MenuWindow* menu = chooseDemoFolder();
         click(child(menu, "Label4"));
-        Wcqualfrm* form = menu->worldCup();
+        WcQualificationWindow* form = menu->worldCup();
         QLineEdit* wins = form->box(WcColumn::Wins, 5);
         retype(wins, "45");
         QCOMPARE(wins->text(), QString("4")); // one character at most
@@ -288,42 +289,43 @@ class PatcherFlows : public QObject {
         struct Case {
             const char* name;
             const char* menuItem; // opens the form
-            std::function<QWidget*(Editor*)> form;
-            const char* box;                  // edited
-            std::function<void(Editor*)> act; // what would drop the edit
+            std::function<QWidget*(MenuWindow*)> form;
+            const char* box;                      // edited
+            std::function<void(MenuWindow*)> act; // what would drop the edit
             bool answer;
             std::string question;
             bool kept; // the edit reached ExeData
         };
         auto clickIn = [](auto form, const char* control) {
-            return [=](Editor* e) { click(child((e->*form)(), control)); };
+            return [=](MenuWindow* e) { click(child((e->*form)(), control)); };
         };
-        auto closeWindow = [](auto form) { return [=](Editor* e) { (e->*form)()->close(); }; };
+        auto closeWindow = [](auto form) { return [=](MenuWindow* e) { (e->*form)()->close(); }; };
         const std::string competitions = "The changes to league 1 were not applied.\nApply them now?";
         const std::string misc = "The changes on \"Miscellaneous\" were not stored.\nStore them now?";
         const std::string wc =
             "The changes on \"WC Qualifications Tables\" were not stored.\nStore them now?";
-        auto competitionsForm = [](Editor* e) -> QWidget* { return e->competitions(); };
-        auto miscForm = [](Editor* e) -> QWidget* { return e->misc(); };
-        auto wcForm = [](Editor* e) -> QWidget* { return e->worldCup(); };
+        auto competitionsForm = [](MenuWindow* e) -> QWidget* { return e->competitions(); };
+        auto miscForm = [](MenuWindow* e) -> QWidget* { return e->misc(); };
+        auto wcForm = [](MenuWindow* e) -> QWidget* { return e->worldCup(); };
         const Case cases[] = {
-            {"Done, applied", "Label3", competitionsForm, "Text1", clickIn(&Editor::competitions, "Command1"),
+            {"Done, applied", "Label3", competitionsForm, "Text1",
+             clickIn(&MenuWindow::competitions, "Command1"), true, competitions, true},
+            {"Done, dropped", "Label3", competitionsForm, "Text1",
+             clickIn(&MenuWindow::competitions, "Command1"), false, competitions, false},
+            {"reopened", "Label3", competitionsForm, "Text1",
+             [](MenuWindow* e) { click(child(e, "Label3")); }, false, competitions, false},
+            {"window closed", "Label3", competitionsForm, "Text1", closeWindow(&MenuWindow::competitions),
              true, competitions, true},
-            {"Done, dropped", "Label3", competitionsForm, "Text1", clickIn(&Editor::competitions, "Command1"),
-             false, competitions, false},
-            {"reopened", "Label3", competitionsForm, "Text1", [](Editor* e) { click(child(e, "Label3")); },
-             false, competitions, false},
-            {"window closed", "Label3", competitionsForm, "Text1", closeWindow(&Editor::competitions), true,
-             competitions, true},
-            {"misc window closed", "Label6", miscForm, "Text4", closeWindow(&Editor::misc), true, misc, true},
-            {"misc reopened", "Label6", miscForm, "Text4", [](Editor* e) { click(child(e, "Label6")); },
+            {"misc window closed", "Label6", miscForm, "Text4", closeWindow(&MenuWindow::misc), true, misc,
+             true},
+            {"misc reopened", "Label6", miscForm, "Text4", [](MenuWindow* e) { click(child(e, "Label6")); },
              false, misc, false},
-            {"world cup window closed", "Label4", wcForm, "Matches_0", closeWindow(&Editor::worldCup), false,
-             wc, false},
+            {"world cup window closed", "Label4", wcForm, "Matches_0", closeWindow(&MenuWindow::worldCup),
+             false, wc, false},
         };
         for (const Case& c : cases) {
             init();
-            Editor* menu = chooseDemoFolder();
+            MenuWindow* menu = chooseDemoFolder();
             const ExeData before = menu->session().data;
             click(child(menu, c.menuItem));
             retype(child<QLineEdit>(c.form(menu), c.box), "7");
@@ -336,7 +338,7 @@ class PatcherFlows : public QObject {
     }
 
     void exitAsksWhenSomethingWasNotSaved() {
-        Editor* menu = chooseDemoFolder();
+        MenuWindow* menu = chooseDemoFolder();
         QVERIFY(menu->mayExit()); // nothing to lose: no question
         click(child(menu, "Label3"));
         retype(child<QLineEdit>(menu->competitions(), "Text1"), "Calcio");
@@ -358,7 +360,7 @@ class PatcherFlows : public QObject {
     }
 
     void aFixedPatchShowsInTheFormsAndSurvivesTheNextSave() {
-        Editor* menu = chooseDemoFolder();
+        MenuWindow* menu = chooseDemoFolder();
         click(child(menu, "Label3"));
         click(child(menu, "Label5"));
         click(child(menu->patches(), "Label2")); // Make Arsenal FA cup winner
@@ -372,7 +374,7 @@ class PatcherFlows : public QObject {
     }
 
     void textFilesComeFromTheFileDialogAndImportsShowInOpenForms() {
-        Editor* menu = chooseDemoFolder();
+        MenuWindow* menu = chooseDemoFolder();
         const std::string file = (dir->path() / "mod.txt").string();
         QList<bool> asked;
         menu->saveOrLoad()->setFileChooser([&](QWidget*, bool saving) {
@@ -408,12 +410,12 @@ class PatcherFlows : public QObject {
         const std::vector<std::string> codes = {"ISA", "ISA", "ISB"};
         fixtures::writeBytes(dir->path() / "tmdata.db1",
                              fixtures::teamFileBytes(format, fixtures::makeTeams(45, format, codes)));
-        Editor* menu = chooseDemoFolder();
+        MenuWindow* menu = chooseDemoFolder();
         click(child(menu, "Label3"));
-        Competitionfrm* form = menu->competitions();
+        CompetitionsWindow* form = menu->competitions();
         click(child(form, "Command3"));
         click(child(form, "Command6"));
-        Leaguestr* league = form->leagueStructure();
+        LeagueStructureWindow* league = form->leagueStructure();
         QCOMPARE(lastText(), QString("tmdata.db1 lists 29 clubs in the 1st division (ISA); its column "
                                      "shows 24. The 5 not shown cannot be moved here and keep their "
                                      "division."));
@@ -452,10 +454,11 @@ class PatcherFlows : public QObject {
     }
 
     void aTypedFolderAndEnterLoadIt() {
-        path = std::make_unique<Path>(messages);
-        connect(path.get(), &Path::loaded, this, [this](const GameLocation& game, const ExeData& data) {
-            editor = std::make_unique<Editor>(game, data, messages, *backups);
-        });
+        path = std::make_unique<GameFolderWindow>(messages);
+        connect(path.get(), &GameFolderWindow::loaded, this,
+                [this](const GameLocation& game, const ExeData& data) {
+                    editor = std::make_unique<MenuWindow>(game, data, messages, *backups);
+                });
         path->show();
         auto* box = child<QLineEdit>(path.get(), "FolderPath");
         retype(box, QString::fromStdString((dir->path() / "nowhere").string()));

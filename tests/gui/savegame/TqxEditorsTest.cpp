@@ -3,15 +3,15 @@
 #include "TqxHarness.h"
 
 #include "savegame/ui/KitPicture.h"
+#include "savegame/ui/ManagerEditorWindow.h"
+#include "savegame/ui/ManagerSelectionWindow.h"
+#include "savegame/ui/MatchRulesEditorWindow.h"
+#include "savegame/ui/MatchTypeSelectionWindow.h"
+#include "savegame/ui/PlayerEditorWindow.h"
+#include "savegame/ui/PlayerSelectionWindow.h"
 #include "savegame/ui/RowListModel.h"
-#include "savegame/ui/Tfrm_M_Edit.h"
-#include "savegame/ui/Tfrm_M_Selection.h"
-#include "savegame/ui/Tfrm_P_Edit.h"
-#include "savegame/ui/Tfrm_P_Selection.h"
-#include "savegame/ui/Tfrm_R_Edit.h"
-#include "savegame/ui/Tfrm_R_Selection.h"
-#include "savegame/ui/Tfrm_T_Edit.h"
-#include "savegame/ui/Tfrm_T_Selection.h"
+#include "savegame/ui/TeamEditorWindow.h"
+#include "savegame/ui/TeamSelectionWindow.h"
 #include "savegame/ui/WideSpinBox.h"
 
 #include "gamedata/Cp1252.h"
@@ -85,7 +85,7 @@ class TqxEditors : public QObject {
 
         t.main->action("PlayerEdit1")->trigger();
         editFrom(t.main->playerSelection(), player);
-        Tfrm_P_Edit* editor = t.main->playerEditor();
+        PlayerEditorWindow* editor = t.main->playerEditor();
         QVERIFY(editor->isVisible());
         QCOMPARE_EQ(editor->notebook()->currentIndex(), 0);
         QCOMPARE_EQ(editor->currentPlayer(), int(player));
@@ -121,7 +121,7 @@ class TqxEditors : public QObject {
         Savegame& s = t.main->savegame();
         const unsigned player = 3;
         const unsigned oldClub = clubOf(s, player);
-        Tfrm_P_Edit* editor = t.main->playerEditor();
+        PlayerEditorWindow* editor = t.main->playerEditor();
         editor->prepare(player);
         editor->show();
         auto* club = child<QComboBox>(editor, "cbx_Team");
@@ -165,7 +165,7 @@ class TqxEditors : public QObject {
         Savegame& s = t.main->savegame();
         t.main->action("TeamEdit1")->trigger();
         editFrom(t.main->teamSelection(), 2);
-        Tfrm_T_Edit* editor = t.main->teamEditor();
+        TeamEditorWindow* editor = t.main->teamEditor();
         QVERIFY(editor->isVisible());
         child<QLineEdit>(editor, "eb_name1")->setText("Real Tactora");
 
@@ -203,7 +203,7 @@ class TqxEditors : public QObject {
         QVERIFY(t.openSlot(1));
         Savegame& s = t.main->savegame();
         s.teams()[3].block.setByte(teamField::AwayShorts, 200);
-        Tfrm_T_Edit* editor = t.main->teamEditor();
+        TeamEditorWindow* editor = t.main->teamEditor();
         editor->prepare(3);
         editor->show();
 
@@ -231,7 +231,7 @@ class TqxEditors : public QObject {
     void playerEditorOpensOnGeneral() {
         Tqx t;
         QVERIFY(t.openSlot(1));
-        Tfrm_P_Edit* editor = t.main->playerEditor();
+        PlayerEditorWindow* editor = t.main->playerEditor();
         editor->prepare(1);
         editor->show();
         editor->notebook()->setCurrentIndex(3);
@@ -252,7 +252,7 @@ class TqxEditors : public QObject {
         const unsigned team = 1;
         const std::vector<unsigned> before = squadOf(s, team);
         QVERIFY(before.size() >= 2);
-        Tfrm_T_Edit* editor = t.main->teamEditor();
+        TeamEditorWindow* editor = t.main->teamEditor();
         editor->prepare(team);
         editor->show();
         click(child<QPushButton>(editor, "bt_Free"));
@@ -271,14 +271,14 @@ class TqxEditors : public QObject {
         Tqx t;
         QVERIFY(t.openSlot(1));
         Savegame& s = t.main->savegame();
-        Tfrm_T_Edit* teamEditor = t.main->teamEditor();
+        TeamEditorWindow* teamEditor = t.main->teamEditor();
         const unsigned team = 1;
         teamEditor->prepare(team);
         teamEditor->show();
         const int rows = teamEditor->squadRows()->rowCount();
         choose(teamEditor->squad(), 0);
         click(child<QPushButton>(teamEditor, "bt_Edit"));
-        Tfrm_P_Edit* playerEditor = t.main->playerEditor();
+        PlayerEditorWindow* playerEditor = t.main->playerEditor();
         QVERIFY(playerEditor->isVisible());
         const unsigned player = squadOf(s, team)[0];
         QCOMPARE_EQ(playerEditor->currentPlayer(), int(player));
@@ -303,7 +303,7 @@ class TqxEditors : public QObject {
 
         t.main->action("ManagerEdit1")->trigger();
         editFrom(t.main->managerSelection(), int(manager));
-        Tfrm_M_Edit* editor = t.main->managerEditor();
+        ManagerEditorWindow* editor = t.main->managerEditor();
         QVERIFY(editor->isVisible());
         auto* managing = child<QCheckBox>(editor, "cb_Team1");
         QVERIFY(managing->isChecked());
@@ -332,11 +332,11 @@ class TqxEditors : public QObject {
         QVERIFY(t.openSlot(1));
         Savegame& s = t.main->savegame();
         t.main->action("RulesEdit1")->trigger();
-        Tfrm_R_Selection* selection = t.main->rulesSelection();
+        MatchTypeSelectionWindow* selection = t.main->rulesSelection();
         QCOMPARE_EQ(selection->rows()->rowCount(), int(s.rules().size()));
         choose(selection->list(), 1);
         click(child<QPushButton>(selection, "Button1"));
-        Tfrm_R_Edit* editor = t.main->rulesEditor();
+        MatchRulesEditorWindow* editor = t.main->rulesEditor();
         QVERIFY(editor->isVisible());
         const auto before = s.rules()[1].block.bytes;
         child<QSpinBox>(editor, "se1")->setValue(4);
@@ -365,12 +365,12 @@ class TqxEditors : public QObject {
         QVERIFY(s->rules()[1].block.setMoney(ruleField::CupBonus, large));
         auto openEditor = [&] {
             t.main->action("RulesEdit1")->trigger();
-            Tfrm_R_Selection* selection = t.main->rulesSelection();
+            MatchTypeSelectionWindow* selection = t.main->rulesSelection();
             choose(selection->list(), 1);
             click(child<QPushButton>(selection, "Button1"));
             return t.main->rulesEditor();
         };
-        Tfrm_R_Edit* editor = openEditor();
+        MatchRulesEditorWindow* editor = openEditor();
         QVERIFY(editor->isVisible());
         auto* cup = child<WideSpinBox>(editor, "se8");
         QCOMPARE_EQ(cup->value(), large);

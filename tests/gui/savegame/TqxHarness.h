@@ -6,8 +6,8 @@
 #include "TempDir.h"
 
 #include "savegame/ui/GameFolderSetting.h"
-#include "savegame/ui/TMainForm.h"
-#include "savegame/ui/Tfrm_O_Open.h"
+#include "savegame/ui/OpenSlotDialog.h"
+#include "savegame/ui/SavegameExplorerWindow.h"
 
 #include "savegame/core/Savegame.h"
 
@@ -72,7 +72,7 @@ struct Tqx {
         setting = std::make_unique<savegame::GameFolderSetting>(
             QString::fromStdString((settingsDir / "tqx.ini").string()));
         setting->store(native(folder.path()));
-        main = std::make_unique<savegame::TMainForm>(*setting, messages);
+        main = std::make_unique<savegame::SavegameExplorerWindow>(*setting, messages);
         main->setShowStartForm(false);
         main->show();
     }
@@ -80,7 +80,7 @@ struct Tqx {
     /// File > Open savegame, then slot button N; true when the slot is open and the dialog closed.
     bool openSlot(int slot) {
         main->action("Opensavegame1")->trigger();
-        savegame::Tfrm_O_Open* open = main->openForm();
+        savegame::OpenSlotDialog* open = main->openForm();
         if (!open->isVisible()) return false;
         click(open->slotButton(slot));
         return main->savegame().openSlot() == slot && !open->isVisible();
@@ -90,7 +90,7 @@ struct Tqx {
     fixtures::TempDir settingsDir;
     fixtures::ScriptedMessages messages;
     std::unique_ptr<savegame::GameFolderSetting> setting;
-    std::unique_ptr<savegame::TMainForm> main;
+    std::unique_ptr<savegame::SavegameExplorerWindow> main;
 };
 
 } // namespace tqxtest

@@ -2,11 +2,11 @@
 // the question on exit.
 #include "TqxHarness.h"
 
+#include "savegame/ui/ManagerSelectionWindow.h"
+#include "savegame/ui/OptionsDialog.h"
+#include "savegame/ui/PlayerSelectionWindow.h"
 #include "savegame/ui/RowListModel.h"
 #include "savegame/ui/SelectionWindow.h"
-#include "savegame/ui/Tfrm_M_Selection.h"
-#include "savegame/ui/Tfrm_O_Options.h"
-#include "savegame/ui/Tfrm_P_Selection.h"
 
 #include "savegame/core/Savegame.h"
 
@@ -58,7 +58,7 @@ class TqxShell : public QObject {
     void openWindowShowsTheSlotsOfTheIndex() {
         Tqx tqx;
         tqx.main->action("Opensavegame1")->trigger();
-        Tfrm_O_Open* open = tqx.main->openForm();
+        OpenSlotDialog* open = tqx.main->openForm();
         QVERIFY(open->isVisible());
         const std::pair<QString, bool> expected[] = {{"First season", true},
                                                      {"Second", true},
@@ -151,7 +151,7 @@ class TqxShell : public QObject {
     void setupStoresTheFolderShown() {
         Tqx tqx;
         tqx.main->action("Setup1")->trigger();
-        Tfrm_O_Options* options = tqx.main->optionsForm();
+        OptionsDialog* options = tqx.main->optionsForm();
         QVERIFY(options->isVisible());
         QCOMPARE_EQ(options->folder(), native(tqx.folder.path()));
         fixtures::TempDir other;
@@ -181,7 +181,7 @@ class TqxShell : public QObject {
         QVERIFY(bytesOf(tqx.folder / "pldata1.s16.bak") == players);
 
         tqx.main->action("Setup1")->trigger();
-        Tfrm_O_Options* options = tqx.main->optionsForm();
+        OptionsDialog* options = tqx.main->optionsForm();
         auto* box = child<QCheckBox>(options, "cb_Backups");
         QCOMPARE_EQ(box->text(), QString("Keep .bak copies of original files"));
         QVERIFY(box->isChecked());
@@ -196,7 +196,7 @@ class TqxShell : public QObject {
         QVERIFY(!fs::exists(tqx.folder / "pldata2.s16.bak"));
 
         // The next run reads the option back.
-        savegame::TMainForm next(*tqx.setting, tqx.messages);
+        savegame::SavegameExplorerWindow next(*tqx.setting, tqx.messages);
         QVERIFY(!next.savegame().backups().enabled());
     }
 

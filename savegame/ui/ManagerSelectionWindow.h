@@ -1,0 +1,23 @@
+#pragma once
+// "Manager Selection": managers of the open slot by name, club and nationality.
+#include "savegame/ui/SelectionWindow.h"
+
+namespace savegame {
+
+class Savegame;
+
+class ManagerSelectionWindow final : public SelectionWindow {
+    Q_OBJECT
+  public:
+    ManagerSelectionWindow(const Savegame& savegame, platform::MessageService& messages,
+                           QWidget* parent = nullptr);
+
+  protected:
+    std::vector<SelectionRow> find(const std::vector<std::string>& filters,
+                                   const std::function<void(int done, int count)>& step) override;
+
+  private:
+    const Savegame& savegame_;
+};
+
+} // namespace savegame
