@@ -4,6 +4,7 @@
 #include "dbeditor/core/IntegerText.h"
 #include "gamedata/Cp1252.h"
 
+#include <limits>
 #include <span>
 
 namespace dbeditor {
@@ -52,6 +53,10 @@ const Row<P> kPlayerRows[] = {
     number<&P::PlayerCaps, P>("Caps for national team", 1, 255),
     number<&P::PlayerGoals, P>("Goals for national team", 1, 255),
     number<&P::PlayerUnavailable, P>("Availability", 0, 1),
+    // The single-file form shows these three in place of Availability, Data Set and Intelligence.
+    text<&P::PlayerDateJoined, 10, P>("Date Joined"),
+    text<&P::PlayerContractEnds, 10, P>("Contract Ends"),
+    number<&P::PlayerAdaptability, P>("Adaptability", 0, 20),
     number<&P::PlayerDataSet, P>("Data Set", 0, 2),
     number<&P::PlayerGoalkeeper, P>("Goalkeeper", 0, 2),
     number<&P::PlayerSweeper, P>("Sweeper", 0, 2),
@@ -125,17 +130,32 @@ const Row<T> kTeamRows[] = {
     number<&T::TeamLastPos, T>("Last Position", 0, 255),
     number<&T::TeamLeagueStd, T>("League Standard", 0, 20),
     number<&T::TeamTransferSys, T>("Transfer System", 0, 255),
+    number<&T::Under21, T>("Under 21", 0, 1),
+    number<&T::BTeam, T>("B Team", 0, 1),
+    number<&T::Essential, T>("Essential", 0, 1),
+    // Apply takes any whole number here.
+    number<&T::TransferRecord, T>("Transfer Rec", std::numeric_limits<std::int32_t>::min(),
+                                  std::numeric_limits<std::int32_t>::max()),
 };
 
 using M = ManagerRecord;
 const Row<M> kManagerRows[] = {
-    text<&M::ManagerFirstName, 20, M>("First Name"),   text<&M::ManagerSecondName, 35, M>("Second Name"),
-    text<&M::ManagerNation, 35, M>("Nation"),          number<&M::ManagerYears, M>("Years in game", 0, 255),
-    number<&M::ManagerAbility, M>("Ability", 0, 200),  number<&M::ManagerReputation, M>("Reputation", 0, 200),
-    text<&M::ManagerFormation, 10, M>("Formation"),    text<&M::ManagerStyle, 10, M>("Style"),
-    text<&M::ManagerFavoured, 35, M>("Favoured"),      text<&M::ManagerManClub, 35, M>("Managing club"),
-    text<&M::ManagerAppClub, 10, M>("Appointed club"), text<&M::ManagerManInt, 35, M>("Managing Int."),
-    text<&M::ManagerAppInt, 10, M>("Appointed Int."),  number<&M::ManagerPlayer, M>("Player manager", 0, 1),
+    text<&M::ManagerFirstName, 20, M>("First Name"),
+    text<&M::ManagerSecondName, 35, M>("Second Name"),
+    text<&M::ManagerNation, 35, M>("Nation"),
+    number<&M::ManagerYears, M>("Years in game", 0, 255),
+    number<&M::ManagerAbility, M>("Ability", 0, 200),
+    number<&M::ManagerReputation, M>("Reputation", 0, 200),
+    text<&M::ManagerFormation, 10, M>("Formation"),
+    text<&M::ManagerStyle, 10, M>("Style"),
+    text<&M::ManagerFavoured, 35, M>("Favoured"),
+    text<&M::ManagerManClub, 35, M>("Managing club"),
+    text<&M::ManagerAppClub, 10, M>("Appointed club"),
+    text<&M::ManagerManInt, 35, M>("Managing Int."),
+    text<&M::ManagerAppInt, 10, M>("Appointed Int."),
+    number<&M::ManagerPlayer, M>("Player manager", 0, 1),
+    number<&M::ManagerJudgment, M>("Judgment", 0, 200),
+    number<&M::ManagerBoardConf, M>("Board conf.", 0, 100),
 };
 
 using H = HistoryRecord;
@@ -143,6 +163,8 @@ const Row<H> kHistoryRows[] = {
     text<&H::HistoryName, 70, H>("Name"),
     text<&H::HistoryBirthdate, 13, H>("Birth date"),
     text<&H::HistoryNation, 35, H>("Nation"),
+    number<&H::HistoryCaps, H>("Int. caps", 0, 255),
+    number<&H::HistoryGoals, H>("Int. goals", 0, 255),
 };
 
 template <class R> const Row<R>* findRow(std::span<const Row<R>> rows, std::string_view caption) {

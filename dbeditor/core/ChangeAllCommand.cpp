@@ -13,6 +13,8 @@ constexpr const char* kTableWords[] = {"players", "teams", "managers", "historie
 
 void DataEditor::changeAll(Page p, const std::string& caption) {
     if (!state_.open() || !loaded(p) || refusedReadOnly(p)) return;
+    // A caption that names no field of the page is no command: nothing to ask, nothing changed.
+    if (!changeAllAttribute(p, caption, state_.DataSetFormat)) return;
     const std::string words = kTableWords[indexOf(p)];
     const auto typed = messages_.inputBox("ChangeAll Feature", "Enter new value for " + caption + ": ");
     if (!typed || typed->empty()) return;

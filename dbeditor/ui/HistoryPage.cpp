@@ -30,14 +30,8 @@ const ControlSpec kFields[] = {
      .label = "Birth date",
      .hint = "Birthdate, format DD.MM.YY",
      .maxLength = 13},
-    {.name = "HistoryCaps",
-     .label = "Int. caps",
-     .hint = "International caps (0-255)",
-     .clickAs = "Birth date"},
-    {.name = "HistoryGoals",
-     .label = "Int. goals",
-     .hint = "International goals (0-255)",
-     .clickAs = "Birth date"},
+    {.name = "HistoryCaps", .label = "Int. caps", .hint = "International caps (0-255)"},
+    {.name = "HistoryGoals", .label = "Int. goals", .hint = "International goals (0-255)"},
 };
 
 constexpr int kColumnWidths[] = {60, 185, 45, 51};

@@ -24,11 +24,8 @@ const ControlSpec kDetails[] = {
     {.name = "ManagerAbility", .label = "Ability", .hint = "Ability (0-200)"},
     {.name = "ManagerReputation", .label = "Reputation", .hint = "Reputation (0-200)"},
     {.name = "ManagerUID", .label = "UID", .hint = "Unique ID (0-1000)", .clickAs = ""},
-    {.name = "ManagerJudgment", .label = "Judgment", .hint = "Judgment (0-200)", .clickAs = "Reputation"},
-    {.name = "ManagerBoardConf",
-     .label = "Board conf.",
-     .hint = "Board confidence (0-100)",
-     .clickAs = "Reputation"},
+    {.name = "ManagerJudgment", .label = "Judgment", .hint = "Judgment (0-200)"},
+    {.name = "ManagerBoardConf", .label = "Board conf.", .hint = "Board confidence (0-100)"},
 };
 
 const ControlSpec kMisc[] = {

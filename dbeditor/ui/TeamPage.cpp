@@ -56,10 +56,10 @@ const ControlSpec kSettingsRight[] = {
     {.name = "TeamFollowing", .label = "Following", .hint = "Following (0-255)"},
     {.name = "TeamStandard", .label = "Standard", .hint = "Standard (0-20)"},
     {.name = "TeamBlend", .label = "Blend", .hint = "Blend (0-20)"},
-    {.name = "Under21", .kind = Ctl::List, .label = "Under 21", .clickAs = "Blend"},
-    {.name = "BTeam", .kind = Ctl::List, .label = "B Team", .clickAs = "Blend"},
-    {.name = "Essential", .kind = Ctl::List, .label = "Essential", .clickAs = "Blend"},
-    {.name = "TransferRecord", .label = "Transfer Rec", .hint = "Transfer record", .clickAs = "Blend"},
+    {.name = "Under21", .kind = Ctl::List, .label = "Under 21"},
+    {.name = "BTeam", .kind = Ctl::List, .label = "B Team"},
+    {.name = "Essential", .kind = Ctl::List, .label = "Essential"},
+    {.name = "TransferRecord", .label = "Transfer Rec", .hint = "Transfer record"},
 };
 
 const ControlSpec kTacticsLeft[] = {

@@ -176,7 +176,7 @@ class DbeditorA11y : public QObject {
             field->setFocus();
             QTest::keySequence(field, QKeySequence(kLabelClickKey));
         }
-        QCOMPARE(clicked, (QStringList{"City", "Blend"})); // the UID label has no click action
+        QCOMPARE(clicked, (QStringList{"City", "Under 21"})); // the UID label has no click action
         teams->frame()->setCurrentIndex(0);
         QCOMPARE(teams->firstControl()->objectName(), QString("TeamShortName")); // not its language chooser
 

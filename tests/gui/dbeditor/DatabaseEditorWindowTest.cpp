@@ -441,10 +441,10 @@ class DatabaseEditorWindowTest : public QObject {
     void everyLabelOfAChangeAllCarriesItsCaption() {
         fixtures::TempDir dir;
         Window w(dir / "data", dir / "tq2ed.dat");
-        // Labels that share another label's click pass that label's caption; UID labels have none.
-        QCOMPARE(w.find<ClickLabel>("Under21Label")->clickCaption(), QString("Blend"));
-        QCOMPARE(w.find<ClickLabel>("ManagerBoardConfLabel")->clickCaption(), QString("Reputation"));
-        QCOMPARE(w.find<ClickLabel>("HistoryCapsLabel")->clickCaption(), QString("Birth date"));
+        // Each label changes its own field; UID labels have no click.
+        QCOMPARE(w.find<ClickLabel>("Under21Label")->clickCaption(), QString("Under 21"));
+        QCOMPARE(w.find<ClickLabel>("ManagerBoardConfLabel")->clickCaption(), QString("Board conf."));
+        QCOMPARE(w.find<ClickLabel>("HistoryCapsLabel")->clickCaption(), QString("Int. caps"));
         QCOMPARE(w.find<ClickLabel>("PlayerAnchorLabel")->clickCaption(), QString("Anchor Man"));
         QVERIFY(!w.find<ClickLabel>("PlayerUIDLabel"));
         QVERIFY(w.find<QLabel>("PlayerUIDLabel"));
