@@ -117,131 +117,115 @@ std::string str(std::string_view v) {
     return std::string(v);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChangeAllAttributes,
-                         ::testing::
-                             Values(AttributeCase{"TextCutToWidth", Page::Players, "First Name",
-                                                  "Maximilian-Alexander-Friedrich-Wilhelm",
-                                                  [](const Tables& tb, int n) {
-                                                      return str(textOf(tb.PlayerTable[n].PlayerFirstName));
-                                                  },
-                                                  "Maximilian-Alexander-Friedrich"},
-                                    AttributeCase{"Defender", Page::Players, "Defender", "2",
-                                                  [](const Tables& tb, int n) {
-                                                      return std::to_string(tb.PlayerTable[n].PlayerDefender);
-                                                  },
-                                                  "2"},
-                                    AttributeCase{"AnchorMan", Page::Players, "Anchor Man", "1",
-                                                  [](const Tables& tb, int n) {
-                                                      return std::to_string(tb.PlayerTable[n].PlayerAnchor);
-                                                  },
-                                                  "1"},
-                                    AttributeCase{"Potential", Page::Players, "Potential", "180",
-                                                  [](const Tables& tb, int n) {
-                                                      return std::to_string(
-                                                          tb.PlayerTable[n].PlayerPotential);
-                                                  },
-                                                  "180"},
-                                    AttributeCase{"CashInThousands", Page::Teams, "Cash", "2500",
-                                                  [](const Tables& tb, int n) {
-                                                      return std::to_string(tb.TeamTable[n].TeamCash);
-                                                  },
-                                                  "2"},
-                                    AttributeCase{
-                                        "ShortNameIsTheUkOne", Page::Teams, "Short Name", "Athletic",
-                                        [](const Tables& tb, int n) {
-                                            return str(textOf(tb.TeamTable[n].TeamShortName[0])) +
-                                                   (textOf(tb.TeamTable[n].TeamShortName[1]) == "Athletic"
-                                                        ? "|changed"
-                                                        : "|kept");
-                                        },
-                                        "Athletic|kept"},
-                                    AttributeCase{"Blend", Page::Teams, "Blend", "7",
-                                                  [](const Tables& tb, int n) {
-                                                      return std::to_string(tb.TeamTable[n].TeamBlend);
-                                                  },
-                                                  "7"},
-                                    AttributeCase{"Colour", Page::Teams, "2nd Away Col", "VLTRQ",
-                                                  [](const Tables& tb, int n) {
-                                                      return str(textOf(tb.TeamTable[n].TeamAwayCol2));
-                                                  },
-                                                  "VLTRQ"},
-                                    AttributeCase{
-                                        "ManagerReputationIs16Bit", Page::Managers, "Reputation", "150",
-                                        [](const Tables& tb, int n) {
-                                            return std::to_string(tb.ManagerTable[n].ManagerReputation);
-                                        },
-                                        "150"},
-                                    AttributeCase{"AppointedClub", Page::Managers, "Appointed club",
-                                                  "01.97 Porto",
-                                                  [](const Tables& tb, int n) {
-                                                      return str(textOf(tb.ManagerTable[n].ManagerAppClub));
-                                                  },
-                                                  "01.97 Port"},
-                                    AttributeCase{"HistoryBirthDate", Page::Histories, "Birth date",
-                                                  "01.02.75",
-                                                  [](const Tables& tb, int n) {
-                                                      return str(textOf(tb.HistoryTable[n].HistoryBirthdate));
-                                                  },
-                                                  "01.02.75"},
-                                    // Each label changes its own field (these once passed another label's
-                                    // caption, or none).
-                                    AttributeCase{"DateJoined", Page::Players, "Date Joined", "07.98",
-                                                  [](const Tables& tb, int n) {
-                                                      return str(textOf(tb.PlayerTable[n].PlayerDateJoined));
-                                                  },
-                                                  "07.98"},
-                                    AttributeCase{"ContractEnds", Page::Players, "Contract Ends", "06.01",
-                                                  [](const Tables& tb, int n) {
-                                                      return str(
-                                                          textOf(tb.PlayerTable[n].PlayerContractEnds));
-                                                  },
-                                                  "06.01"},
-                                    AttributeCase{
-                                        "Adaptability", Page::Players, "Adaptability", "13",
-                                        [](const Tables& tb, int n) {
-                                            return std::to_string(tb.PlayerTable[n].PlayerAdaptability);
-                                        },
-                                        "13"},
-                                    AttributeCase{
-                                        "UnderTwentyOne", Page::Teams, "Under 21", "1",
-                                        [](const Tables& tb, int n) {
-                                            return std::to_string(tb.TeamTable[n].Under21);
-                                        },
-                                        "1"},
-                                    AttributeCase{"TransferRecord", Page::Teams, "Transfer Rec", "5000000",
-                                                  [](const Tables& tb, int n) {
-                                                      return std::to_string(tb.TeamTable[n].TransferRecord);
-                                                  },
-                                                  "5000000"},
-                                    AttributeCase{"Judgment", Page::Managers, "Judgment", "120",
-                                                  [](const Tables& tb, int n) {
-                                                      return std::to_string(
-                                                          tb.ManagerTable[n].ManagerJudgment);
-                                                  },
-                                                  "120"},
-                                    AttributeCase{"BoardConfidence", Page::Managers, "Board conf.", "90",
-                                                  [](const Tables& tb, int n) {
-                                                      return std::to_string(
-                                                          tb.ManagerTable[n].ManagerBoardConf);
-                                                  },
-                                                  "90"},
-                                    AttributeCase{"HistoryCaps", Page::Histories, "Int. caps", "12",
-                                                  [](const Tables& tb, int n) {
-                                                      return std::to_string(tb.HistoryTable[n].HistoryCaps) +
-                                                             "|" +
-                                                             str(textOf(tb.HistoryTable[n].HistoryBirthdate))
-                                                                 .substr(0, 0);
-                                                  },
-                                                  "12|"},
-                                    AttributeCase{"HistoryNationIn1252", Page::Histories, "Nation",
-                                                  "Cura\xC3\xA7"
-                                                  "ao",
-                                                  [](const Tables& tb, int n) {
-                                                      return str(textOf(tb.HistoryTable[n].HistoryNation));
-                                                  },
-                                                  "Cura\xE7"
-                                                  "ao"}),
-                         [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangeAllAttributes,
+    ::testing::Values(AttributeCase{"TextCutToWidth", Page::Players, "First Name",
+                                    "Maximilian-Alexander-Friedrich-Wilhelm",
+                                    [](const Tables& tb, int n) {
+                                        return str(textOf(tb.PlayerTable[n].PlayerFirstName));
+                                    },
+                                    "Maximilian-Alexander-Friedrich"},
+                      AttributeCase{"Defender", Page::Players, "Defender", "2",
+                                    [](const Tables& tb, int n) {
+                                        return std::to_string(tb.PlayerTable[n].PlayerDefender);
+                                    },
+                                    "2"},
+                      AttributeCase{"AnchorMan", Page::Players, "Anchor Man", "1",
+                                    [](const Tables& tb, int n) {
+                                        return std::to_string(tb.PlayerTable[n].PlayerAnchor);
+                                    },
+                                    "1"},
+                      AttributeCase{"Potential", Page::Players, "Potential", "180",
+                                    [](const Tables& tb, int n) {
+                                        return std::to_string(tb.PlayerTable[n].PlayerPotential);
+                                    },
+                                    "180"},
+                      AttributeCase{
+                          "CashInThousands", Page::Teams, "Cash", "2500",
+                          [](const Tables& tb, int n) { return std::to_string(tb.TeamTable[n].TeamCash); },
+                          "2"},
+                      AttributeCase{"ShortNameIsTheUkOne", Page::Teams, "Short Name", "Athletic",
+                                    [](const Tables& tb, int n) {
+                                        return str(textOf(tb.TeamTable[n].TeamShortName[0])) +
+                                               (textOf(tb.TeamTable[n].TeamShortName[1]) == "Athletic"
+                                                    ? "|changed"
+                                                    : "|kept");
+                                    },
+                                    "Athletic|kept"},
+                      AttributeCase{
+                          "Blend", Page::Teams, "Blend", "7",
+                          [](const Tables& tb, int n) { return std::to_string(tb.TeamTable[n].TeamBlend); },
+                          "7"},
+                      AttributeCase{
+                          "Colour", Page::Teams, "2nd Away Col", "VLTRQ",
+                          [](const Tables& tb, int n) { return str(textOf(tb.TeamTable[n].TeamAwayCol2)); },
+                          "VLTRQ"},
+                      AttributeCase{"ManagerReputationIs16Bit", Page::Managers, "Reputation", "150",
+                                    [](const Tables& tb, int n) {
+                                        return std::to_string(tb.ManagerTable[n].ManagerReputation);
+                                    },
+                                    "150"},
+                      AttributeCase{"AppointedClub", Page::Managers, "Appointed club", "01.97 Porto",
+                                    [](const Tables& tb, int n) {
+                                        return str(textOf(tb.ManagerTable[n].ManagerAppClub));
+                                    },
+                                    "01.97 Port"},
+                      AttributeCase{"HistoryBirthDate", Page::Histories, "Birth date", "01.02.75",
+                                    [](const Tables& tb, int n) {
+                                        return str(textOf(tb.HistoryTable[n].HistoryBirthdate));
+                                    },
+                                    "01.02.75"},
+                      // Each label changes its own field (these once passed another label's
+                      // caption, or none).
+                      AttributeCase{"DateJoined", Page::Players, "Date Joined", "07.98",
+                                    [](const Tables& tb, int n) {
+                                        return str(textOf(tb.PlayerTable[n].PlayerDateJoined));
+                                    },
+                                    "07.98"},
+                      AttributeCase{"ContractEnds", Page::Players, "Contract Ends", "06.01",
+                                    [](const Tables& tb, int n) {
+                                        return str(textOf(tb.PlayerTable[n].PlayerContractEnds));
+                                    },
+                                    "06.01"},
+                      AttributeCase{"Adaptability", Page::Players, "Adaptability", "13",
+                                    [](const Tables& tb, int n) {
+                                        return std::to_string(tb.PlayerTable[n].PlayerAdaptability);
+                                    },
+                                    "13"},
+                      AttributeCase{
+                          "UnderTwentyOne", Page::Teams, "Under 21", "1",
+                          [](const Tables& tb, int n) { return std::to_string(tb.TeamTable[n].Under21); },
+                          "1"},
+                      AttributeCase{"TransferRecord", Page::Teams, "Transfer Rec", "5000000",
+                                    [](const Tables& tb, int n) {
+                                        return std::to_string(tb.TeamTable[n].TransferRecord);
+                                    },
+                                    "5000000"},
+                      AttributeCase{"Judgment", Page::Managers, "Judgment", "120",
+                                    [](const Tables& tb, int n) {
+                                        return std::to_string(tb.ManagerTable[n].ManagerJudgment);
+                                    },
+                                    "120"},
+                      AttributeCase{"BoardConfidence", Page::Managers, "Board conf.", "90",
+                                    [](const Tables& tb, int n) {
+                                        return std::to_string(tb.ManagerTable[n].ManagerBoardConf);
+                                    },
+                                    "90"},
+                      AttributeCase{"HistoryCaps", Page::Histories, "Int. caps", "12",
+                                    [](const Tables& tb, int n) {
+                                        return std::to_string(tb.HistoryTable[n].HistoryCaps) + "|" +
+                                               str(textOf(tb.HistoryTable[n].HistoryBirthdate)).substr(0, 0);
+                                    },
+                                    "12|"},
+                      AttributeCase{"HistoryNationIn1252", Page::Histories, "Nation",
+                                    "Cura\xC3\xA7"
+                                    "ao",
+                                    [](const Tables& tb, int n) {
+                                        return str(textOf(tb.HistoryTable[n].HistoryNation));
+                                    },
+                                    "Cura\xE7"
+                                    "ao"}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ChangeAll, AValueTheFieldCannotTakeChangesNoRecord) {
     s.load(fortyPlayers());
