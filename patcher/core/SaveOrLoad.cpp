@@ -2,6 +2,8 @@
 
 #include "patcher/core/ExeText.h"
 
+#include "gamedata/FileIO.h"
+
 #include "gamedata/DataError.h"
 
 namespace patcher {
@@ -14,7 +16,9 @@ bool saveToExe(const GameLocation& game, const ExeData& data, platform::MessageS
         messages.error(notWrittenMessage(e, kExeName));
         return false;
     }
-    messages.information(std::string("Data saved to ") + kExeName);
+    // The folder is named: with several game folders on a disk, the user must see which one was written.
+    messages.information(std::string("Data saved to ") + kExeName + " in " +
+                         gamedata::displayName(game.ExePath.parent_path()) + ".");
     return true;
 }
 

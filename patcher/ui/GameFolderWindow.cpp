@@ -131,10 +131,8 @@ void GameFolderWindow::selectInTree() {
         50, Dir1_, [this] { Dir1_->scrollTo(dirs_->index(folder_), QAbstractItemView::PositionAtCenter); });
 }
 
-// Enter in the folder box means "Load it" for the folder typed there.
+// Enter in the folder box means "Load it".
 void GameFolderWindow::typedFolder() {
-    const QString typed = QDir::fromNativeSeparators(shown_->text().trimmed());
-    if (!typed.isEmpty()) setFolder(typed);
     loadIt();
 }
 
@@ -151,6 +149,9 @@ void GameFolderWindow::showFiles() {
 }
 
 void GameFolderWindow::loadIt() {
+    // The folder the box shows is the one loaded, whether it was typed there or picked in the tree.
+    const QString typed = QDir::fromNativeSeparators(shown_->text().trimmed());
+    if (!typed.isEmpty()) setFolder(typed);
     if (!std::filesystem::is_directory(folder())) {
         messages_.error(QDir::toNativeSeparators(folder_).toStdString() + ": no such folder.");
         return;

@@ -11,6 +11,8 @@
 #include "patcher/ui/SeasonPatchesWindow.h"
 #include "patcher/ui/WcQualificationWindow.h"
 
+#include "gamedata/FileIO.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -44,6 +46,13 @@ void MenuWindow::buildUi() {
     title->setObjectName("Label1");
     auto* subtitle = new QLabel("Tactora 97-98 executable patcher", this);
     subtitle->setAlignment(Qt::AlignCenter);
+    // Which game this window edits, since the start window can load any folder.
+    auto* folder = new QLabel(
+        "Game folder: " + QString::fromStdString(gamedata::displayName(session_.game.ExePath.parent_path())),
+        this);
+    folder->setObjectName("GameFolderLine");
+    folder->setAlignment(Qt::AlignCenter);
+    folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* please = new QLabel("Please Select", this);
     please->setObjectName("Label2");
     please->setAlignment(Qt::AlignCenter);
@@ -65,6 +74,7 @@ void MenuWindow::buildUi() {
     auto* menu = new QVBoxLayout;
     menu->addWidget(title);
     menu->addWidget(subtitle);
+    menu->addWidget(folder);
     menu->addSpacing(12);
     menu->addWidget(please);
     menu->addSpacing(6);

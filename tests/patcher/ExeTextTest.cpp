@@ -4,6 +4,8 @@
 #include "patcher/core/ExeText.h"
 #include "patcher/core/SaveOrLoad.h"
 
+#include "gamedata/FileIO.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -183,7 +185,8 @@ struct SaveOrLoadTest : ::testing::Test {
 TEST_F(SaveOrLoadTest, SaveToExeReportsSuccessOrWhyNothingWasWritten) {
     data.value("CupWinner", 1) = "Lazio";
     ASSERT_TRUE(saveToExe(game, data, messages));
-    EXPECT_EQ(messages.last().text, "Data saved to tq2e16.exe");
+    EXPECT_EQ(messages.last().text,
+              "Data saved to tq2e16.exe in " + gamedata::displayName(game.ExePath.parent_path()) + ".");
     EXPECT_EQ(fileText(game.ExePath).substr(0x14EB90, 7), "Lazio\0\0"s);
 
     fs::resize_file(game.ExePath, 0x100000);

@@ -145,7 +145,8 @@ class PatcherFlows : public QObject {
 
         click(child(menu, "Label8"));
         click(child(menu->saveOrLoad(), "Label2"));
-        QCOMPARE(messages.last().text, std::string("Data saved to tq2e16.exe"));
+        QCOMPARE(messages.last().text,
+                 "Data saved to tq2e16.exe in " + gamedata::displayName(dir->path()) + ".");
 
         const std::string exe = fileText(dir->path() / "tq2e16.exe");
         const ExeField& name = kExeCatalog[fieldIndex("CompetitionName", 1)];
@@ -241,7 +242,8 @@ class PatcherFlows : public QObject {
             QString("no"));
         click(child(menu, "Label8"));
         click(child(menu->saveOrLoad(), "Label2"));
-        QCOMPARE(lastText(), QString("Data saved to tq2e16.exe"));
+        QCOMPARE(lastText(), QString::fromStdString("Data saved to tq2e16.exe in " +
+                                                    gamedata::displayName(dir->path()) + "."));
         QCOMPARE(fileText(dir->path() / "tq2e16.exe.bak"), exe);
 
         // The next run reads the option back.
@@ -469,6 +471,28 @@ class PatcherFlows : public QObject {
         retype(box, QString::fromStdString(dir->path().string()));
         QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(editor);
+
+        // "Load it" loads the folder the box shows, not the one picked in the tree before it was typed, and
+        // the menu window names it.
+        fixtures::TempDir other;
+        fixtures::writeDemoFolder(other.path());
+        editor.reset();
+        path = std::make_unique<GameFolderWindow>(messages);
+        std::filesystem::path loaded;
+        connect(path.get(), &GameFolderWindow::loaded, this,
+                [&, this](const GameLocation& game, const ExeData& data) {
+                    loaded = game.ExePath.parent_path();
+                    editor = std::make_unique<MenuWindow>(game, data, messages, *backups);
+                });
+        path->show();
+        path->setFolder(QString::fromStdString(dir->path().string()));
+        retype(child<QLineEdit>(path.get(), "FolderPath"), QString::fromStdString(other.path().string()));
+        click(child<QPushButton>(path.get(), "Command1"));
+        QVERIFY(editor);
+        QCOMPARE(loaded, other.path());
+        QCOMPARE(child<QLabel>(editor.get(), "GameFolderLine")->text(),
+                 QString::fromStdString("Game folder: " + gamedata::displayName(other.path())));
+        editor.reset();
     }
 
     void subFormsStandBesideTheMenuAndOnTheScreen() {
