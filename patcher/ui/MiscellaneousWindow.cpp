@@ -47,6 +47,8 @@ void MiscellaneousWindow::buildUi() {
         if (i == kAboutText) {
             text1_ = new QPlainTextEdit(this);
             text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            // Tab moves on, as in every other box: the game cannot show a tab character.
+            text1_->setTabChangesFocus(true);
             text1_->setMinimumSize(420, 130);
             editor = text1_;
         } else {

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -258,6 +259,17 @@ class PatcherFlows : public QObject {
                                   "and friends\r\nThanks";
         menu->session().data.value("AboutText") = about;
         click(child(menu, "Label6"));
+        click(child(menu->misc(), "Command1"));
+        QCOMPARE(menu->session().data.value("AboutText"), about);
+
+        // Tab leaves the about text for the next control instead of going into the text.
+        click(child(menu, "Label6"));
+        auto* text = child<QPlainTextEdit>(menu->misc(), "Text1");
+        menu->misc()->activateWindow();
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_Tab);
+        QVERIFY(!text->hasFocus());
+        QVERIFY(!text->toPlainText().contains('\t'));
         click(child(menu->misc(), "Command1"));
         QCOMPARE(menu->session().data.value("AboutText"), about);
     }
