@@ -184,6 +184,30 @@ DatabaseEditorWindow::DatabaseEditorWindow(platform::MessageService& messages,
 
 DatabaseEditorWindow::~DatabaseEditorWindow() = default;
 
+namespace {
+bool takesTab(const QWidget* w) {
+    return (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() && !w->focusProxy();
+}
+} // namespace
+
+// The page tabs stand in for their tab widget, which hands the focus to them: Tab from the last button would
+// go round the tabs and the buttons only. From there it goes on to the page's first control instead.
+bool DatabaseEditorWindow::focusNextPrevChild(bool next) {
+    QWidget* from = focusWidget();
+    if (!next || !from || !buttonRow_->isAncestorOf(from)) return QMainWindow::focusNextPrevChild(next);
+    for (QWidget* w = from->nextInFocusChain(); w != from && w != this; w = w->nextInFocusChain())
+        if (buttonRow_->isAncestorOf(w) && takesTab(w)) return QMainWindow::focusNextPrevChild(next);
+    QWidget* page = mainFrame_->currentWidget();
+    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && takesTab(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (w == this) break;
+    }
+    return QMainWindow::focusNextPrevChild(next);
+}
+
 QWidget* DatabaseEditorWindow::buildButtons() {
     auto* row = new QWidget;
     row->setObjectName("ButtonPanel");

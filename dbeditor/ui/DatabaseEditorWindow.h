@@ -82,6 +82,7 @@ class DatabaseEditorWindow final : public QMainWindow {
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     friend class EditCommands; // runs its commands between readPage and showPage

@@ -2,6 +2,7 @@
 // load dialog, edit, apply, save, reopen.
 #include "GuiHarness.h"
 
+#include "DemoFolder.h"
 #include "FaultyFileOps.h"
 
 #include "dbeditor/core/DataEditor.h"
@@ -436,6 +437,36 @@ class DatabaseEditorWindowTest : public QObject {
         w.form.action("PlayersMenu")->trigger();
         w.form.applyCommand();
         model->sync();
+    }
+
+    // Forward Tab goes round the whole window: from the last button back to the page's controls, on the
+    // start page and on a record page alike.
+    void tabGoesRoundTheWholeWindow() {
+        fixtures::TempDir dir;
+        fixtures::writeDemoFolder(dir / "data");
+        Window w(dir / "data", dir / "tq2ed.dat");
+        w.openWithAllKinds(dir / "data");
+        w.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        const std::pair<int, QStringList> pages[] = {{0, {"PathList", "OpenButton"}},
+                                                     {1, {"PlayerFirstName", "PlayerList", "FindButton"}}};
+        for (const auto& [page, reached] : pages) {
+            w.form.mainFrame()->setCurrentIndex(page);
+            QApplication::processEvents();
+            auto* apply = w.find<QPushButton>("ApplyButtpm");
+            apply->setFocus();
+            QStringList seen;
+            QWidget* first = nullptr;
+            do {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                if (!first) first = QApplication::focusWidget();
+                seen << QApplication::focusWidget()->objectName();
+            } while (QApplication::focusWidget() != apply && seen.size() < 100);
+            // From the last button, on into the page shown.
+            QVERIFY2(w.form.mainFrame()->currentWidget()->isAncestorOf(first), qPrintable(seen.join(' ')));
+            for (const QString& name : reached)
+                QVERIFY2(seen.contains(name), qPrintable(name + " not reached: " + seen.join(' ')));
+        }
     }
 
     void everyLabelOfAChangeAllCarriesItsCaption() {
