@@ -13,13 +13,18 @@ QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-/// A message belongs to the window that raised it: it stands over that window, the focus goes back there when
-/// it closes, and closing it never counts as closing the program's last window (with the main window hidden
-/// behind an editor, Qt would otherwise quit when an unowned box closes).
+/// A message belongs to the window that raised it (the active form of the program, else the service's
+/// window): it stands over that window, the focus goes back there when it closes, and closing it never counts
+/// as closing the program's last window (with the main window hidden behind an editor, Qt would otherwise
+/// quit when an unowned box closes).
 QWidget* owner(QWidget* parent) {
-    if (parent) return parent;
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    return QApplication::activeWindow();
+    QWidget* active = QApplication::activeWindow();
+    // A form the program's window opened (a sub-form, a dialog) raised it when it is the active window.
+    // (isAncestorOf stops at window borders, which is just what is to be crossed here.)
+    for (QWidget* w = active; w; w = w->parentWidget())
+        if (!parent || w == parent) return active;
+    return parent ? parent : active;
 }
 
 /// A message box as QMessageBox's own functions show it, but wide enough that a window manager's title bar

@@ -21,16 +21,19 @@
 #include "patcher/ui/WcQualificationWindow.h"
 
 #include "gamedata/FileIO.h"
+#include "platform/qt/QtMessageService.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -272,6 +275,26 @@ class PatcherFlows : public QObject {
         QVERIFY(!text->toPlainText().contains('\t'));
         click(child(menu->misc(), "Command1"));
         QCOMPARE(menu->session().data.value("AboutText"), about);
+    }
+
+    // A message raised from a sub-form belongs to it, not to the menu window the program's messages are set
+    // on: it stands over the form, and the focus goes back there.
+    void aMessageFromASubFormBelongsToIt() {
+        MenuWindow* menu = chooseDemoFolder();
+        platform::QtMessageService real("TQH16", menu);
+        click(child(menu, "Label8"));
+        QWidget* form = menu->saveOrLoad();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QWidget* owner = nullptr;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                owner = box->parentWidget();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        real.information("Data saved");
+        QCOMPARE(owner, form);
     }
 
     void worldCupDoneRefusesABoxThatIsNotANumber() {
