@@ -6,8 +6,11 @@
 namespace savegame::detail {
 
 std::optional<std::string> storableName(const EditorState& state, std::string_view control,
-                                        std::string_view caption, platform::MessageService& messages) {
+                                        std::string_view caption, const std::string& stored,
+                                        platform::MessageService& messages) {
     const auto it = state.texts.find(control);
+    // Left as shown: the stored bytes stay, a name longer than the box takes included.
+    if (it != state.texts.end() && it->second == gamedata::cp1252ToUtf8(stored)) return stored;
     auto bytes = gamedata::utf8ToCp1252(it == state.texts.end() ? std::string() : it->second);
     if (!bytes) {
         messages.error(std::string(caption) +

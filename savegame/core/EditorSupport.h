@@ -14,9 +14,11 @@
 namespace savegame::detail {
 
 /// The name in `state.texts[control]` as code page 1252 bytes; nullopt after a message naming `caption`
-/// when it holds a character code page 1252 lacks or more than kMaxNameLength characters.
+/// when it holds a character code page 1252 lacks or more than kMaxNameLength characters. A box that still
+/// shows `stored` keeps those bytes as they are, whatever their length.
 std::optional<std::string> storableName(const EditorState& state, std::string_view control,
-                                        std::string_view caption, platform::MessageService& messages);
+                                        std::string_view caption, const std::string& stored,
+                                        platform::MessageService& messages);
 
 /// Whether a money field holds `value`; otherwise a message naming `caption`.
 bool storableMoney(std::int64_t value, std::string_view caption, platform::MessageService& messages);

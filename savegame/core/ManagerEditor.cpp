@@ -58,9 +58,9 @@ bool ManagerEditor::show(unsigned number) {
 bool ManagerEditor::confirm() {
     TManager* m = game_.manager(current_);
     if (!m) return false;
-    const auto first = detail::storableName(state_, "eb_name1", "First name", messages_);
+    const auto first = detail::storableName(state_, "eb_name1", "First name", m->firstName(), messages_);
     if (!first) return false;
-    const auto last = detail::storableName(state_, "eb_name2", "Last name", messages_);
+    const auto last = detail::storableName(state_, "eb_name2", "Last name", m->lastName(), messages_);
     if (!last) return false;
     m->strings = {*first, *last};
     if (const std::int64_t nation = valueOr(state_, "cbx_nation", -1);

@@ -224,9 +224,9 @@ bool PlayerEditor::confirm() {
     TPlayer* p = game_.player(current_);
     if (!p) return false;
     // Everything that can be refused is checked before anything of the record is written.
-    const auto first = detail::storableName(state_, "eb_name1", "First name", messages_);
+    const auto first = detail::storableName(state_, "eb_name1", "First name", p->firstName(), messages_);
     if (!first) return false;
-    const auto last = detail::storableName(state_, "eb_name2", "Last name", messages_);
+    const auto last = detail::storableName(state_, "eb_name2", "Last name", p->lastName(), messages_);
     if (!last) return false;
     // A money box left as shown keeps the stored amount, which its range or unit may not reach.
     const bool keepWages = moneyUntouched(kBoxes, "wages"), keepValue = moneyUntouched(kBoxes, "se_value");

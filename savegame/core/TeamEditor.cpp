@@ -160,7 +160,7 @@ bool TeamEditor::confirm() {
     if (!t) return false;
     std::array<std::string, TTeam::kStrings> names;
     for (std::size_t i = 0; i < kNames.size(); ++i) {
-        auto name = detail::storableName(state_, kNames[i], kNameCaptions[i], messages_);
+        auto name = detail::storableName(state_, kNames[i], kNameCaptions[i], t->strings[i], messages_);
         if (!name) return false;
         names[i] = std::move(*name);
     }

@@ -101,7 +101,13 @@ QGroupBox* ratingGroup(const char* name, const char* caption, QWidget* parent) {
 void showState(QWidget* form, const EditorState& state) {
     for (const auto& [name, text] : state.texts)
         if (auto* edit = qobject_cast<QLineEdit*>(control(form, name))) {
-            edit->setText(q(text));
+            // A stored name longer than the box takes is shown whole (and kept whole unless it is edited):
+            // the box's limit grows to it for this record.
+            const QString shown = q(text);
+            if (!edit->property("typingLimit").isValid()) edit->setProperty("typingLimit", edit->maxLength());
+            edit->setMaxLength(
+                std::max(edit->property("typingLimit").toInt(), static_cast<int>(shown.size())));
+            edit->setText(shown);
             edit->setCursorPosition(0);
         }
     for (const auto& [name, value] : state.values) {

@@ -120,6 +120,24 @@ TEST(PlayerEditor, ConfirmWithoutChangesKeepsEveryByteOfAPlainRecord) {
     EXPECT_TRUE(e.messages.empty());
 }
 
+// A stored name longer than a box takes (or holding bytes the box shows otherwise) stays as it is when
+// another field is confirmed; edited, it is checked as typed.
+TEST(PlayerEditor, ANameLeftAsShownKeepsItsStoredBytes) {
+    Editor e;
+    const std::string longName(280, 'q');
+    e.player(4).strings[1] = longName;
+    ASSERT_TRUE(e.editor.show(4));
+    e.value("se_ability") = 117;
+    ASSERT_TRUE(e.editor.confirm());
+    EXPECT_EQ(e.player(4).lastName(), longName);
+    EXPECT_EQ(e.player(4).block.byte(playerField::Ability), 117u);
+
+    e.editor.state().texts["eb_name2"] = std::string(279, 'q');
+    EXPECT_FALSE(e.editor.confirm());
+    EXPECT_EQ(e.messages.last().text, "Last name: at most 255 characters can be stored; this text has 279.");
+    EXPECT_EQ(e.player(4).lastName(), longName);
+}
+
 TEST(PlayerEditor, ClubChangesKeepBothSquadsInStep) {
     Editor e;
     // Player 3 moves from club 1 [0, 3, 6] to club 3 [2, 5, 8]: 6 takes his place, he joins the end.
