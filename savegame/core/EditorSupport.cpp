@@ -26,6 +26,19 @@ std::optional<std::string> storableName(const EditorState& state, std::string_vi
     return bytes;
 }
 
+bool boxesInRange(const EditorState& state, std::span<const NumberBox> boxes,
+                  platform::MessageService& messages) {
+    for (const NumberBox& box : boxes) {
+        const auto it = state.values.find(box.name);
+        if (it == state.values.end() || (box.min <= it->second && it->second <= box.max)) continue;
+        messages.error(std::string(box.caption) + ": " + std::to_string(it->second) +
+                       " is out of range; enter a number from " + std::to_string(box.min) + " to " +
+                       std::to_string(box.max) + ".");
+        return false;
+    }
+    return true;
+}
+
 bool storableMoney(std::int64_t value, std::string_view caption, platform::MessageService& messages) {
     if (moneyHolds(value)) return true;
     messages.error(std::string(caption) + ": " + std::to_string(value) +

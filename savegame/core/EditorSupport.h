@@ -20,6 +20,12 @@ std::optional<std::string> storableName(const EditorState& state, std::string_vi
                                         std::string_view caption, const std::string& stored,
                                         platform::MessageService& messages);
 
+/// Whether every box of `boxes` in the state holds a value inside its range; otherwise a message naming the
+/// first box that does not, its value and its range. The boxes take whatever number is typed, so that no
+/// digit is lost while typing; this refuses it on Confirm.
+bool boxesInRange(const EditorState& state, std::span<const NumberBox> boxes,
+                  platform::MessageService& messages);
+
 /// Whether a money field holds `value`; otherwise a message naming `caption`.
 bool storableMoney(std::int64_t value, std::string_view caption, platform::MessageService& messages);
 

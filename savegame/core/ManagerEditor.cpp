@@ -58,6 +58,7 @@ bool ManagerEditor::show(unsigned number) {
 bool ManagerEditor::confirm() {
     TManager* m = game_.manager(current_);
     if (!m) return false;
+    if (!detail::boxesInRange(state_, kBoxes, messages_)) return false;
     const auto first = detail::storableName(state_, "eb_name1", "First name", m->firstName(), messages_);
     if (!first) return false;
     const auto last = detail::storableName(state_, "eb_name2", "Last name", m->lastName(), messages_);

@@ -223,6 +223,7 @@ std::string PlayerEditor::fullSquadMessage(unsigned team) const {
 bool PlayerEditor::confirm() {
     TPlayer* p = game_.player(current_);
     if (!p) return false;
+    if (!detail::boxesInRange(state_, kBoxes, messages_)) return false;
     // Everything that can be refused is checked before anything of the record is written.
     const auto first = detail::storableName(state_, "eb_name1", "First name", p->firstName(), messages_);
     if (!first) return false;

@@ -50,6 +50,7 @@ bool RulesEditor::show(unsigned number) {
 
 bool RulesEditor::confirm() {
     if (current_ >= game_.rules().size()) return false;
+    if (!detail::boxesInRange(state_, kBoxes, messages_)) return false;
     // A bonus left as shown keeps the stored amount, which may lie beyond the box's range.
     for (const auto& [name, o] : kBonuses)
         if (!moneyUntouched(kBoxes, name) &&

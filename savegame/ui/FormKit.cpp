@@ -50,15 +50,51 @@ Box* numberBoxOf(const char* name, Value min, Value max, QWidget* parent, const 
 
 } // namespace
 
+namespace {
+
+/// Takes every whole number typed, so that no digit is swallowed on the way to a number the field cannot
+/// hold (Confirm refuses that one, naming the field); the arrows and keys step only within the field's range.
+class TypedSpinBox final : public QSpinBox {
+  public:
+    explicit TypedSpinBox(QWidget* parent) : QSpinBox(parent) {}
+
+    void setRange(int min, int max) {
+        min_ = min;
+        max_ = max;
+        QSpinBox::setRange(-kTyped, kTyped);
+    }
+    void stepBy(int steps) override {
+        const qint64 next = static_cast<qint64>(value()) + static_cast<qint64>(steps) * singleStep();
+        setValue(static_cast<int>(std::clamp<qint64>(next, min_, max_)));
+        selectAll();
+    }
+
+  protected:
+    StepEnabled stepEnabled() const override {
+        if (isReadOnly()) return StepNone;
+        StepEnabled e = StepNone;
+        if (value() < max_) e |= StepUpEnabled;
+        if (value() > min_) e |= StepDownEnabled;
+        return e;
+    }
+
+  private:
+    static constexpr int kTyped = 999999999;
+    int min_ = 0, max_ = 99;
+};
+
+} // namespace
+
 QSpinBox* spinBox(const char* name, int min, int max, QWidget* parent, const char* spoken, int step) {
-    auto* box = numberBoxOf<QSpinBox>(name, min, max, parent, spoken, step);
+    auto* box = numberBoxOf<TypedSpinBox>(name, min, max, parent, spoken, step);
     // Wide enough for the widest value, so that boxes of one range line up.
     const QFontMetrics metrics = box->fontMetrics();
     // Short ranges still get room for three digits, so that a page's boxes do not all differ.
     const int digits =
         std::max({metrics.horizontalAdvance(QString::number(min)),
                   metrics.horizontalAdvance(QString::number(max)), metrics.horizontalAdvance("000")});
-    box->setMinimumWidth(digits + 44);
+    // Fixed: the box takes longer numbers than its field while typing, which would widen it.
+    box->setFixedWidth(digits + 44);
     return box;
 }
 

@@ -107,8 +107,12 @@ TEST(ManagerEditor, NamesNationalityYearsAndReputation) {
     EXPECT_EQ(e.editor.clubs().size(), 28u);
     e.editor.state().texts["eb_name1"] = "Sven-G\xC3\xB6ran";
     e.value("cbx_nation") = choiceOf(e.editor.nations(), 25);
-    e.value("se_Years") = 300; // a byte: the box stops at 255
+    e.value("se_Years") = 300; // a byte: refused, naming the box and its range
     e.value("se_Reputation") = 7;
+    EXPECT_FALSE(e.editor.confirm());
+    EXPECT_EQ(e.messages.last().text, "Years as manager: 300 is out of range; enter a number from 0 to 255.");
+    EXPECT_FALSE(e.game->changed()); // nothing of the record was written
+    e.value("se_Years") = 255;
     ASSERT_TRUE(e.editor.confirm());
     EXPECT_EQ(e.manager(2).displayText(), "Sven-G\xF6ran " + e.manager(2).lastName());
     EXPECT_EQ(e.manager(2).block.word(managerField::Nationality), 25);
@@ -176,7 +180,7 @@ TEST(RulesEditor, BonusesReachTheWholeMoneyRange) {
         {"2^31 - 1 keeps its top 21 bits",       "se6", ruleField::WinBonus, {}, 2147483647, 2147482624},
         {"2^31 is exact",                        "se6", ruleField::WinBonus, {}, 2147483648, 2147483648},
         {"2^33 - 1 keeps its top 21 bits",       "se8", ruleField::CupBonus, {}, kMoneyMax, 8589930496},
-        {"past 2^33 - 1 is pulled to the top",   "se8", ruleField::CupBonus, {}, kMoneyMax + 1, 8589930496},
+        {"past 2^33 - 1 is refused",             "se8", ruleField::CupBonus, {}, kMoneyMax + 1, std::nullopt},
         {"21 bits are exact",                    "se5", ruleField::QualifyBonus, {}, 2097151, 2097151},
         {"17 is the smallest amount",            "se7", ruleField::PositionBonus, {}, 17, 17},
         {"16 is refused",                        "se7", ruleField::PositionBonus, {}, 16, std::nullopt},
@@ -200,9 +204,12 @@ TEST(RulesEditor, BonusesReachTheWholeMoneyRange) {
         if (!c.stored) {
             EXPECT_FALSE(rules.confirm());
             const std::string caption = captions[c.control[2] - '5'];
-            EXPECT_EQ(e.messages.last().text,
-                      caption + ": " + std::to_string(*c.typed) +
-                          " cannot be stored as an amount of money; an amount is 0 or from 17 up.");
+            EXPECT_EQ(
+                e.messages.last().text,
+                caption + ": " + std::to_string(*c.typed) +
+                    (*c.typed > kMoneyMax
+                         ? " is out of range; enter a number from 0 to " + std::to_string(kMoneyMax) + "."
+                         : " cannot be stored as an amount of money; an amount is 0 or from 17 up."));
             EXPECT_EQ(b.bytes, before);
             EXPECT_FALSE(e.game->changed());
             continue;

@@ -95,7 +95,17 @@ class TqxEditors : public QObject {
         QVERIFY(entry >= 0);
         const unsigned newClub = editor->editor().clubs()[static_cast<std::size_t>(entry)].team;
         child<QComboBox>(editor, "cbx_Team")->setCurrentIndex(entry);
-        child<QSpinBox>(editor, "se_ability")->setValue(123);
+        // Every digit typed is taken; a number the field cannot hold is refused by Confirm, naming the box.
+        auto* ability = child<QSpinBox>(editor, "se_ability");
+        ability->selectAll();
+        QTest::keyClicks(ability, "300");
+        QCOMPARE(ability->text(), QString("300"));
+        click(child<QPushButton>(editor, "Button3"));
+        QCOMPARE(t.messages.last().text,
+                 std::string("Ability: 300 is out of range; enter a number from 0 to 255."));
+        QVERIFY(!s.changed());
+        t.messages.clear();
+        ability->setValue(123);
         click(child<QPushButton>(editor, "Button3"));
         QVERIFY(t.messages.empty());
         QVERIFY(s.changed());
