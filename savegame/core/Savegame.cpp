@@ -122,8 +122,7 @@ bool Savegame::saveCommand(platform::MessageService& messages) {
 }
 
 bool Savegame::openCommand(int slot, platform::MessageService& messages, const LoadProgress& progress) {
-    if (isOpen() && changed_ && messages.confirmYesNo(kSaveChangesQuestion) && !saveCommand(messages))
-        return false;
+    if (!settleChanges(messages)) return false;
     try {
         open(slot, progress);
     } catch (const DataError& e) {
@@ -137,10 +136,21 @@ bool Savegame::openCommand(int slot, platform::MessageService& messages, const L
     return true;
 }
 
-bool Savegame::closeQuery(platform::MessageService& messages) {
+bool Savegame::settleChanges(platform::MessageService& messages) {
     if (!isOpen() || !changed_) return true;
-    if (!messages.confirmYesNo(kSaveChangesQuestion)) return true;
-    return saveCommand(messages);
+    switch (messages.confirmYesNoCancel(kSaveChangesQuestion)) {
+    case platform::Answer::Yes:
+        return saveCommand(messages);
+    case platform::Answer::No:
+        return true;
+    case platform::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool Savegame::closeQuery(platform::MessageService& messages) {
+    return settleChanges(messages);
 }
 
 } // namespace savegame

@@ -90,12 +90,14 @@ class Savegame {
     /// True when the slot was written.
     bool saveCommand(platform::MessageService& messages);
     /// A slot button of the open dialog: with unsaved changes asks kSaveChangesQuestion first (Yes saves;
-    /// a failed save opens nothing), then opens the slot. An error names the file, and the slot open before
-    /// stays open. True when slot N is now open.
+    /// a failed save or Cancel opens nothing), then opens the slot. An error names the file, and the slot
+    /// open before stays open. True when slot N is now open.
     bool openCommand(int slot, platform::MessageService& messages, const LoadProgress& progress = {});
-    /// Closing the main window: with unsaved changes asks kSaveChangesQuestion; Yes saves. False (the window
-    /// stays open) only when the save failed, so that no edit is lost silently.
+    /// Closing the main window: with unsaved changes asks kSaveChangesQuestion; Yes saves, No drops them.
+    /// False (the window stays open) on Cancel or when the save failed, so that no edit is lost silently.
     bool closeQuery(platform::MessageService& messages);
+    /// The question both ask: true when the program may go on (saved, or dropped by No).
+    bool settleChanges(platform::MessageService& messages);
 
     /// What the last open found in the folder and did (an interrupted save finished or undone), a sentence
     /// each.

@@ -28,7 +28,7 @@ QComboBox* dropDown(const char* name, QWidget* parent, const char* spoken = null
 
 ManagerEditorWindow::ManagerEditorWindow(Savegame& savegame, platform::MessageService& messages,
                                          QWidget* parent)
-    : QDialog(parent), editor_(savegame, messages) {
+    : EditorDialog(messages, "manager", parent), editor_(savegame, messages) {
     setObjectName("Tfrm_M_Edit");
     setWindowTitle("Manager Editor");
 
@@ -90,6 +90,7 @@ void ManagerEditorWindow::prepare(int number) {
     cbx_Team2_->setEnabled(cb_Team2_->isChecked());
     title_->setText(eb_name1_->text() + " " + eb_name2_->text());
     eb_name1_->setFocus();
+    markShown(editor_.state());
 }
 
 void ManagerEditorWindow::fillChoiceLists() {
@@ -110,6 +111,7 @@ bool ManagerEditorWindow::confirm() {
     const bool stored = editor_.confirm();
     showState(this, editor_);
     if (stored) {
+        markShown(editor_.state());
         title_->setText(eb_name1_->text() + " " + eb_name2_->text());
         emit confirmed();
     }

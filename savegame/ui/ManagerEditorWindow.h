@@ -2,6 +2,7 @@
 // "Manager Editor": a manager's names, nationality, years and reputation, and the club and the country he
 // manages, each link kept on both sides.
 #include "savegame/core/ManagerEditor.h"
+#include "savegame/ui/EditorDialog.h"
 
 #include <QDialog>
 
@@ -20,7 +21,7 @@ namespace savegame {
 
 class Savegame;
 
-class ManagerEditorWindow final : public QDialog {
+class ManagerEditorWindow final : public EditorDialog {
     Q_OBJECT
   public:
     ManagerEditorWindow(Savegame& savegame, platform::MessageService& messages, QWidget* parent = nullptr);
@@ -29,7 +30,7 @@ class ManagerEditorWindow final : public QDialog {
     /// Makes manager `number` the current manager and loads the controls from his record.
     void prepare(int number);
     /// "Confirm": false when nothing was stored.
-    bool confirm();
+    bool confirm() override;
 
     int currentManager() const { return static_cast<int>(editor_.current()); }
     ManagerEditor& editor() { return editor_; }

@@ -14,7 +14,7 @@ namespace savegame {
 
 MatchRulesEditorWindow::MatchRulesEditorWindow(Savegame& savegame, platform::MessageService& messages,
                                                QWidget* parent)
-    : QDialog(parent), editor_(savegame, messages), savegame_(savegame) {
+    : EditorDialog(messages, "match type", parent), editor_(savegame, messages), savegame_(savegame) {
     setObjectName("Tfrm_R_Edit");
     setWindowTitle("Match Rules Editor");
     title_ = titleLabel(QString(), this, 1.3);
@@ -70,13 +70,17 @@ void MatchRulesEditorWindow::prepare(int number) {
     showState(this, editor_);
     title_->setText(fromGame(savegame_.rules()[editor_.current()].displayText()));
     findChild<QWidget*>("se1")->setFocus();
+    markShown(editor_.state());
 }
 
 bool MatchRulesEditorWindow::confirm() {
     readState(this, editor_.state());
     const bool stored = editor_.confirm();
     showState(this, editor_);
-    if (stored) emit confirmed();
+    if (stored) {
+        markShown(editor_.state());
+        emit confirmed();
+    }
     return stored;
 }
 

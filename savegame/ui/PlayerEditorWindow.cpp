@@ -79,7 +79,7 @@ QComboBox* dropDown(const char* name, QWidget* parent, int width = 240) {
 
 PlayerEditorWindow::PlayerEditorWindow(Savegame& savegame, platform::MessageService& messages,
                                        QWidget* parent)
-    : QDialog(parent), messages_(messages), editor_(savegame, messages) {
+    : EditorDialog(messages, "player", parent), messages_(messages), editor_(savegame, messages) {
     setObjectName("Tfrm_P_Edit");
     setWindowTitle("Player Editor");
 
@@ -318,6 +318,7 @@ void PlayerEditorWindow::prepare(int number) {
     showState(this, editor_);
     title_->setText(eb_name1_->text() + " " + eb_name2_->text());
     eb_name1_->setFocus();
+    markShown(editor_.state());
 }
 
 // The lists follow the slot open now and the teams' names as they are now.
@@ -346,6 +347,7 @@ bool PlayerEditorWindow::confirm() {
     // A refused club change puts the stored club back in its box.
     showState(this, editor_);
     if (stored) {
+        markShown(editor_.state());
         title_->setText(eb_name1_->text() + " " + eb_name2_->text());
         emit confirmed();
     }

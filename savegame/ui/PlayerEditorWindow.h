@@ -2,6 +2,7 @@
 // "Player Editor": one player of the open slot on six pages; "Confirm" stores the pages into the record and
 // keeps the clubs' squad lists in step with the player's club.
 #include "savegame/core/PlayerEditor.h"
+#include "savegame/ui/EditorDialog.h"
 
 #include <QDialog>
 
@@ -22,7 +23,7 @@ namespace savegame {
 
 class Savegame;
 
-class PlayerEditorWindow final : public QDialog {
+class PlayerEditorWindow final : public EditorDialog {
     Q_OBJECT
   public:
     PlayerEditorWindow(Savegame& savegame, platform::MessageService& messages, QWidget* parent = nullptr);
@@ -31,7 +32,7 @@ class PlayerEditorWindow final : public QDialog {
     /// Makes player `number` the current player and loads every control from his record, on "General".
     void prepare(int number);
     /// "Confirm": false when nothing was stored (a text or an amount the record cannot hold).
-    bool confirm();
+    bool confirm() override;
 
     int currentPlayer() const { return static_cast<int>(editor_.current()); }
     QTabWidget* notebook() const { return notebook_; }

@@ -46,7 +46,7 @@ QLineEdit* readOnlyBox(const char* name, QWidget* parent) {
 
 TeamEditorWindow::TeamEditorWindow(Savegame& savegame, platform::MessageService& messages,
                                    PlayerEditorWindow* playerEditor, QWidget* parent)
-    : QDialog(parent), editor_(savegame, messages), playerEditor_(playerEditor) {
+    : EditorDialog(messages, "team", parent), editor_(savegame, messages), playerEditor_(playerEditor) {
     setObjectName("Tfrm_T_Edit");
     setWindowTitle("Team Editor");
 
@@ -285,6 +285,7 @@ void TeamEditorWindow::prepare(int number) {
     cbx_bteam_->addItems(bTeams);
     showEditor();
     names_[0]->setFocus();
+    markShown(editor_.state());
 }
 
 void TeamEditorWindow::showEditor() {
@@ -313,6 +314,7 @@ bool TeamEditorWindow::confirm() {
     const bool stored = editor_.confirm();
     showState(this, editor_);
     if (stored) {
+        markShown(editor_.state());
         title_->setText(names_[0]->text());
         emit changed();
     }

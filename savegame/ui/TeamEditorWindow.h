@@ -2,6 +2,7 @@
 // "Team Editor": names, ratings, stadium and B-team; the squad, whose players can be edited or sacked; the
 // season's finances with "Calculate"; the home and away kits.
 #include "savegame/core/TeamEditor.h"
+#include "savegame/ui/EditorDialog.h"
 
 #include <QDialog>
 
@@ -28,7 +29,7 @@ class RowListModel;
 class Savegame;
 class PlayerEditorWindow;
 
-class TeamEditorWindow final : public QDialog {
+class TeamEditorWindow final : public EditorDialog {
     Q_OBJECT
   public:
     TeamEditorWindow(Savegame& savegame, platform::MessageService& messages, PlayerEditorWindow* playerEditor,
@@ -38,7 +39,7 @@ class TeamEditorWindow final : public QDialog {
     /// Makes team `number` the current team and loads every control from its record, on "General".
     void prepare(int number);
     /// "Confirm": false when nothing was stored.
-    bool confirm();
+    bool confirm() override;
     /// "Calculate": profit and current balance from the boxes.
     void calculate();
     /// "Edit" on the squad page: the selected player in the player editor.

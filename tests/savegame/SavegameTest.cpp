@@ -269,6 +269,13 @@ TEST(Savegame, CommandsAskBeforeLosingChanges) {
     EXPECT_EQ(s.openSlot(), 2);
     EXPECT_FALSE(s.changed());
     s.markChanged();
+    // Cancel: neither another slot nor the end of the program; the changes stay.
+    messages.answerCancel();
+    EXPECT_FALSE(s.openCommand(1, messages));
+    messages.answerCancel();
+    EXPECT_FALSE(s.closeQuery(messages));
+    EXPECT_EQ(s.openSlot(), 2);
+    EXPECT_TRUE(s.changed());
     messages.answer(false);
     EXPECT_TRUE(s.closeQuery(messages)); // No: close without writing
     messages.answer(true);

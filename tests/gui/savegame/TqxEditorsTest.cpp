@@ -123,6 +123,46 @@ class TqxEditors : public QObject {
         QVERIFY(t.messages.empty());
     }
 
+    // An edit not confirmed is asked about when the editor closes: Cancel stays, No drops it, Yes confirms
+    // it.
+    void closingAnEditorAsksAboutAnEditNotConfirmed() {
+        Tqx t;
+        QVERIFY(t.openSlot(1));
+        Savegame& s = t.main->savegame();
+        const unsigned player = 3;
+        const unsigned before = s.players()[player].block.byte(playerField::Ability);
+        t.main->action("PlayerEdit1")->trigger();
+        editFrom(t.main->playerSelection(), player);
+        PlayerEditorWindow* editor = t.main->playerEditor();
+        auto* ability = child<QSpinBox>(editor, "se_ability");
+        auto* close = child<QPushButton>(editor, "bt_Close");
+
+        ability->setValue(static_cast<int>(before == 117 ? 118 : 117));
+        t.messages.answerCancel();
+        click(close);
+        QCOMPARE(t.messages.last().text,
+                 std::string("The changes to this player have not been confirmed.\nConfirm them now?"));
+        QVERIFY(editor->isVisible());
+        t.messages.answer(false);
+        click(close);
+        QVERIFY(!editor->isVisible());
+        QCOMPARE_EQ(unsigned(s.players()[player].block.byte(playerField::Ability)), before);
+        QVERIFY(!s.changed());
+
+        t.main->action("PlayerEdit1")->trigger();
+        editFrom(t.main->playerSelection(), player);
+        t.messages.clear();
+        click(close); // nothing edited: nothing asked
+        QVERIFY(t.messages.empty());
+        t.main->action("PlayerEdit1")->trigger();
+        editFrom(t.main->playerSelection(), player);
+        ability->setValue(117);
+        t.messages.answer(true);
+        click(close);
+        QVERIFY(!editor->isVisible());
+        QCOMPARE_EQ(unsigned(s.players()[player].block.byte(playerField::Ability)), 117u);
+    }
+
     // A full club is refused with the message; the club box goes back to the stored club and the player's
     // other edits are stored all the same.
     void aFullSquadRefusesTheClub() {
