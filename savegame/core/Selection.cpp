@@ -188,16 +188,25 @@ class TeamNames {
   public:
     explicit TeamNames(const Savegame& game) {
         names_.reserve(game.teams().size());
-        for (const TTeam& t : game.teams())
+        national_.reserve(game.teams().size());
+        for (const TTeam& t : game.teams()) {
             names_.emplace_back(t.displayText());
+            national_.push_back(t.nationalTeam());
+        }
     }
     /// Empty for kNone and for a word past the end of the table, as Savegame::teamName.
     std::string_view operator()(unsigned word) const {
         return word < names_.size() ? names_[word] : std::string_view();
     }
+    /// A club word as a club: empty also for a national team, which is no club (a released player keeps
+    /// word 0, the first national team).
+    std::string_view club(unsigned word) const {
+        return word < national_.size() && national_[word] ? std::string_view() : (*this)(word);
+    }
 
   private:
     std::vector<std::string_view> names_;
+    std::vector<bool> national_;
 };
 
 /// Runs `keep` over records 0 to count - 1, telling the progress as the bar would step.
@@ -223,7 +232,7 @@ std::vector<SelectionRow> searchPlayers(const Savegame& game, std::string_view n
         if (!fName || !fClub || !fCountry) return;
         const TPlayer& p = players[static_cast<std::size_t>(i)];
         display.assign(p.firstName()).append(1, ' ').append(p.lastName());
-        const std::string_view clubName = teamName(p.block.word(playerField::Club));
+        const std::string_view clubName = teamName.club(p.block.word(playerField::Club));
         const std::string_view nation = teamName(p.block.word(playerField::Nationality));
         if (containsUpper(display, *fName) && containsUpper(clubName, *fClub) &&
             containsUpper(nation, *fCountry))

@@ -48,6 +48,15 @@ TEST(PlayerSearch, FiltersAndRows) {
     const auto five =
         std::find_if(missing.begin(), missing.end(), [](const SelectionRow& r) { return r.record == 5; });
     EXPECT_EQ(five->text.substr(25, 15), std::string(15, ' '));
+
+    // A released player (club word 0, a national team) has no club, and no club filter finds him.
+    const unsigned national = players[0].block.word(playerField::Nationality);
+    ASSERT_TRUE(game->team(national)->nationalTeam());
+    players[3].block.setWord(playerField::Club, national);
+    const auto released = searchPlayers(*game, "smith", "", "");
+    ASSERT_EQ(released.size(), 1u);
+    EXPECT_EQ(released[0].text.substr(25, 15), std::string(15, ' '));
+    EXPECT_TRUE(searchPlayers(*game, "smith", std::string(game->teamName(national)), "").empty());
 }
 
 TEST(PlayerSearch, RowsAreSortedAndConvertedAndProgressSteps) {
