@@ -7,6 +7,7 @@
 #include "dbeditor/core/Messages.h"
 #include "dbeditor/core/PlayerPage.h"
 #include "dbeditor/core/TeamPage.h"
+#include "dbeditor/core/UidChain.h"
 #include "gamedata/Cp1252.h"
 #include "gamedata/DataError.h"
 #include "gamedata/Detection.h"
@@ -41,6 +42,42 @@ bool rewriteAccepted(platform::MessageService& messages, const std::vector<std::
 std::string quoted(const std::string& kind, const std::string& listText) {
     return kind + " \"" + gamedata::cp1252ToUtf8(listText) + "\"";
 }
+
+/// The record other than `self` whose unique ID is `uid`; 0 for none. ID 0 is no ID (the free list starts at
+/// 1), which any number of records may hold.
+template <class R, class UidOf> int uidHolder(const RecordTable<R>& table, int self, int uid, UidOf uidOf) {
+    if (uid == 0) return 0;
+    for (int m = 1; m <= table.count(); ++m)
+        if (m != self && static_cast<int>(uidOf(table[m])) == uid) return m;
+    return 0;
+}
+
+/// A typed unique ID that another record holds is refused, naming that record: two records with one ID break
+/// the game's links. False after the message.
+template <class R, class UidOf, class ListText>
+bool uidFree(platform::MessageService& messages, const RecordTable<R>& table, int self, const R& applied,
+             const char* kind, UidOf uidOf, ListText listText) {
+    const int uid = static_cast<int>(uidOf(applied));
+    if (uid == static_cast<int>(uidOf(table[self]))) return true;
+    const int holder = uidHolder(table, self, uid, uidOf);
+    if (holder == 0) return true;
+    messages.error("The unique ID " + std::to_string(uid) + " is held by " +
+                   quoted(kind, listText(table[holder])) + " already. Nothing was applied.");
+    return false;
+}
+
+/// A typed unique ID applied: marked in use, and the old one freed unless another record holds it too (a data
+/// set may come with duplicates).
+template <class R, class UidOf>
+void takeTypedUid(gamedata::UidFreeList& list, const RecordTable<R>& table, int self, const R& applied,
+                  UidOf uidOf) {
+    const int uid = static_cast<int>(uidOf(applied)), old = static_cast<int>(uidOf(table[self]));
+    claimUid(list, uid, uidHolder(table, self, old, uidOf) != 0 ? 0 : old);
+}
+
+constexpr auto kPlayerUid = [](const gamedata::PlayerRecord& r) { return r.PlayerUID; };
+constexpr auto kTeamUid = [](const gamedata::TeamRecord& r) { return r.TeamUID; };
+constexpr auto kManagerUid = [](const gamedata::ManagerRecord& r) { return r.ManagerUID; };
 
 constexpr const char* kKindWords[] = {"players", "teams", "managers", "player histories"};
 constexpr const char* kRecordWords[] = {"the player", "the team", "the manager", "the history of"};
@@ -519,33 +556,40 @@ bool DataEditor::applyPage(Page p) {
     switch (p) {
     case Page::Players: {
         const auto r = PlayerApply(state, tables_.PlayerTable[n], f.players, context);
-        if (!r) return false;
+        if (!r || !uidFree(messages_, tables_.PlayerTable, n, *r, "the player", kPlayerUid, playerListText))
+            return false;
         const auto& stored = tables_.PlayerTable[n];
         if (*r != stored && !rewriteAccepted(messages_, fieldsNotKept(tables_.Sources, stored, f.players),
                                              quoted("The player", playerListText(stored))))
             return false;
+        takeTypedUid(tables_.PlayerUidFreeList, tables_.PlayerTable, n, *r, kPlayerUid);
         tables_.PlayerTable[n] = *r;
         entries.setTextAt(position, playerListText(*r));
         return true;
     }
     case Page::Teams: {
         const auto r = TeamApply(state, teamBuffers_, tables_.TeamTable[n], f.teams, context);
-        if (!r) return false;
+        if (!r || !uidFree(messages_, tables_.TeamTable, n, *r, "the team", kTeamUid, teamListText))
+            return false;
         const auto& stored = tables_.TeamTable[n];
         if (*r != stored && !rewriteAccepted(messages_, fieldsNotKept(tables_.Sources, stored, f.teams),
                                              quoted("The team", teamListText(stored))))
             return false;
+        takeTypedUid(tables_.TeamUidFreeList, tables_.TeamTable, n, *r, kTeamUid);
         tables_.TeamTable[n] = *r;
         entries.setTextAt(position, teamListText(*r));
         return true;
     }
     case Page::Managers: {
         const auto r = ManagerApply(state, tables_.ManagerTable[n], f.managers, context);
-        if (!r) return false;
+        if (!r ||
+            !uidFree(messages_, tables_.ManagerTable, n, *r, "the manager", kManagerUid, managerListText))
+            return false;
         const auto& stored = tables_.ManagerTable[n];
         if (*r != stored && !rewriteAccepted(messages_, fieldsNotKept(tables_.Sources, stored, f.managers),
                                              quoted("The manager", managerListText(stored))))
             return false;
+        takeTypedUid(tables_.ManagerUidFreeList, tables_.ManagerTable, n, *r, kManagerUid);
         tables_.ManagerTable[n] = *r;
         entries.setTextAt(position, managerListText(*r));
         return true;

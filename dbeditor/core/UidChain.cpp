@@ -21,14 +21,28 @@ std::optional<int> takeUid(gamedata::UidFreeList& list) {
     return uid;
 }
 
-void releaseUid(gamedata::UidFreeList& list, int uid) {
-    if (uid >= 1 && uid <= list.maxUid()) list.setEntry(uid, "");
+namespace {
+void chainFree(gamedata::UidFreeList& list) {
     int lastFree = 0;
     for (int id = 1; id <= list.maxUid(); ++id) {
         if (list.entry(id) == "x") continue;
         list.setEntry(lastFree, std::to_string(id));
         lastFree = id;
     }
+}
+
+} // namespace
+
+void releaseUid(gamedata::UidFreeList& list, int uid) {
+    if (uid >= 1 && uid <= list.maxUid()) list.setEntry(uid, "");
+    chainFree(list);
+}
+
+void claimUid(gamedata::UidFreeList& list, int uid, int old) {
+    if (uid == old) return;
+    if (old >= 1 && old <= list.maxUid()) list.setEntry(old, "");
+    if (uid >= 1 && uid <= list.maxUid()) list.setEntry(uid, "x");
+    chainFree(list);
 }
 
 } // namespace dbeditor

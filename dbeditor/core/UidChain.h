@@ -19,4 +19,9 @@ std::optional<int> takeUid(gamedata::UidFreeList& list);
 /// the highest free entry left as it was.
 void releaseUid(gamedata::UidFreeList& list, int uid);
 
+/// A unique ID typed on a page and applied: `uid` is marked in use (so that Insert never hands it out) and
+/// `old`, which the record no longer holds, freed; the free IDs chained again. IDs without an entry are
+/// ignored; nothing happens when the two are the same.
+void claimUid(gamedata::UidFreeList& list, int uid, int old);
+
 } // namespace dbeditor

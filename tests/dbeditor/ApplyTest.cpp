@@ -1,6 +1,8 @@
 #include "EditorSession.h"
 
 #include "dbeditor/core/PlayerPage.h"
+#include "dbeditor/core/UidChain.h"
+#include "gamedata/Cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +155,35 @@ TEST_F(ApplyTest, ARefusedPlayerUniqueIdKeepsTheOldOneAndTheRestIsStored) {
     EXPECT_EQ(shownPlayer().PlayerAge, 29);
     EXPECT_EQ(shownPlayer().PlayerPotential, 200);
     EXPECT_EQ(shownPlayer().PlayerAdaptability, 17);
+}
+
+// A typed unique ID another record holds is refused, naming that record; one that is free is taken, so that
+// Insert never hands it out again.
+TEST_F(ApplyTest, ATypedUniqueIdIsRefusedWhenHeldAndTakenWhenFree) {
+    open(dbtest::singleFileDataSet());
+    const auto& players = s.editor.tables().PlayerTable;
+    const int shown = s.editor.shownRecord(Page::Players);
+    const int other = shown == 1 ? 2 : 1;
+    const int oldUid = shownPlayer().PlayerUID;
+    s.editor.page(Page::Players)["PlayerUID"] = std::to_string(players[other].PlayerUID);
+    apply(Page::Players);
+    EXPECT_EQ(s.messages.texts(),
+              std::vector<std::string>{"The unique ID " + std::to_string(players[other].PlayerUID) +
+                                       " is held by the player \"" +
+                                       gamedata::cp1252ToUtf8(playerListText(players[other])) +
+                                       "\" already. Nothing was applied."});
+    EXPECT_EQ(shownPlayer().PlayerUID, oldUid);
+
+    const int free = *nextUid(s.editor.tables().PlayerUidFreeList);
+    s.messages.clear();
+    s.editor.page(Page::Players)["PlayerUID"] = std::to_string(free);
+    apply(Page::Players);
+    EXPECT_TRUE(s.messages.empty()) << s.messages.last().text;
+    EXPECT_EQ(shownPlayer().PlayerUID, free);
+    s.editor.insertRecord(Page::Players);
+    const int inserted = players[players.count()].PlayerUID;
+    EXPECT_NE(inserted, free);
+    EXPECT_EQ(inserted, oldUid) << "the ID the player gave up is free again";
 }
 
 TEST_F(ApplyTest, TextsAreTrimmedAndWrittenBackEvenWhenTheApplyStops) {
