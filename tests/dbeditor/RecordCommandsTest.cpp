@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 using namespace dbeditor;
@@ -241,9 +243,9 @@ TEST_F(RecordCommands, InsertIntoAFullTableIsRefusedWithAReason) {
     EXPECT_TRUE(s.editor.state().DataSaved);
 }
 
-TEST_F(RecordCommands, InsertWithNoFreeUniqueIdIsRefusedWithAReason) {
-    // 999 managers hold the IDs 1 to 999. One of them is given the ID 5000 (accepted at the range question);
-    // deleting it frees no ID, so after one insert takes 1000 no ID is left while the table has room.
+TEST_F(RecordCommands, AnIdTypedOutsideTheListFreesTheOldOneSoInsertsFillTheTable) {
+    // 999 managers hold the IDs 1 to 999. One of them is given the ID 5000 (accepted at the range question):
+    // his old ID is free again, so after deleting him two inserts still find IDs, and the table fills up.
     fixtures::DataSetSpec spec = dbtest::singleFileDataSet();
     spec.managerCount = 999;
     s.load(spec);
@@ -255,15 +257,18 @@ TEST_F(RecordCommands, InsertWithNoFreeUniqueIdIsRefusedWithAReason) {
     ASSERT_TRUE(s.editor.applyPage(Page::Managers));
     s.editor.deleteRecord(Page::Managers);
     s.editor.insertRecord(Page::Managers);
-    ASSERT_EQ(s.editor.tables().ManagerTable.count(), 999);
+    s.editor.insertRecord(Page::Managers);
+    const auto& managers = s.editor.tables().ManagerTable;
+    ASSERT_EQ(managers.count(), 1000);
+    std::set<int> ids;
+    for (const auto& m : managers.inUse())
+        ids.insert(m.ManagerUID);
+    EXPECT_EQ(ids.size(), 1000u) << "every manager has an ID of his own";
     s.messages.clear();
 
     s.editor.insertRecord(Page::Managers);
-    EXPECT_EQ(
-        s.messages.last().text,
-        "No unique ID is free for a new manager (every ID from 1 to 1000 is taken): no manager was added.");
-    EXPECT_EQ(s.editor.tables().ManagerTable.count(), 999);
-    EXPECT_EQ(s.editor.list(Page::Managers).size(), 999);
+    EXPECT_EQ(s.messages.last().text, "The managers table is full (1000 managers): no manager was added.");
+    EXPECT_EQ(managers.count(), 1000);
 }
 
 struct ClearCase {
