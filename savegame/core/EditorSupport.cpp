@@ -2,6 +2,7 @@
 
 #include "gamedata/Cp1252.h"
 #include "savegame/core/Messages.h"
+#include "savegame/core/Records.h"
 
 namespace savegame::detail {
 
@@ -37,6 +38,14 @@ bool boxesInRange(const EditorState& state, std::span<const NumberBox> boxes,
         return false;
     }
     return true;
+}
+
+bool linkChosen(const EditorState& state, std::string_view tick, std::string_view box, unsigned stored,
+                std::string_view caption, platform::MessageService& messages) {
+    if (valueOr(state, tick, 0) == 0 || valueOr(state, box, -1) >= 0 || stored != kNone) return true;
+    messages.error(std::string(caption) +
+                   " is ticked, but nothing is chosen in its list: choose an entry, or untick the box.");
+    return false;
 }
 
 bool storableMoney(std::int64_t value, std::string_view caption, platform::MessageService& messages) {

@@ -26,6 +26,12 @@ std::optional<std::string> storableName(const EditorState& state, std::string_vi
 bool boxesInRange(const EditorState& state, std::span<const NumberBox> boxes,
                   platform::MessageService& messages);
 
+/// Whether a ticked link box (`tick`, captioned `caption`) has an entry chosen in its list `box`, or a link
+/// stored to keep (`stored` other than kNone); otherwise a message naming the box, since Confirm would store
+/// nothing for it while it stays ticked.
+bool linkChosen(const EditorState& state, std::string_view tick, std::string_view box, unsigned stored,
+                std::string_view caption, platform::MessageService& messages);
+
 /// Whether a money field holds `value`; otherwise a message naming `caption`.
 bool storableMoney(std::int64_t value, std::string_view caption, platform::MessageService& messages);
 

@@ -58,7 +58,12 @@ bool ManagerEditor::show(unsigned number) {
 bool ManagerEditor::confirm() {
     TManager* m = game_.manager(current_);
     if (!m) return false;
-    if (!detail::boxesInRange(state_, kBoxes, messages_)) return false;
+    if (!detail::boxesInRange(state_, kBoxes, messages_) ||
+        !detail::linkChosen(state_, "cb_Team1", "cbx_Team1", m->block.word(Club), "Managing club",
+                            messages_) ||
+        !detail::linkChosen(state_, "cb_Team2", "cbx_Team2", m->block.word(Country), "Managing country",
+                            messages_))
+        return false;
     const auto first = detail::storableName(state_, "eb_name1", "First name", m->firstName(), messages_);
     if (!first) return false;
     const auto last = detail::storableName(state_, "eb_name2", "Last name", m->lastName(), messages_);

@@ -158,7 +158,9 @@ bool TeamEditor::sack(int row) {
 bool TeamEditor::confirm() {
     TTeam* t = game_.team(current_);
     if (!t) return false;
-    if (!detail::boxesInRange(state_, kBoxes, messages_)) return false;
+    if (!detail::boxesInRange(state_, kBoxes, messages_) ||
+        !detail::linkChosen(state_, "cb_bteam", "cbx_bteam", t->block.word(BTeam), "B-Team", messages_))
+        return false;
     std::array<std::string, TTeam::kStrings> names;
     for (std::size_t i = 0; i < kNames.size(); ++i) {
         auto name = detail::storableName(state_, kNames[i], kNameCaptions[i], t->strings[i], messages_);

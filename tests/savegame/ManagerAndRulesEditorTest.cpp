@@ -130,6 +130,17 @@ TEST(ManagerEditor, NamesNationalityYearsAndReputation) {
     e.editor.state().texts["eb_name2"] = "Short";
     ASSERT_TRUE(e.editor.confirm());
     EXPECT_EQ(e.club(1), 900u);
+
+    // Ticked for a manager without a club, nothing chosen: refused, nothing stored.
+    e.manager(1).block.setWord(managerField::Club, kNone);
+    ASSERT_TRUE(e.editor.show(1));
+    e.value("cb_Team1") = 1;
+    e.editor.state().texts["eb_name2"] = "Other";
+    EXPECT_FALSE(e.editor.confirm());
+    EXPECT_EQ(
+        e.messages.last().text,
+        "Managing club is ticked, but nothing is chosen in its list: choose an entry, or untick the box.");
+    EXPECT_EQ(e.manager(1).lastName(), "Short");
 }
 
 TEST(RulesEditor, LimitsAndBonuses) {
