@@ -5,10 +5,12 @@
 #include "savegame/core/Messages.h"
 #include "savegame/ui/WideSpinBox.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,10 +116,32 @@ QLineEdit* textBox(const char* name, QWidget* parent, const char* spoken) {
     return box;
 }
 
+namespace {
+
+/// Enter on a focused button presses it, as Space does and as in the other programs. The buttons are not
+/// auto-default, so that Enter in a box never presses a button the user did not pick.
+class EnterPressesButton final : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || !button->isEnabled() || key->modifiers() != Qt::NoModifier ||
+            (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+            return false;
+        button->click();
+        return true;
+    }
+};
+
+} // namespace
+
 QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
+    b->installEventFilter(new EnterPressesButton(b));
     return b;
 }
 

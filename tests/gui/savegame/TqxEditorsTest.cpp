@@ -158,7 +158,8 @@ class TqxEditors : public QObject {
         editFrom(t.main->playerSelection(), player);
         ability->setValue(117);
         t.messages.answer(true);
-        click(close);
+        close->setFocus();
+        QTest::keyClick(close, Qt::Key_Return); // Enter on a focused button presses it
         QVERIFY(!editor->isVisible());
         QCOMPARE_EQ(unsigned(s.players()[player].block.byte(playerField::Ability)), 117u);
     }
