@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -38,5 +39,21 @@ class MessageService {
     /// One-line input box with an empty default; an empty answer or Cancel is "no answer".
     virtual std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt) = 0;
 };
+
+/// The question before work that was not saved would be dropped, asked with Yes, No and Cancel: Yes runs
+/// `keep` (a save, a confirm) and goes on only when it succeeded, No goes on without it, Cancel stays. True
+/// when the caller may go on.
+inline bool mayDropAfterAsking(MessageService& messages, const std::string& question,
+                               const std::function<bool()>& keep) {
+    switch (messages.confirmYesNoCancel(question)) {
+    case Answer::Yes:
+        return keep();
+    case Answer::No:
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
 
 } // namespace platform

@@ -254,20 +254,13 @@ bool HistoryEditorWindow::settleEdits() {
                              ? names_->index(shownRow_).data().toString().trimmed()
                              : QString();
     const std::string which = name.isEmpty() ? "the history on show" : "the history of " + ss(name);
-    switch (
-        messages_.confirmYesNoCancel("The changes to " + which + " have not been saved.\nSave them now?")) {
-    case platform::Answer::Yes: {
-        takeSeasonBoxes();
-        const bool saved = editor_.save(currentView());
-        afterRewrite(saved);
-        return saved;
-    }
-    case platform::Answer::No:
-        return true;
-    case platform::Answer::Cancel:
-        break;
-    }
-    return false;
+    return platform::mayDropAfterAsking(
+        messages_, "The changes to " + which + " have not been saved.\nSave them now?", [this] {
+            takeSeasonBoxes();
+            const bool saved = editor_.save(currentView());
+            afterRewrite(saved);
+            return saved;
+        });
 }
 
 void HistoryEditorWindow::keepListOnShown() {

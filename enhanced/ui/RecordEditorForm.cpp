@@ -147,16 +147,9 @@ bool RecordEditorForm::settleEdits() {
         return true;
     const std::string record =
         std::string(cursor_.kind().recordName) + " " + std::to_string(cursor_.recordNumber());
-    switch (
-        messages_.confirmYesNoCancel("The changes to " + record + " have not been saved.\nSave them now?")) {
-    case platform::Answer::Yes:
-        return save();
-    case platform::Answer::No:
-        return true;
-    case platform::Answer::Cancel:
-        break;
-    }
-    return false;
+    return platform::mayDropAfterAsking(messages_,
+                                        "The changes to " + record + " have not been saved.\nSave them now?",
+                                        [this] { return save(); });
 }
 
 void RecordEditorForm::step(Step step) {

@@ -138,15 +138,8 @@ bool Savegame::openCommand(int slot, platform::MessageService& messages, const L
 
 bool Savegame::settleChanges(platform::MessageService& messages) {
     if (!isOpen() || !changed_) return true;
-    switch (messages.confirmYesNoCancel(kSaveChangesQuestion)) {
-    case platform::Answer::Yes:
-        return saveCommand(messages);
-    case platform::Answer::No:
-        return true;
-    case platform::Answer::Cancel:
-        break;
-    }
-    return false;
+    return platform::mayDropAfterAsking(messages, kSaveChangesQuestion,
+                                        [&] { return saveCommand(messages); });
 }
 
 bool Savegame::closeQuery(platform::MessageService& messages) {

@@ -21,18 +21,12 @@ bool EditorDialog::edited() const {
 }
 
 void EditorDialog::done(int result) {
-    if (isVisible() && edited()) {
-        switch (messages_.confirmYesNoCancel("The changes to this " + record_ +
-                                             " have not been confirmed.\nConfirm them now?")) {
-        case platform::Answer::Yes:
-            if (!confirm()) return; // refused: the message said why, and the edit stays to be put right
-            break;
-        case platform::Answer::No:
-            break;
-        case platform::Answer::Cancel:
-            return;
-        }
-    }
+    // A refused Confirm stays: its message said why, and the edit is left to be put right.
+    if (isVisible() && edited() &&
+        !platform::mayDropAfterAsking(
+            messages_, "The changes to this " + record_ + " have not been confirmed.\nConfirm them now?",
+            [this] { return confirm(); }))
+        return;
     QDialog::done(result);
 }
 
